@@ -1,0 +1,118 @@
+#include "ovikmain.h"
+
+#include "about.h"
+#include "combobox.h"
+#include "enhlabel.h"
+#include "errorbox.h"
+#include "labeledcontrol.h"
+#include "wholenumber.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+// The pictures live in this static library; register them before first use.
+static void initEditorResources() { Q_INIT_RESOURCE(icons); }
+
+TOvikMain::TOvikMain(QWidget *parent) : QMainWindow(parent), m_adventure(std::make_unique<TAdventure>())
+{
+    initEditorResources();
+    std::memset(m_adventure.get(), 0, sizeof(TAdventure));
+    setObjectName(QStringLiteral("OvikMain"));
+    buildWindow();
+    FormCreate();
+}
+
+TOvikMain::~TOvikMain() = default;
+
+void TOvikMain::FormCreate()
+{
+    FirstActivate = true;
+    Modified = false;
+}
+
+void TOvikMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormActivate();
+}
+
+void TOvikMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TOvikMain::FormActivate()
+{
+    if (!FirstActivate)
+        return;
+    FirstActivate = false;
+    AdventuresDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Adventures")) + QDir::separator();
+    OpenDialog->setDirectory(AdventuresDir);
+    SaveDialog->setDirectory(AdventuresDir);
+    enterNoAdventureState();
+    SavedNoticeTicks = -1;
+}
+
+void TOvikMain::enterNoAdventureState()
+{
+    PageControl->hide();
+    BtnSave->setEnabled(false);
+    BtnClose->setEnabled(false);
+    Close1->setEnabled(false);
+    Save1->setEnabled(false);
+    CBLevel->hide();
+}
+
+void TOvikMain::enterAdventureOpenState()
+{
+    PageControl->setCurrentIndex(0);
+    PageControl->show();
+    BtnSave->setEnabled(true);
+    BtnClose->setEnabled(true);
+    Save1->setEnabled(true);
+    Close1->setEnabled(true);
+}
+
+void TOvikMain::closeEvent(QCloseEvent *event)
+{
+    // The close box and the window system's close command go through Exit and
+    // its questions; the window closes only when Exit ends the program.
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    BtnExitClick();
+}
+
+void TOvikMain::endProgram()
+{
+    m_ending = true;
+    close();
+    QCoreApplication::quit();
+}
+
+void TOvikMain::AboutOVIK1Click()
+{
+    if (m_about)
+        m_about->exec();
+}
+
+std::optional<qint32> TOvikMain::readWholeNumber(const QLineEdit *edit)
+{
+    const QString text = edit->text();
+    const std::optional<qint32> value = parseWholeNumber(text);
+    if (!value)
+        showErrorBox(this, conversionErrorText(text));
+    return value;
+}
+
+void TOvikMain::setAboutBox(TAbout *about) { m_about = about; }

@@ -1,0 +1,156 @@
+// The "Adventure" tab: title, credits, number of levels, Copy level and
+// Reset high scores.
+#include "ovikmain.h"
+
+#include "adventureops.h"
+#include "codepage.h"
+#include "codepagevalidator.h"
+#include "enhlabel.h"
+#include "labeledcontrol.h"
+#include "messagedialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+TLblEdit *newLabelledEdit(QWidget *parent, const char *name, const QRect &place, int maxLength, TEnhLabel *label,
+                          int margin)
+{
+    auto *edit = new TLblEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->labelLink().beginLoading();
+    edit->setGeometry(place);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    if (label) {
+        label->setFocusControl(edit);
+        edit->setLabelComponent(label);
+    }
+    edit->setLabelMargin(margin);
+    edit->labelLink().endLoading();
+    return edit;
+}
+
+TEnhLabel *newLabel(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *label = new TEnhLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QGroupBox *newGroup(QWidget *parent, const QString &caption, const QRect &place)
+{
+    auto *group = new QGroupBox(caption, parent);
+    group->setGeometry(place);
+    return group;
+}
+
+} // namespace
+
+QWidget *TOvikMain::buildAdventureTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("Tab1"));
+    QWidget *panel = newTabPanel(tab);
+
+    QGroupBox *titleGroup = newGroup(panel, QStringLiteral(" Adventure title : "), {8, 8, 617, 56});
+    EditAdventureTitle = newLabelledEdit(titleGroup, "EditAdventureTitle", {16, 22, 585, 21}, 30, nullptr, 8);
+
+    QGroupBox *credits = newGroup(panel, QStringLiteral(" Adventure credits : "), {8, 72, 617, 84});
+    EditAuthor = newLabelledEdit(credits, "EditAuthor", {72, 22, 240, 21}, 30,
+                                 newLabel(credits, "el_EditAuthor", QStringLiteral("Author :")), 5);
+    EditAuthorMail = newLabelledEdit(credits, "EditAuthorMail", {72, 52, 400, 21}, 50,
+                                     newLabel(credits, "EnhLabel1", QStringLiteral("E-mail :")), 5);
+
+    QGroupBox *levels = newGroup(panel, QStringLiteral(" Adventure level manager : "), {8, 164, 617, 156});
+    EditNoOfLevels = newLabelledEdit(levels, "EditNoOfLevels", {120, 22, 40, 21}, 3,
+                                     newLabel(levels, "el_EditNoOfLevels", QStringLiteral("Number of levels :")), 5);
+    auto *instructions = new QLabel(
+        QStringLiteral("Instructions : Adventure must start with Level number 01. There musn't be any empty levels "
+                       "between first and last level. When you're done, you MUST fill out the Number of levels in "
+                       "the field above."),
+        levels);
+    instructions->setObjectName(QStringLiteral("Label2"));
+    instructions->setWordWrap(true);
+    instructions->setGeometry(16, 52, 585, 48);
+
+    // The two copy fields sit in the gaps of one label line.
+    const QString copyCaption = QStringLiteral("Copy level            to level ");
+    TEnhLabel *copyLabel = newLabel(levels, "EnhLabel2", copyCaption);
+    copyLabel->move(16, 116);
+    copyLabel->setFocusControl(EditNoOfLevels);
+    const QFontMetrics metrics(copyLabel->font());
+    const int sourceLeft = 16 + metrics.horizontalAdvance(QStringLiteral("Copy level "));
+    const int destinationLeft = 16 + metrics.horizontalAdvance(copyCaption);
+    const int gap = metrics.horizontalAdvance(QStringLiteral("          "));
+    EditLevelSource = newLabelledEdit(levels, "EditLevelSource", {sourceLeft, 112, gap, 21}, 3, nullptr, 5);
+    EditLevelDestination = newLabelledEdit(levels, "EditLevelDestination", {destinationLeft, 112, gap, 21}, 3, nullptr, 5);
+    BtnCopyLevel = new QPushButton(QStringLiteral("Copy"), levels);
+    BtnCopyLevel->setObjectName(QStringLiteral("BtnCopyLevel"));
+    BtnCopyLevel->setGeometry(destinationLeft + gap + 8, 110, 75, 25);
+
+    QGroupBox *scores = newGroup(panel, QStringLiteral(" Adventure High score manager : "), {8, 328, 617, 64});
+    BtnResetHighScores = new QPushButton(QStringLiteral("Reset high scores"), scores);
+    BtnResetHighScores->setObjectName(QStringLiteral("BtnResetHighScores"));
+    BtnResetHighScores->setGeometry(16, 26, 130, 25);
+
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(EditAdventureTitle), static_cast<QLineEdit *>(EditAuthor),
+                            static_cast<QLineEdit *>(EditAuthorMail)})
+        edit->setValidator(new TCodePageValidator(edit));
+    connect(EditAdventureTitle, &QLineEdit::textChanged, this, &TOvikMain::EditAdventureTitleChange);
+    connect(EditAuthor, &QLineEdit::textChanged, this, &TOvikMain::EditAuthorChange);
+    connect(EditAuthorMail, &QLineEdit::textChanged, this, &TOvikMain::EditAuthorMailChange);
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(EditNoOfLevels), static_cast<QLineEdit *>(EditLevelSource),
+                            static_cast<QLineEdit *>(EditLevelDestination)})
+        connect(edit, &QLineEdit::textChanged, this, &TOvikMain::EditNoOfLevelsChange);
+    connect(BtnCopyLevel, &QPushButton::clicked, this, &TOvikMain::BtnCopyLevelClick);
+    connect(BtnResetHighScores, &QPushButton::clicked, this, &TOvikMain::BtnResetHighScoresClick);
+    return tab;
+}
+
+void TOvikMain::EditAdventureTitleChange()
+{
+    setShortStringBytes(m_adventure->Title, encodeText(EditAdventureTitle->text()));
+}
+
+void TOvikMain::EditAuthorChange()
+{
+    setShortStringBytes(m_adventure->Author, encodeText(EditAuthor->text()));
+}
+
+void TOvikMain::EditAuthorMailChange()
+{
+    setShortStringBytes(m_adventure->AuthorMail, encodeText(EditAuthorMail->text()));
+}
+
+void TOvikMain::EditNoOfLevelsChange()
+{
+    if (const std::optional<qint32> count = readWholeNumber(EditNoOfLevels))
+        m_adventure->LastLevelIndex = lastLevelIndexFor(*count);
+}
+
+void TOvikMain::BtnCopyLevelClick()
+{
+    const std::optional<qint32> source = readWholeNumber(EditLevelSource);
+    if (!source)
+        return;
+    const std::optional<qint32> destination = readWholeNumber(EditLevelDestination);
+    if (!destination)
+        return;
+    if (*source < 1 || *source > LevelCount || *destination < 1 || *destination > LevelCount)
+        return;
+    copyLevel(*m_adventure, *source, *destination);
+    ShowLevel(quint8(CurrentLevel + 1));
+}
+
+void TOvikMain::BtnResetHighScoresClick()
+{
+    if (MessageDialog(QStringLiteral("You are about to reset high scores. Do you wish to proceed?"),
+                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("No"), QString(), 32, 1, this)
+        != 1)
+        return;
+    Modified = true;
+    resetHighScores(*m_adventure);
+}

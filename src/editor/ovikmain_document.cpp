@@ -1,0 +1,182 @@
+// Document commands: New, Open, Save with its checks, Close, Exit, and the
+// saved notice.
+#include "ovikmain.h"
+
+#include "adventurefile.h"
+#include "adventureops.h"
+#include "codepage.h"
+#include "errorbox.h"
+#include "labeledcontrol.h"
+#include "messagedialog.h"
+#include "savechecks.h"
+#include "wholenumber.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+const QString UnsavedWorkQuestion = QStringLiteral("You have some unsaved work. Save now?");
+}
+
+// New, Open and Close begin here. They go on only when the work is saved or
+// the user chose to drop it: a save that did not happen stops the command.
+bool TOvikMain::askToSaveUnsavedWork()
+{
+    if (!Modified)
+        return true;
+    switch (MessageDialog(UnsavedWorkQuestion, QStringLiteral("Question"), QStringLiteral("&Yes"),
+                          QStringLiteral("No"), QStringLiteral("Cancel"), 32, 1, this)) {
+    case 1:
+        return BtnSaveClick();
+    case 2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TOvikMain::BtnNewClick()
+{
+    if (!askToSaveUnsavedWork())
+        return;
+    Modified = true;
+    SavedNoticeTicks = -1;
+    enterAdventureOpenState();
+    EditNoOfLevels->setText(QStringLiteral("1"));
+    AdventureFileName.clear();
+    resetHeaderToNew(*m_adventure);
+    EditTimeToFinish->hide();
+    CurrentLevel = 0;
+    CBLevel->show();
+    CBLevel->setItemIndex(0);
+    ShowAdventureHeader();
+    // Every level gets New's values and is shown once, so that each control's
+    // handler has stored the shown values back into it.
+    for (int n = 1; n <= LevelCount; ++n) {
+        resetLevelToNew(levelAt(*m_adventure, n));
+        ShowLevel(quint8(n));
+    }
+    ShowLevel(1);
+}
+
+void TOvikMain::BtnOpenClick()
+{
+    if (!askToSaveUnsavedWork())
+        return;
+    if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty())
+        return;
+    const QString path = OpenDialog->selectedFiles().constFirst();
+    SavedNoticeTicks = -1;
+    const FileResult loaded = LoadAdventureFile(path, *m_adventure);
+    if (!loaded.ok) {
+        showErrorBox(this, loaded.error);
+        return;
+    }
+    AdventureFileName = path;
+    enterAdventureOpenState();
+    EditTimeToFinish->hide();
+    CurrentLevel = 0;
+    CBLevel->show();
+    CBLevel->setItemIndex(0);
+    ShowAdventureHeader();
+    ShowLevel(1);
+}
+
+bool TOvikMain::BtnSaveClick()
+{
+    // A disabled command does nothing, whoever calls it.
+    if (!Save1->isEnabled())
+        return false;
+    const bool titleEmpty = EditAdventureTitle->text().isEmpty();
+    const QString countText = EditNoOfLevels->text();
+    qint64 count = 0;
+    if (!titleEmpty && !countText.isEmpty()) {
+        const std::optional<qint32> value = readWholeNumber(EditNoOfLevels);
+        if (!value)
+            return false;
+        count = *value;
+    }
+    const QString failure = saveCheckFailure(*m_adventure, titleEmpty, count);
+    if (!failure.isEmpty()) {
+        MessageDialog(failure, QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
+        return false;
+    }
+
+    QString path = AdventureFileName;
+    if (path.isEmpty()) {
+        if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) {
+            Modified = true;
+            return false;
+        }
+        path = SaveDialog->selectedFiles().constFirst();
+    }
+    StoreAdventureHeader();
+    const FileResult saved = SaveAdventureFile(path, *m_adventure);
+    if (!saved.ok) {
+        showErrorBox(this, saved.error);
+        return false;
+    }
+    AdventureFileName = path;
+    LabelSaved->setText(QStringLiteral("File saved to ") + path);
+    LabelSaved->adjustSize();
+    SavedNoticeTicks = 0;
+    Modified = false;
+    return true;
+}
+
+void TOvikMain::BtnCloseClick()
+{
+    if (!Close1->isEnabled() || !askToSaveUnsavedWork())
+        return;
+    Modified = false;
+    enterNoAdventureState();
+}
+
+void TOvikMain::BtnExitClick()
+{
+    if (Modified) {
+        switch (MessageDialog(UnsavedWorkQuestion, QStringLiteral("Question"), QStringLiteral("&Yes"),
+                              QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, this)) {
+        case 1:
+            BtnSaveClick();
+            return;
+        case 2:
+            endProgram();
+            return;
+        default:
+            return;
+        }
+    }
+    if (MessageDialog(QStringLiteral("Do you want to exit OVIK?"), QStringLiteral("Question"), QStringLiteral("&Yes"),
+                      QStringLiteral("&No"), QString(), 32, 1, this)
+        == 1)
+        endProgram();
+}
+
+void TOvikMain::TimerTimer()
+{
+    if (SavedNoticeTicks >= 0)
+        SavedNoticeTicks = SavedNoticeTicks < 50 ? SavedNoticeTicks + 1 : -1;
+    LabelSaved->setVisible(SavedNoticeTicks >= 1 && SavedNoticeTicks <= 49);
+}
+
+void TOvikMain::ShowAdventureHeader()
+{
+    EditAdventureTitle->setText(decodeText(shortStringBytes(m_adventure->Title)));
+    EditAuthor->setText(decodeText(shortStringBytes(m_adventure->Author)));
+    EditAuthorMail->setText(decodeText(shortStringBytes(m_adventure->AuthorMail)));
+    EditNoOfLevels->setText(wholeNumberText(m_adventure->LastLevelIndex + 1));
+    Modified = true;
+}
+
+void TOvikMain::StoreAdventureHeader()
+{
+    setShortStringBytes(m_adventure->Title, encodeText(EditAdventureTitle->text()));
+    setShortStringBytes(m_adventure->Author, encodeText(EditAuthor->text()));
+    setShortStringBytes(m_adventure->AuthorMail, encodeText(EditAuthorMail->text()));
+    if (const std::optional<qint32> count = parseWholeNumber(EditNoOfLevels->text()))
+        m_adventure->LastLevelIndex = lastLevelIndexFor(*count);
+}

@@ -1,0 +1,165 @@
+// The " Elements" and "Letters" tabs: which falling elements and letter items
+// take part in the level on show.
+#include "ovikmain.h"
+
+#include "adventureops.h"
+#include "pictures.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const char *const LetterNames[LetterItemCount] = {
+    "Carrot", "Tablet", "Net", "Repair kit", "Antivirus", "Finish", "Laser beam", "Magnifying glass", "Wine",
+    "Genie", "Destroy kit", "Self-destr. virus",
+};
+
+// The set buttons walk the boxes in this order: each pair, then the rest.
+const int ElementOrder[ElementCount] = {1, 10, 2, 11, 3, 12, 4, 13, 5, 14, 6, 15, 7, 16, 8, 17, 9, 18};
+const int LetterOrder[LetterItemCount] = {1, 8, 2, 9, 3, 10, 4, 11, 5, 12, 6, 7};
+
+QPushButton *newButton(QWidget *parent, const char *name, const char *caption, const QRect &place)
+{
+    auto *button = new QPushButton(QLatin1String(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    return button;
+}
+
+QCheckBox *newGameBox(QWidget *parent, const QString &name, const QPoint &place)
+{
+    auto *box = new QCheckBox(QStringLiteral("I'm in the game!"), parent);
+    box->setObjectName(name);
+    box->move(place);
+    box->adjustSize();
+    return box;
+}
+
+} // namespace
+
+QWidget *TOvikMain::buildElementsTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("Tab4"));
+    QWidget *panel = newTabPanel(tab);
+    const int lefts[] = {8, 134, 260, 386, 512};
+    const int tops[] = {8, 128, 248, 368};
+    for (int i = 0; i < ElementCount; ++i) {
+        auto *box = new QGroupBox(panel);
+        box->setObjectName(QStringLiteral("GroupElement%1").arg(i + 1));
+        box->setGeometry(lefts[i % 5], tops[i / 5], 113, 113);
+        auto *shape = new QLabel(box);
+        shape->setObjectName(QStringLiteral("ImageElement%1").arg(i + 1));
+        const QPixmap picture = elementPicture(i + 1);
+        shape->setPixmap(picture);
+        shape->setGeometry((113 - picture.width()) / 2, 6 + (72 - picture.height()) / 2, picture.width(), picture.height());
+        CBElement[i] = newGameBox(box, QStringLiteral("CBElement%1").arg(i + 1), {8, 88});
+        const int element = i + 1;
+        connect(CBElement[i], &QCheckBox::toggled, this, [this, element] { CBElementClick(element); });
+    }
+    auto *sets = new QGroupBox(panel);
+    sets->setObjectName(QStringLiteral("GroupElementSets"));
+    sets->setGeometry(386, 368, 241, 113);
+    BtnDeselectAllElements = newButton(sets, "BtnDeselectAllElements", "Deselect all", {45, 10, 150, 25});
+    BtnSelectClassicElements = newButton(sets, "BtnSelectClassicElements", "Classic set", {45, 44, 150, 25});
+    BtnSelectAllElements = newButton(sets, "BtnSelectAllElements", "Select all", {45, 78, 150, 25});
+    connect(BtnDeselectAllElements, &QPushButton::clicked, this, &TOvikMain::BtnDeselectAllElementsClick);
+    connect(BtnSelectClassicElements, &QPushButton::clicked, this, &TOvikMain::BtnSelectClassicElementsClick);
+    connect(BtnSelectAllElements, &QPushButton::clicked, this, &TOvikMain::BtnSelectAllElementsClick);
+    return tab;
+}
+
+QWidget *TOvikMain::buildLettersTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("Tab5"));
+    QWidget *panel = newTabPanel(tab);
+    // Pairs side by side (first member lime, partner red), the standalone items on the right.
+    const QPoint places[LetterItemCount] = {{8, 8},     {8, 104},   {8, 200},  {8, 296},   {8, 392},   {432, 8},
+                                            {432, 104}, {213, 8},   {213, 104}, {213, 200}, {213, 296}, {213, 392}};
+    QFont nameFont(QStringLiteral("Arial"));
+    nameFont.setPixelSize(21);
+    nameFont.setBold(true);
+    for (int i = 0; i < LetterItemCount; ++i) {
+        auto *box = new QGroupBox(panel);
+        box->setObjectName(QStringLiteral("GroupLetter%1").arg(QChar('A' + i)));
+        box->setGeometry(places[i].x(), places[i].y(), 193, 89);
+        box->setAutoFillBackground(true);
+        QPalette colors = box->palette();
+        colors.setColor(QPalette::Window, i < 7 ? QColor(0, 255, 0) : QColor(255, 0, 0));
+        box->setPalette(colors);
+        auto *image = new QLabel(box);
+        image->setObjectName(QStringLiteral("ImageLetter%1").arg(QChar('A' + i)));
+        image->setGeometry(6, 6, 32, 32);
+        image->setPixmap(QPixmap::fromImage(letterPicture(i + 1)));
+        auto *name = new QLabel(QLatin1String(LetterNames[i]), box);
+        name->setObjectName(QStringLiteral("NameLetter%1").arg(QChar('A' + i)));
+        name->setFont(nameFont);
+        name->setWordWrap(true);
+        name->setAlignment(Qt::AlignCenter);
+        name->setGeometry(42, 4, 147, 58);
+        CBLetter[i] = newGameBox(box, QStringLiteral("CBLetter%1").arg(QChar('A' + i)), {8, 66});
+        const int letter = i + 1;
+        connect(CBLetter[i], &QCheckBox::toggled, this, [this, letter] { CBLetterClick(letter); });
+    }
+    auto *line = new QFrame(panel);
+    line->setObjectName(QStringLiteral("Bevel1"));
+    line->setFrameStyle(QFrame::VLine | QFrame::Raised);
+    line->setGeometry(411, 8, 4, 473);
+    auto *connections = new QLabel(
+        QStringLiteral("Letter connections :\nCarrot - Magnifying glass\nTablet - Wine\nNet - Genie\n"
+                       "Repair kit - Destroy kit\nAntivirus - Self-destructive virus\nStandalone letters :\n"
+                       "Finish\nLaser beam"),
+        panel);
+    connections->setObjectName(QStringLiteral("LabelConnections"));
+    connections->setWordWrap(true);
+    connections->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connections->setGeometry(432, 200, 193, 180);
+    auto *sets = new QGroupBox(panel);
+    sets->setObjectName(QStringLiteral("GroupLetterSets"));
+    sets->setGeometry(432, 392, 193, 89);
+    BtnDeselectAllLetters = newButton(sets, "BtnDeselectAllLetters", "Deselect all", {21, 14, 150, 25});
+    BtnSelectAllLetters = newButton(sets, "BtnSelectAllLetters", "Select all", {21, 50, 150, 25});
+    connect(BtnDeselectAllLetters, &QPushButton::clicked, this, &TOvikMain::BtnDeselectAllLettersClick);
+    connect(BtnSelectAllLetters, &QPushButton::clicked, this, &TOvikMain::BtnSelectAllLettersClick);
+    return tab;
+}
+
+void TOvikMain::CBElementClick(int element)
+{
+    currentLevelRecord().Elements[element - 1] = flagByte(CBElement[element - 1]->isChecked());
+}
+
+void TOvikMain::CBLetterClick(int letter)
+{
+    currentLevelRecord().Letters[letter - 1] = flagByte(CBLetter[letter - 1]->isChecked());
+}
+
+void TOvikMain::applyElementSet(int set)
+{
+    Modified = true;
+    const auto elementSet = ElementSet(set);
+    for (int element : ElementOrder) {
+        const bool on = elementSet == ElementSet::All || (elementSet == ElementSet::Classic && element <= 7);
+        CBElement[element - 1]->setChecked(on);
+    }
+    setElements(currentLevelRecord(), elementSet);
+}
+
+void TOvikMain::applyLetterSet(bool on)
+{
+    Modified = true;
+    for (int letter : LetterOrder)
+        CBLetter[letter - 1]->setChecked(on);
+    setAllLetters(currentLevelRecord(), on);
+}
+
+void TOvikMain::BtnDeselectAllElementsClick() { applyElementSet(int(ElementSet::None)); }
+void TOvikMain::BtnSelectClassicElementsClick() { applyElementSet(int(ElementSet::Classic)); }
+void TOvikMain::BtnSelectAllElementsClick() { applyElementSet(int(ElementSet::All)); }
+void TOvikMain::BtnDeselectAllLettersClick() { applyLetterSet(false); }
+void TOvikMain::BtnSelectAllLettersClick() { applyLetterSet(true); }

@@ -1,0 +1,158 @@
+// The "Logical scheme" tab: the grid picture, the legend, the drawing tools
+// and the whole-grid operations.
+#include "ovikmain.h"
+
+#include "adventureops.h"
+#include "gridimage.h"
+#include "gridpicture.h"
+#include "messagedialog.h"
+#include "pictures.h"
+#include "radiogroup.h"
+#include "strokes.h"
+
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// Reseeding from the time of day in milliseconds, universal time.
+quint32 timeOfDaySeed() { return quint32(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()); }
+
+struct Swatch {
+    const char *name;
+    int top;
+    int height;
+    quint8 code;
+};
+
+const Swatch LegendSwatches[] = {
+    {"ShapeColor1", 29, 17, ccSolid},    {"ShapeColor2", 52, 17, ccBreakable},  {"ShapeColor3", 74, 17, ccBackground},
+    {"ShapeColor4", 96, 18, ccClear},    {"Shape1", 119, 18, ccCarrot},         {"Shape2", 142, 18, ccTablet},
+    {"Shape3", 165, 18, ccNet},          {"Shape4", 189, 18, ccRepairKit},      {"Shape5", 212, 18, ccAntivirus},
+    {"Shape6", 236, 18, ccFinish},       {"Shape7", 260, 18, ccLaserBeam},      {"Shape8", 282, 18, ccMagnifGlass},
+    {"Shape9", 305, 18, ccWine},         {"Shape10", 328, 18, ccGenie},         {"Shape11", 351, 18, ccDestroyKit},
+    {"Shape12", 375, 18, ccSelfDestrVirus}, {"Shape74", 397, 17, 0},
+};
+
+QToolButton *newToolButton(QWidget *parent, const char *name, const char *hint, const char *icon, int left)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(QLatin1String(hint));
+    button->setIcon(QIcon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(icon))));
+    button->setAutoRaise(true);
+    button->setCheckable(true);
+    button->setGeometry(left, 433, 23, 23);
+    return button;
+}
+
+} // namespace
+
+QWidget *TOvikMain::buildLogicalSchemeTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("Tab3"));
+    QWidget *panel = newTabPanel(tab);
+
+    GridImage = new TGridImage(panel);
+    GridImage->setObjectName(QStringLiteral("GridImage"));
+    GridImage->move(143, 4);
+
+    QStringList items;
+    for (int i = 0; i < DrawItemCount; ++i)
+        items << QLatin1String(drawItemCaption(i));
+    RGDrawCube = new TRadioGroup(QStringLiteral(" Draw : "), items, panel);
+    RGDrawCube->setObjectName(QStringLiteral("RGDrawCube"));
+    RGDrawCube->setGeometry(32, 8, 105, 420);
+    RGDrawCube->setItemIndex(0);
+
+    const QColor face = panel->palette().color(QPalette::Window);
+    for (const Swatch &swatch : LegendSwatches) {
+        auto *shape = new QLabel(panel);
+        shape->setObjectName(QLatin1String(swatch.name));
+        shape->setGeometry(8, swatch.top, 17, swatch.height);
+        const TCellLook look = swatch.code ? CellLook(swatch.code) : SolidLime;
+        shape->setPixmap(swatchPicture(shape->size(), look, face));
+    }
+
+    BtnPencil = newToolButton(panel, "BtnPencil", "Draw", "pencil", 7);
+    BtnBrush = newToolButton(panel, "BtnBrush", "Paint", "brush", 36);
+    auto *tools = new QButtonGroup(panel);
+    tools->setExclusive(true);
+    tools->addButton(BtnPencil);
+    tools->addButton(BtnBrush);
+    BtnPencil->setChecked(true);
+
+    BtnClearAllBricks = new QPushButton(QStringLiteral("Clear grid"), panel);
+    BtnClearAllBricks->setObjectName(QStringLiteral("BtnClearAllBricks"));
+    BtnClearAllBricks->setGeometry(64, 432, 73, 25);
+    EditCopyGrid = new QLineEdit(panel);
+    EditCopyGrid->setObjectName(QStringLiteral("EditCopyGrid"));
+    EditCopyGrid->setGeometry(112, 462, 25, 21);
+    EditCopyGrid->setMaxLength(2);
+    BtnCopyGrid = new QPushButton(QStringLiteral("Copy grid from level"), panel);
+    BtnCopyGrid->setObjectName(QStringLiteral("BtnCopyGrid"));
+    BtnCopyGrid->setGeometry(5, 460, 105, 25);
+    QWidget::setTabOrder(RGDrawCube, BtnClearAllBricks);
+    QWidget::setTabOrder(BtnClearAllBricks, EditCopyGrid);
+    QWidget::setTabOrder(EditCopyGrid, BtnCopyGrid);
+
+    connect(GridImage, &TGridImage::mouseDown, this, &TOvikMain::GridImageMouseDown);
+    connect(GridImage, &TGridImage::mouseMove, this, &TOvikMain::GridImageMouseMove);
+    connect(BtnClearAllBricks, &QPushButton::clicked, this, &TOvikMain::BtnClearAllBricksClick);
+    connect(BtnCopyGrid, &QPushButton::clicked, this, &TOvikMain::BtnCopyGridClick);
+    return tab;
+}
+
+void TOvikMain::GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &position) { stroke(buttons, position); }
+
+void TOvikMain::GridImageMouseMove(Qt::MouseButtons buttons, const QPoint &position) { stroke(buttons, position); }
+
+void TOvikMain::stroke(Qt::MouseButtons buttons, const QPoint &position)
+{
+    if (!(buttons & Qt::LeftButton))
+        return;
+    const bool pencil = BtnPencil->isChecked();
+    if (!pencil && !BtnBrush->isChecked())
+        return;
+    Modified = true;
+    const int col = cellIndexAt(position.x());
+    const int row = cellIndexAt(position.y());
+    const CellDraws draws = pencil ? pencilStroke(currentLevelRecord(), col, row, RGDrawCube->itemIndex(), timeOfDaySeed())
+                                   : brushStroke(currentLevelRecord(), col, row, RGDrawCube->itemIndex(), timeOfDaySeed());
+    QRect changed;
+    for (const CellDraw &draw : draws) {
+        DrawCell(GridImage->picture(), draw.col, draw.row, draw.look);
+        changed |= QRect((draw.col - 1) * CellPitch, (draw.row - 1) * CellPitch, CellPitch + 1, CellPitch + 1);
+    }
+    if (!changed.isEmpty())
+        GridImage->update(changed);
+}
+
+void TOvikMain::BtnClearAllBricksClick()
+{
+    if (MessageDialog(QStringLiteral("You are about to clear the whole grid. Do you wish to proceed?"),
+                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("No"), QString(), 32, 1, this)
+        != 1)
+        return;
+    Modified = true;
+    clearGrid(currentLevelRecord());
+    // 900 white cells are the empty grid, markers included.
+    for (int col = 1; col <= GridColumns; ++col)
+        for (int row = 1; row <= GridRows; ++row)
+            DrawCell(GridImage->picture(), col, row, SolidWhite);
+    GridImage->update();
+}
+
+void TOvikMain::BtnCopyGridClick()
+{
+    const std::optional<qint32> source = readWholeNumber(EditCopyGrid);
+    if (!source || *source < 1 || *source > LevelCount)
+        return;
+    copyGrid(levelAt(*m_adventure, *source), currentLevelRecord());
+    ShowLevel(quint8(CurrentLevel + 1));
+}

@@ -1,0 +1,67 @@
+// The level selector and the display of one level in every level control.
+#include "ovikmain.h"
+
+#include "codepage.h"
+#include "gridimage.h"
+#include "gridpicture.h"
+#include "labeledcontrol.h"
+#include "messagedialog.h"
+#include "radiogroup.h"
+#include "wholenumber.h"
+
+#include <QCheckBox>
+
+void TOvikMain::ShowLevel(quint8 levelNumber)
+{
+    // Setting each control runs its own handler, which stores the shown value
+    // back into the level at CurrentLevel.
+    Modified = true;
+    const TLevel &level = levelAt(*m_adventure, levelNumber);
+    EditLevelTitle->setText(decodeText(shortStringBytes(level.Title)));
+    RGLevelType->setItemIndex(level.LevelType);
+    RGThemeSpeciality->setItemIndex(level.Speciality);
+    RGLetterAppearance->setItemIndex(level.LetterAppearance);
+    CBStartSpeed->setItemIndex(level.StartSpeed);
+    CBEndSpeed->setItemIndex(level.EndSpeed);
+    CBNextElements->setItemIndex(level.NextElements);
+    EditIncSpeed->setText(wholeNumberText(level.IncSpeedLines));
+    EditLinesToFinish->setText(wholeNumberText(level.LinesToFinish));
+    EditTimeToFinish->setText(wholeNumberText(level.TimeToFinish));
+    RedrawGrid(levelNumber);
+    // The handlers above write into the level at CurrentLevel, which may be this
+    // very level; read the flags afresh for each box.
+    for (int i = 0; i < ElementCount; ++i)
+        CBElement[i]->setChecked(flagSet(levelAt(*m_adventure, levelNumber).Elements[i]));
+    for (int i = 0; i < LetterItemCount; ++i)
+        CBLetter[i]->setChecked(flagSet(levelAt(*m_adventure, levelNumber).Letters[i]));
+}
+
+void TOvikMain::RedrawGrid(int levelNumber)
+{
+    ::RedrawGrid(GridImage->picture(), levelAt(*m_adventure, levelNumber));
+    GridImage->update();
+}
+
+void TOvikMain::CBLevelChange()
+{
+    const int picked = CBLevel->itemIndex();
+    // The selector is list-only; a change that names no item is ignored.
+    if (picked < 0)
+        return;
+    const std::optional<qint32> count = readWholeNumber(EditNoOfLevels);
+    if (!count)
+        return;
+    if (*count < picked + 1) {
+        const QChar cr(13);
+        MessageDialog(QStringLiteral("You can not edit Level ") + QString::number(picked + 1) + QLatin1Char('!') + cr
+                          + QStringLiteral("First increase Advenure number of levels") + cr
+                          + QStringLiteral("in the Adventure tab."),
+                      QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
+        CBLevel->setItemIndex(0);
+        CurrentLevel = quint8(CBLevel->itemIndex());
+        ShowLevel(1);
+        return;
+    }
+    CurrentLevel = quint8(picked);
+    ShowLevel(quint8(CurrentLevel + 1));
+}

@@ -1,0 +1,197 @@
+// Building the window frame: toolbar, menu, file dialogs, timer and the tab control.
+#include "ovikmain.h"
+
+#include "enhlabel.h"
+#include "labeledcontrol.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr int ClientWidth = 641;
+constexpr int ClientHeight = 552;
+constexpr int ToolBarHeight = 27;
+constexpr int ToolButtonSize = 23;
+
+QIcon picture(const char *name) { return QIcon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name))); }
+
+QToolButton *newToolButton(QWidget *parent, const char *name, const char *hint, const char *icon, int left)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(QLatin1String(hint));
+    button->setIcon(picture(icon));
+    button->setIconSize(QSize(16, 16));
+    button->setAutoRaise(true);
+    button->setGeometry(left, 2, ToolButtonSize, ToolButtonSize);
+    return button;
+}
+
+} // namespace
+
+void TOvikMain::buildWindow()
+{
+    setWindowTitle(QStringLiteral("Zindra Adventure Level Editor - made by the OVIK developers"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowIcon(picture("about"));
+    // The layout was made for a small 8-point sans serif face.
+    QFont small(QStringLiteral("Sans Serif"));
+    small.setPixelSize(11);
+    setFont(small);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+
+    buildToolBar(client);
+    buildMenu();
+    buildFileDialogs();
+    buildPageControl(client);
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(10);
+    connect(Timer, &QTimer::timeout, this, &TOvikMain::TimerTimer);
+    Timer->start();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TOvikMain::buildToolBar(QWidget *client)
+{
+    ToolBar = new QFrame(client);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ToolBar->setGeometry(0, 0, ClientWidth, ToolBarHeight);
+
+    BtnNew = newToolButton(ToolBar, "BtnNew", "New", "new", 1);
+    BtnOpen = newToolButton(ToolBar, "BtnOpen", "Open", "open", 26);
+    BtnClose = newToolButton(ToolBar, "BtnClose", "Close", "close", 49);
+    BtnSave = newToolButton(ToolBar, "BtnSave", "Save", "save", 74);
+    BtnExit = newToolButton(ToolBar, "BtnExit", "Exit", "exit", 616);
+    connect(BtnNew, &QToolButton::clicked, this, [this] { BtnNewClick(); });
+    connect(BtnOpen, &QToolButton::clicked, this, [this] { BtnOpenClick(); });
+    connect(BtnClose, &QToolButton::clicked, this, [this] { BtnCloseClick(); });
+    connect(BtnSave, &QToolButton::clicked, this, [this] { BtnSaveClick(); });
+    connect(BtnExit, &QToolButton::clicked, this, [this] { BtnExitClick(); });
+
+    LabelSaved = new QLabel(QStringLiteral("(Adventure saved.)"), ToolBar);
+    LabelSaved->setObjectName(QStringLiteral("LabelSaved"));
+    LabelSaved->setAutoFillBackground(true);
+    QPalette notice = LabelSaved->palette();
+    notice.setColor(QPalette::Window, QColor(0, 255, 0));
+    notice.setColor(QPalette::WindowText, Qt::black);
+    LabelSaved->setPalette(notice);
+    LabelSaved->move(104, 7);
+    LabelSaved->adjustSize();
+
+    CBLevel = new TLblComboBox(ToolBar);
+    CBLevel->setObjectName(QStringLiteral("CBLevel"));
+    CBLevel->labelLink().beginLoading();
+    for (int i = 1; i <= LevelCount; ++i)
+        CBLevel->addItem(i < 100 ? QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')) : QStringLiteral("100"));
+    CBLevel->setMaxVisibleItems(40);
+    CBLevel->setGeometry(568, 3, 41, 21);
+    el_CBLevel = new TEnhLabel(QStringLiteral("CURRENT LEVEL :"), ToolBar);
+    el_CBLevel->setObjectName(QStringLiteral("el_CBLevel"));
+    el_CBLevel->setFocusControl(CBLevel);
+    CBLevel->setLabelComponent(el_CBLevel);
+    CBLevel->labelLink().endLoading();
+    connect(CBLevel, &TComboBox::changed, this, &TOvikMain::CBLevelChange);
+}
+
+void TOvikMain::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu"));
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    auto addItem = [this, file](const char *name, const char *caption, const QKeySequence &shortcut, const char *icon) {
+        QAction *action = file->addAction(picture(icon), QLatin1String(caption));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    New1 = addItem("New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), "new");
+    file->addSeparator();
+    Open1 = addItem("Open1", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), "open");
+    Close1 = addItem("Close1", "&Close", QKeySequence(Qt::CTRL | Qt::Key_C), "close");
+    file->addSeparator();
+    Save1 = addItem("Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), "save");
+    file->addSeparator();
+    Quit1 = addItem("Quit1", "&Exit", QKeySequence(Qt::ALT | Qt::Key_F4), "exit");
+    connect(New1, &QAction::triggered, this, [this] { BtnNewClick(); });
+    connect(Open1, &QAction::triggered, this, [this] { BtnOpenClick(); });
+    connect(Close1, &QAction::triggered, this, [this] { BtnCloseClick(); });
+    connect(Save1, &QAction::triggered, this, [this] { BtnSaveClick(); });
+    connect(Quit1, &QAction::triggered, this, [this] { BtnExitClick(); });
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    AboutOVIK1 = help->addAction(picture("about"), QStringLiteral("About OVIK"));
+    AboutOVIK1->setObjectName(QStringLiteral("AboutOVIK1"));
+    connect(AboutOVIK1, &QAction::triggered, this, &TOvikMain::AboutOVIK1Click);
+}
+
+void TOvikMain::buildFileDialogs()
+{
+    const QString filter = QStringLiteral("Zindra Adventure Files (*.zdv)");
+    OpenDialog = new QFileDialog(this, QStringLiteral("Open Zindra Adventure"));
+    OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
+    OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog->setNameFilter(filter);
+    OpenDialog->setDefaultSuffix(QStringLiteral("zdv"));
+
+    SaveDialog = new QFileDialog(this, QStringLiteral("Save Zindra Adventure"));
+    SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+    SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setFileMode(QFileDialog::AnyFile);
+    SaveDialog->setNameFilter(filter);
+    SaveDialog->setDefaultSuffix(QStringLiteral("zdv"));
+}
+
+QWidget *TOvikMain::newTabPanel(QWidget *tab)
+{
+    auto *panel = new QFrame(tab);
+    panel->setObjectName(tab->objectName() + QStringLiteral("Panel"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(0, 0, ClientWidth - 6, ClientHeight - 31 - 28);
+    return panel;
+}
+
+void TOvikMain::buildPageControl(QWidget *client)
+{
+    PageControl = new QTabWidget(client);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->setGeometry(0, 31, ClientWidth, ClientHeight - 31);
+    PageControl->setDocumentMode(true);
+    const struct {
+        const char *name;
+        const char *caption;
+        QWidget *(TOvikMain::*build)();
+    } tabs[] = {
+        {"Tab1", "Adventure", &TOvikMain::buildAdventureTab},
+        {"Tab2", "Level settings", &TOvikMain::buildLevelSettingsTab},
+        {"Tab3", "Logical scheme", &TOvikMain::buildLogicalSchemeTab},
+        {"Tab4", " Elements", &TOvikMain::buildElementsTab},
+        {"Tab5", "Letters", &TOvikMain::buildLettersTab},
+    };
+    for (const auto &tab : tabs) {
+        QWidget *page = (this->*tab.build)();
+        page->setObjectName(QLatin1String(tab.name));
+        PageControl->addTab(page, QLatin1String(tab.caption));
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Titles, author and e-mail are stored in the Central European single-byte
+// code page (Windows-1250).
+#include <QByteArray>
+#include <QString>
+
+QString decodeText(const QByteArray &bytes);
+// Characters the code page cannot hold become '?'; use canEncodeText first
+// where that matters.
+QByteArray encodeText(const QString &text);
+bool canEncodeText(const QString &text);

@@ -1,0 +1,8 @@
+#pragma once
+// The checks an adventure must pass before it is written, in their order.
+#include "adventure.h"
+#include <QString>
+
+// The message of the first failing check, or an empty string when all pass.
+// levelCount is the number of levels as the user gave it (0 when none given).
+QString saveCheckFailure(const TAdventure &adventure, bool titleEmpty, qint64 levelCount);

@@ -1,0 +1,44 @@
+#pragma once
+// The modal dialog of every question and every error the user can mend.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace MessageDialogLayout {
+constexpr int IconLeft = 20;
+constexpr int IconSize = 32;
+constexpr int TextLeft = 72;
+constexpr int ButtonWidth = 77;
+constexpr int ButtonHeight = 23;
+} // namespace MessageDialogLayout
+
+// The dialog itself, exposed so tests and callers can inspect what is shown.
+class TMessageDialog : public QDialog {
+    Q_OBJECT
+public:
+    TMessageDialog(const QString &msgText, const QString &dlgCaption, const QString &button1Caption,
+                   const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
+                   QWidget *ownerForm);
+
+    int buttonCount() const { return m_buttonCount; }
+    int textHeight() const { return m_textHeight; }
+
+public slots:
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    int m_buttonCount = 1;
+    int m_textHeight = 0;
+    QPushButton *m_firstButton = nullptr;
+};
+
+// Returns the number of the button pressed (1, 2 or 3). Closing the dialog
+// answers 3 where a third (cancel) button exists, else 2.
+int MessageDialog(const QString &msgText, const QString &dlgCaption, const QString &button1Caption,
+                  const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
+                  QWidget *ownerForm);

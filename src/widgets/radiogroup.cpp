@@ -1,0 +1,55 @@
+#include "radiogroup.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QResizeEvent>
+
+TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
+    : QGroupBox(caption, parent), m_group(new QButtonGroup(this))
+{
+    for (int i = 0; i < items.size(); ++i) {
+        auto *radio = new QRadioButton(items[i], this);
+        radio->setObjectName(QStringLiteral("Item%1").arg(i));
+        m_group->addButton(radio, i);
+    }
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { select(id); });
+}
+
+int TRadioGroup::count() const { return int(m_group->buttons().size()); }
+
+QRadioButton *TRadioGroup::button(int index) const { return qobject_cast<QRadioButton *>(m_group->button(index)); }
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (index >= count())
+        index = count() - 1;
+    if (index < 0) {
+        index = -1;
+        m_group->setExclusive(false);
+        for (QAbstractButton *b : m_group->buttons())
+            b->setChecked(false);
+        m_group->setExclusive(true);
+    } else {
+        m_group->button(index)->setChecked(true);
+    }
+    select(index);
+}
+
+void TRadioGroup::select(int index)
+{
+    if (index == m_itemIndex)
+        return;
+    m_itemIndex = index;
+    emit clicked();
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    // Items share the height below the caption evenly, as in a classic radio group.
+    const int captionHeight = fontMetrics().height();
+    const int items = qMax(count(), 1);
+    const int itemHeight = (height() - captionHeight - 4) / items;
+    for (int i = 0; i < count(); ++i)
+        m_group->button(i)->setGeometry(8, captionHeight + i * itemHeight, width() - 12, qMax(itemHeight, 1));
+}
