@@ -1,6 +1,7 @@
 #include "adventurefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -71,6 +72,9 @@ FileResult SaveAdventureFile(const QString &path, const TAdventure &adventure)
 {
     if (path.isEmpty())
         return FileResult::failure(fileErrorText(ENOENT));
+    // QSaveFile refuses a folder without a system error of its own.
+    if (QFileInfo(path).isDir())
+        return FileResult::failure(fileErrorText(EISDIR));
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

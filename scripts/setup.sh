@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs the Debian packages OVIK needs to build and test, only when missing.
+set -euo pipefail
+packages=(build-essential cmake qt6-base-dev)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
