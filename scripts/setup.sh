@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages OVIK needs to build and test, only when missing.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev)
+packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

@@ -85,18 +85,19 @@ void TOvikMain::closeEvent(QCloseEvent *event)
 {
     // The close box and the window system's close command go through Exit and
     // its questions; the window closes only when Exit ends the program.
-    if (m_ending) {
-        event->accept();
-        return;
+    if (!m_ending) {
+        m_closing = true;
+        BtnExitClick();
+        m_closing = false;
     }
-    event->ignore();
-    BtnExitClick();
+    event->setAccepted(m_ending);
 }
 
 void TOvikMain::endProgram()
 {
     m_ending = true;
-    close();
+    if (!m_closing)
+        close();
     QCoreApplication::quit();
 }
 

@@ -131,6 +131,7 @@ private:
     std::unique_ptr<TAdventure> m_adventure;
     QPointer<TAbout> m_about;
     bool m_ending = false;
+    bool m_closing = false; // inside closeEvent
 
 public:
     // Controls, by the names the user-facing tests and tools look them up by.

@@ -1,0 +1,674 @@
+#include "adventurefile.h"
+#include "gridimage.h"
+#include "gridpicture.h"
+#include "radiogroup.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <csignal>
+#include <sys/resource.h>
+
+class TestDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void exitAtStartAsksToExit();
+    void exitWithUnsavedWork_data();
+    void exitWithUnsavedWork();
+    void closeBoxGoesThroughExit();
+
+    void newGivesNewValues();
+    void openShowsTheFileAndSavesItBackIdentical();
+    void openFailureChangesNothing();
+    void openCancelledChangesNothing();
+
+    void saveChecksInOrder_data();
+    void saveChecksInOrder();
+    void saveChecksConversionError();
+    void saveNewAdventureAsksForAFile();
+    void saveCancelledWritesNothing();
+    void saveWriteFailureKeepsTheWork();
+    void savedNoticeRunsFortyNineTicks();
+
+    void unsavedQuestionCancelAndNo_data();
+    void unsavedQuestionCancelAndNo();
+    void yesWithAFailedSaveStopsTheCommand();
+    void yesWithASaveGoesOn();
+    void typingDoesNotSetModified();
+    void closeHidesSelectorAndDisablesSave();
+
+    void pickALevel();
+    void pickBeyondTheNumberOfLevels_data();
+    void pickBeyondTheNumberOfLevels();
+    void pickWithABadNumberOfLevels();
+    void showLevelControls();
+    void goalSwitchOnlyWhenTheTypeChanges();
+    void outOfRangeValuesShown();
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+};
+
+void TestDocument::init()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestDocument::exitAtStartAsksToExit()
+{
+    auto window = shownWindow();
+    DialogAnswerer answers;
+    answers.button(2);
+    window->BtnExitClick();
+    QCOMPARE(answers.seen, QStringList{"Question|Do you want to exit OVIK?"});
+    QVERIFY(window->isVisible());
+    answers.button(1);
+    window->BtnExitClick();
+    QVERIFY(!window->isVisible());
+}
+
+void TestDocument::exitWithUnsavedWork_data()
+{
+    QTest::addColumn<int>("answer"); // 0 = close box, -1 = Esc
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("No ends without saving") << 2 << true;
+    QTest::newRow("Cancel stays") << 3 << false;
+    QTest::newRow("Esc stays") << -1 << false;
+    QTest::newRow("close box stays") << 0 << false;
+}
+
+void TestDocument::exitWithUnsavedWork()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    auto window = shownWindow();
+    window->BtnNewClick();
+    DialogAnswerer answers;
+    if (answer > 0)
+        answers.button(answer);
+    else if (answer < 0)
+        answers.key(Qt::Key_Escape);
+    else
+        answers.closeBox();
+    window->BtnExitClick();
+    QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
+    QCOMPARE(window->isVisible(), !ends);
+}
+
+void TestDocument::closeBoxGoesThroughExit()
+{
+    auto window = shownWindow();
+    window->BtnNewClick();
+    DialogAnswerer answers;
+    answers.button(3);
+    window->close();
+    QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
+    QVERIFY2(window->isVisible(), "Cancel keeps the window and the work");
+    answers.button(2);
+    window->close();
+    QVERIFY(!window->isVisible());
+}
+
+void TestDocument::newGivesNewValues()
+{
+    auto window = shownWindow();
+    // Open a file with everything set, then New over it.
+    const QString file = path("full.zdv");
+    auto full = validAdventure(5);
+    for (TLevel &level : full->Levels) {
+        setElements(level, ElementSet::All);
+        setAllLetters(level, true);
+        cellAt(level, 3, 3).Code = ccSolid;
+    }
+    QVERIFY(writeAdventureFile(file, *full));
+    openThroughDialog(*window, file);
+    DialogAnswerer answers;
+    answers.button(2);
+    window->BtnNewClick();
+    QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
+    QVERIFY(window->Modified);
+    QVERIFY(window->AdventureFileName.isEmpty());
+    QCOMPARE(window->CurrentLevel, quint8(0));
+    QCOMPARE(window->PageControl->currentIndex(), 0);
+    QCOMPARE(window->CBLevel->currentText(), QStringLiteral("01"));
+    QCOMPARE(window->EditNoOfLevels->text(), QStringLiteral("1"));
+    QCOMPARE(window->EditAdventureTitle->text(), QString());
+    QVERIFY(window->EditTimeToFinish->isHidden());
+    QVERIFY(window->Save1->isEnabled() && window->Close1->isEnabled());
+    const TAdventure &adventure = window->adventure();
+    QCOMPARE(int(adventure.LastLevelIndex), 0);
+    for (int n = 1; n <= LevelCount; ++n) {
+        const TLevel &level = levelAt(adventure, n);
+        QCOMPARE(int(level.Title.Length), 0);
+        QCOMPARE(int(level.StartSpeed), 5);
+        QCOMPARE(int(cellAt(level, 3, 3).Code), int(ccClear));
+        for (quint8 flag : level.Elements)
+            QCOMPARE(int(flag), 0);
+        for (quint8 flag : level.Letters)
+            QCOMPARE(int(flag), 0);
+    }
+    for (QCheckBox *box : window->CBElement)
+        QVERIFY(!box->isChecked());
+    QCOMPARE(window->gridImage()->picture(), emptyGridPicture());
+    // With no file name, Save asks for one.
+    answers.cancelFile();
+    typeText(window->EditAdventureTitle, "A");
+    typeText(window->EditLevelTitle, "L");
+    window->BtnSelectAllElementsClick();
+    window->BtnSaveClick();
+    QCOMPARE(answers.seen.last(), QStringLiteral("FileDialog|Save Zindra Adventure"));
+}
+
+void TestDocument::openShowsTheFileAndSavesItBackIdentical()
+{
+    auto window = shownWindow();
+    auto adventure = validAdventure(4);
+    setShortStringBytes(adventure->Title, "Zlaté město");
+    setShortStringBytes(adventure->Title, QByteArray("Zlat\xE9 m\xECsto"));
+    levelAt(*adventure, 1).LevelType = 1;
+    levelAt(*adventure, 1).TimeToFinish = 321;
+    levelAt(*adventure, 1).Speciality = 2;
+    cellAt(levelAt(*adventure, 1), 2, 2).Code = ccCarrot;
+    const QString file = path("pack.zdv");
+    QVERIFY(writeAdventureFile(file, *adventure));
+    const QByteArray original = fileBytes(file);
+
+    openThroughDialog(*window, file);
+    QCOMPARE(window->AdventureFileName, file);
+    QVERIFY(window->Modified);
+    QVERIFY(window->PageControl->isVisible());
+    QVERIFY(window->CBLevel->isVisible());
+    QCOMPARE(window->EditAdventureTitle->text(), QString::fromUtf8("Zlaté město"));
+    QCOMPARE(window->EditNoOfLevels->text(), QStringLiteral("4"));
+    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level 1"));
+    QCOMPARE(window->RGLevelType->itemIndex(), 1);
+    QCOMPARE(window->Label1->text(), QStringLiteral("Seconds to finish level :"));
+    QVERIFY(!window->EditTimeToFinish->isHidden());
+    QVERIFY(window->EditLinesToFinish->isHidden());
+    QCOMPARE(window->EditTimeToFinish->text(), QStringLiteral("321"));
+    QCOMPARE(window->RGThemeSpeciality->itemIndex(), 2);
+    QVERIFY(window->CBElement[0]->isChecked());
+    QVERIFY(!window->CBElement[7]->isChecked());
+
+    DialogAnswerer answers;
+    QVERIFY(window->BtnSaveClick());
+    QCOMPARE(answers.seen, QStringList());
+    QCOMPARE(fileBytes(file), original);
+    QVERIFY(!window->Modified);
+    QCOMPARE(window->SavedNoticeTicks, 0);
+    QCOMPARE(window->LabelSaved->text(), QStringLiteral("File saved to ") + file);
+}
+
+void TestDocument::openFailureChangesNothing()
+{
+    auto window = shownWindow();
+    const QString good = path("good.zdv");
+    QVERIFY(writeAdventureFile(good, *validAdventure(2)));
+    openThroughDialog(*window, good);
+    const QByteArray before = recordBytes(window->adventure());
+    const QString shortFile = path("short.zdv");
+    {
+        QFile file(shortFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(AdventureRecordSize - 1, '\0'));
+    }
+    DialogAnswerer answers;
+    answers.button(2).chooseFile(shortFile).then([](QWidget *w) { w->close(); });
+    window->BtnOpenClick();
+    QCOMPARE(answers.seen.size(), 3);
+    QCOMPARE(answers.seen[2], QStringLiteral("OVIK|Read beyond end of file."));
+    QCOMPARE(window->AdventureFileName, good);
+    QCOMPARE(recordBytes(window->adventure()), before);
+    QVERIFY(window->PageControl->isVisible());
+}
+
+void TestDocument::openCancelledChangesNothing()
+{
+    auto window = shownWindow();
+    DialogAnswerer answers;
+    answers.cancelFile();
+    window->BtnOpenClick();
+    QCOMPARE(answers.seen, QStringList{"FileDialog|Open Zindra Adventure"});
+    QVERIFY(!window->PageControl->isVisible());
+    QVERIFY(!window->Modified);
+}
+
+namespace {
+using Craft = std::function<void(TOvikMain &)>;
+}
+Q_DECLARE_METATYPE(Craft)
+
+void TestDocument::saveChecksInOrder_data()
+{
+    QTest::addColumn<Craft>("craft");
+    QTest::addColumn<QString>("message");
+    auto level = [](TOvikMain &w, int n) -> TLevel & { return levelAt(w.adventure(), n); };
+    QTest::newRow("title") << Craft([](TOvikMain &w) { typeText(w.EditAdventureTitle, ""); })
+                           << "Adventure title is missing!";
+    QTest::newRow("count empty") << Craft([](TOvikMain &w) { w.EditNoOfLevels->setText(""); })
+                                 << "Adventure number of levels must be between 1 and 100!";
+    QTest::newRow("count 101") << Craft([](TOvikMain &w) { w.EditNoOfLevels->setText("101"); })
+                               << "Adventure number of levels must be between 1 and 100!";
+    QTest::newRow("count -3") << Craft([](TOvikMain &w) { w.EditNoOfLevels->setText("-3"); })
+                              << "Adventure number of levels must be between 1 and 100!";
+    QTest::newRow("untitled level 2 first") << Craft([level](TOvikMain &w) {
+        level(w, 2).Title.Length = 0;
+        level(w, 1).StartSpeed = 9;
+        level(w, 1).EndSpeed = 3;
+    }) << "Level 2 title is missing!";
+    QTest::newRow("speeds") << Craft([level](TOvikMain &w) {
+        level(w, 1).StartSpeed = 9;
+        level(w, 1).EndSpeed = 3;
+    }) << "Level 1. Start speed greated than end speed.";
+    QTest::newRow("elements") << Craft([level](TOvikMain &w) { setElements(level(w, 3), ElementSet::None); })
+                              << "Level 3. No elements selected!";
+    QTest::newRow("letters") << Craft([level](TOvikMain &w) { level(w, 3).LetterAppearance = 1; })
+                             << "Level 3. No letters selected!";
+    QTest::newRow("untitled level 4 of 3 passes") << Craft([level](TOvikMain &w) { level(w, 4).Title.Length = 0; })
+                                                  << QString();
+}
+
+void TestDocument::saveChecksInOrder()
+{
+    QFETCH(Craft, craft);
+    QFETCH(QString, message);
+    auto window = shownWindow();
+    const QString file = path("checks.zdv");
+    QVERIFY(writeAdventureFile(file, *validAdventure(3)));
+    openThroughDialog(*window, file);
+    DialogAnswerer answers; // an emptied number box reports while typing; that is not under test here
+    craft(*window);
+    const QByteArray onDisk = fileBytes(file);
+    if (!message.isEmpty())
+        answers.button(1);
+    answers.seen.clear();
+    const bool saved = window->BtnSaveClick();
+    if (message.isEmpty()) {
+        QVERIFY(saved);
+        QCOMPARE(answers.seen, QStringList());
+    } else {
+        QVERIFY(!saved);
+        QCOMPARE(answers.seen, QStringList{QStringLiteral("Error|") + message});
+        QCOMPARE(fileBytes(file), onDisk);
+        QVERIFY(window->Modified);
+        QCOMPARE(window->SavedNoticeTicks, -1);
+    }
+}
+
+void TestDocument::saveChecksConversionError()
+{
+    auto window = shownWindow();
+    window->BtnNewClick();
+    typeText(window->EditAdventureTitle, "T");
+    DialogAnswerer answers;
+    answers.button(1);
+    window->EditNoOfLevels->setText("abc"); // its change handler reports too
+    answers.seen.clear();
+    answers.button(1);
+    QVERIFY(!window->BtnSaveClick());
+    QCOMPARE(answers.seen, QStringList{"OVIK|'abc' is not a valid integer value."});
+}
+
+void TestDocument::saveNewAdventureAsksForAFile()
+{
+    auto window = shownWindow();
+    window->BtnNewClick();
+    typeText(window->EditAdventureTitle, "New one");
+    typeText(window->EditLevelTitle, "First");
+    window->BtnSelectClassicElementsClick();
+    const QString file = path("new.zdv");
+    DialogAnswerer answers;
+    answers.chooseFile(file);
+    QVERIFY(window->BtnSaveClick());
+    QCOMPARE(answers.seen, QStringList{"FileDialog|Save Zindra Adventure"});
+    QCOMPARE(window->AdventureFileName, file);
+    QVERIFY(!window->Modified);
+    auto loaded = zeroAdventure();
+    QVERIFY(LoadAdventureFile(file, *loaded).ok);
+    QCOMPARE(shortStringBytes(loaded->Title), QByteArray("New one"));
+    QCOMPARE(int(loaded->LastLevelIndex), 0);
+    // Later saves go to the same file without asking.
+    typeText(window->EditLevelTitle, "First level");
+    QVERIFY(window->BtnSaveClick());
+    QCOMPARE(answers.seen.size(), 1);
+    QVERIFY(LoadAdventureFile(file, *loaded).ok);
+    QCOMPARE(shortStringBytes(levelAt(*loaded, 1).Title), QByteArray("First level"));
+}
+
+void TestDocument::saveCancelledWritesNothing()
+{
+    auto window = shownWindow();
+    window->BtnNewClick();
+    typeText(window->EditAdventureTitle, "T");
+    typeText(window->EditLevelTitle, "L");
+    window->BtnSelectAllElementsClick();
+    window->Modified = false;
+    DialogAnswerer answers;
+    answers.cancelFile();
+    QVERIFY(!window->BtnSaveClick());
+    QVERIFY(window->Modified);
+    QVERIFY(window->AdventureFileName.isEmpty());
+    QCOMPARE(answers.seen, QStringList{"FileDialog|Save Zindra Adventure"});
+}
+
+void TestDocument::saveWriteFailureKeepsTheWork()
+{
+    auto window = shownWindow();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("kept.zdv");
+    QVERIFY(writeAdventureFile(file, *validAdventure(2)));
+    openThroughDialog(*window, file);
+    const QByteArray before = fileBytes(file);
+    typeText(window->EditLevelTitle, "Changed");
+    window->Modified = true;
+    DialogAnswerer answers;
+    answers.button(1);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool ok = window->BtnSaveClick();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!ok);
+    QCOMPARE(answers.seen, QStringList{QStringLiteral("OVIK|I/O error %1.").arg(EFBIG)});
+    QCOMPARE(fileBytes(file), before);
+    QVERIFY(window->Modified);
+    QCOMPARE(window->SavedNoticeTicks, -1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.zdv"});
+}
+
+void TestDocument::savedNoticeRunsFortyNineTicks()
+{
+    auto window = shownWindow();
+    window->Timer->stop();
+    const QString file = path("notice.zdv");
+    QVERIFY(writeAdventureFile(file, *validAdventure(1)));
+    openThroughDialog(*window, file);
+    QVERIFY(window->BtnSaveClick());
+    QCOMPARE(window->SavedNoticeTicks, 0);
+    int visibleTicks = 0;
+    for (int tick = 1; tick <= 50; ++tick) {
+        window->TimerTimer();
+        visibleTicks += window->LabelSaved->isVisible() ? 1 : 0;
+    }
+    QCOMPARE(visibleTicks, 49);
+    QCOMPARE(window->SavedNoticeTicks, 50);
+    QVERIFY(!window->LabelSaved->isVisible());
+    window->TimerTimer();
+    QCOMPARE(window->SavedNoticeTicks, -1);
+}
+
+void TestDocument::unsavedQuestionCancelAndNo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");
+    for (const char *command : {"New", "Open", "Close"}) {
+        QTest::addRow("%s Cancel", command) << command << 3 << false;
+        QTest::addRow("%s Esc", command) << command << -1 << false;
+        QTest::addRow("%s close box", command) << command << 0 << false;
+        QTest::addRow("%s No", command) << command << 2 << true;
+    }
+}
+
+void TestDocument::unsavedQuestionCancelAndNo()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    auto window = shownWindow();
+    window->BtnNewClick();
+    typeText(window->EditAdventureTitle, "Work");
+    DialogAnswerer answers;
+    if (answer > 0)
+        answers.button(answer);
+    else if (answer < 0)
+        answers.key(Qt::Key_Escape);
+    else
+        answers.closeBox();
+    if (command == "Open")
+        answers.cancelFile();
+    if (command == "New")
+        window->BtnNewClick();
+    else if (command == "Open")
+        window->BtnOpenClick();
+    else
+        window->BtnCloseClick();
+    QCOMPARE(answers.seen.first(), QStringLiteral("Question|You have some unsaved work. Save now?"));
+    QCOMPARE(answers.seen.size(), command == "Open" && goesOn ? 2 : 1);
+    if (command == "New")
+        QCOMPARE(window->EditAdventureTitle->text().isEmpty(), goesOn);
+    if (command == "Close")
+        QCOMPARE(window->PageControl->isHidden(), goesOn);
+}
+
+void TestDocument::yesWithAFailedSaveStopsTheCommand()
+{
+    for (const char *command : {"New", "Open", "Close"}) {
+        auto window = shownWindow();
+        window->BtnNewClick();
+        typeText(window->EditAuthor, "Someone"); // no title: the save check fails
+        DialogAnswerer answers;
+        answers.button(1).button(1);
+        if (QByteArray(command) == "New")
+            window->BtnNewClick();
+        else if (QByteArray(command) == "Open")
+            window->BtnOpenClick();
+        else
+            window->BtnCloseClick();
+        QCOMPARE(answers.seen, (QStringList{"Question|You have some unsaved work. Save now?",
+                                            "Error|Adventure title is missing!"}));
+        QCOMPARE(window->EditAuthor->text(), QStringLiteral("Someone"));
+        QVERIFY2(window->PageControl->isVisible(), command);
+        QVERIFY(window->Modified);
+    }
+}
+
+void TestDocument::yesWithASaveGoesOn()
+{
+    auto window = shownWindow();
+    const QString file = path("yes.zdv");
+    QVERIFY(writeAdventureFile(file, *validAdventure(1)));
+    openThroughDialog(*window, file);
+    typeText(window->EditAuthor, "Changed author");
+    DialogAnswerer answers;
+    answers.button(1);
+    window->BtnCloseClick();
+    QVERIFY(window->PageControl->isHidden());
+    auto loaded = zeroAdventure();
+    QVERIFY(LoadAdventureFile(file, *loaded).ok);
+    QCOMPARE(shortStringBytes(loaded->Author), QByteArray("Changed author"));
+    QVERIFY(!window->Modified);
+}
+
+void TestDocument::typingDoesNotSetModified()
+{
+    auto window = shownWindow();
+    const QString file = path("typing.zdv");
+    QVERIFY(writeAdventureFile(file, *validAdventure(2)));
+    openThroughDialog(*window, file);
+    QVERIFY(window->BtnSaveClick());
+    typeText(window->EditAdventureTitle, "Edited");
+    typeText(window->EditLevelTitle, "Edited level");
+    window->CBElement[10]->click();
+    window->RGThemeSpeciality->button(3)->click();
+    QVERIFY(!window->Modified);
+    DialogAnswerer answers;
+    answers.button(2);
+    window->BtnExitClick();
+    QCOMPARE(answers.seen, QStringList{"Question|Do you want to exit OVIK?"});
+    // Showing another level counts as unsaved work.
+    pickLevel(*window, 1);
+    QVERIFY(window->Modified);
+}
+
+void TestDocument::closeHidesSelectorAndDisablesSave()
+{
+    auto window = shownWindow();
+    window->BtnNewClick();
+    DialogAnswerer answers;
+    answers.button(2);
+    window->BtnCloseClick();
+    QVERIFY(!window->Modified);
+    QVERIFY(window->CBLevel->isHidden());
+    QVERIFY(window->el_CBLevel->isHidden());
+    QVERIFY(!window->BtnSave->isEnabled());
+    QVERIFY(!window->Save1->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!window->BtnSaveClick());
+    QCOMPARE(answers.seen.size(), 1);
+}
+
+void TestDocument::pickALevel()
+{
+    auto window = shownWindow();
+    auto adventure = validAdventure(5);
+    levelAt(*adventure, 5).IncSpeedLines = 77;
+    const QString file = path("pick.zdv");
+    QVERIFY(writeAdventureFile(file, *adventure));
+    openThroughDialog(*window, file);
+    QVERIFY(window->BtnSaveClick());
+    DialogAnswerer answers;
+    pickLevel(*window, 4);
+    QCOMPARE(answers.seen, QStringList());
+    QCOMPARE(window->CurrentLevel, quint8(4));
+    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level 5"));
+    QCOMPARE(window->EditIncSpeed->text(), QStringLiteral("77"));
+    QVERIFY(window->Modified);
+    window->Modified = false;
+    pickLevel(*window, 4); // the level already shown
+    QVERIFY(window->Modified);
+}
+
+void TestDocument::pickBeyondTheNumberOfLevels_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QString>("message");
+    const QString tail = QStringLiteral("!\nFirst increase Advenure number of levels\nin the Adventure tab.");
+    QTest::newRow("06 of 5") << "5" << 5 << QStringLiteral("You can not edit Level 6") + tail;
+    QTest::newRow("01 of 0") << "0" << 0 << QStringLiteral("You can not edit Level 1") + tail;
+    QTest::newRow("100 of 99") << "99" << 99 << QStringLiteral("You can not edit Level 100") + tail;
+}
+
+void TestDocument::pickBeyondTheNumberOfLevels()
+{
+    QFETCH(QString, count);
+    QFETCH(int, pick);
+    QFETCH(QString, message);
+    auto window = shownWindow();
+    window->BtnNewClick();
+    pickLevel(*window, 0);
+    window->EditNoOfLevels->setText(count);
+    DialogAnswerer answers;
+    answers.button(1);
+    pickLevel(*window, pick);
+    QCOMPARE(answers.seen, QStringList{QStringLiteral("Error|") + message});
+    QCOMPARE(window->CBLevel->currentText(), QStringLiteral("01"));
+    QCOMPARE(window->CurrentLevel, quint8(0));
+}
+
+void TestDocument::pickWithABadNumberOfLevels()
+{
+    auto window = shownWindow();
+    window->BtnNewClick();
+    DialogAnswerer answers;
+    answers.button(1);
+    window->EditNoOfLevels->setText("x");
+    answers.seen.clear();
+    answers.button(1);
+    pickLevel(*window, 2);
+    QCOMPARE(answers.seen, QStringList{"OVIK|'x' is not a valid integer value."});
+    QCOMPARE(window->CurrentLevel, quint8(0));
+    QCOMPARE(window->CBLevel->currentText(), QStringLiteral("03"));
+}
+
+void TestDocument::showLevelControls()
+{
+    auto window = shownWindow();
+    auto adventure = validAdventure(3);
+    TLevel &level = levelAt(*adventure, 2);
+    level.LetterAppearance = 3;
+    level.StartSpeed = 7;
+    level.EndSpeed = 16;
+    level.NextElements = 4;
+    level.LinesToFinish = -12;
+    level.Elements[17] = 2; // any non-zero byte shows as checked
+    level.Letters[11] = 1;
+    level.Letters[12] = 1; // no control shows letter 13
+    const QString file = path("show.zdv");
+    QVERIFY(writeAdventureFile(file, *adventure));
+    openThroughDialog(*window, file);
+    pickLevel(*window, 1);
+    QCOMPARE(window->RGLetterAppearance->itemIndex(), 3);
+    QCOMPARE(window->CBStartSpeed->itemIndex(), 7);
+    QCOMPARE(window->CBEndSpeed->itemIndex(), 16);
+    QCOMPARE(window->CBNextElements->itemIndex(), 4);
+    QCOMPARE(window->EditLinesToFinish->text(), QStringLiteral("-12"));
+    QVERIFY(window->CBElement[17]->isChecked());
+    QVERIFY(window->CBLetter[11]->isChecked());
+    QVERIFY(!window->CBLetter[10]->isChecked());
+    // Checking the box stored 1 for the byte of 2.
+    QCOMPARE(int(levelAt(window->adventure(), 2).Elements[17]), 1);
+    QCOMPARE(int(levelAt(window->adventure(), 2).Letters[12]), 1);
+}
+
+void TestDocument::goalSwitchOnlyWhenTheTypeChanges()
+{
+    auto window = shownWindow();
+    auto adventure = validAdventure(3);
+    levelAt(*adventure, 2).LevelType = 1;
+    levelAt(*adventure, 3).LevelType = 1;
+    const QString file = path("goal.zdv");
+    QVERIFY(writeAdventureFile(file, *adventure));
+    openThroughDialog(*window, file);
+    pickLevel(*window, 1);
+    QCOMPARE(window->Label1->text(), QStringLiteral("Seconds to finish level :"));
+    QVERIFY(!window->EditTimeToFinish->isHidden());
+    QVERIFY(window->EditLinesToFinish->isHidden());
+    // Something else changes the caption; a second bonus level leaves it alone.
+    window->Label1->setText("marker");
+    pickLevel(*window, 2);
+    QCOMPARE(window->Label1->text(), QStringLiteral("marker"));
+    pickLevel(*window, 0);
+    QCOMPARE(window->Label1->text(), QStringLiteral("Lines to finish level :"));
+    QVERIFY(window->EditTimeToFinish->isHidden());
+}
+
+void TestDocument::outOfRangeValuesShown()
+{
+    auto window = shownWindow();
+    auto adventure = validAdventure(3);
+    TLevel &level = levelAt(*adventure, 2);
+    level.LevelType = 200;
+    level.Speciality = 9;
+    level.StartSpeed = 99;
+    level.NextElements = 6;
+    level.SecondMarker = {255, 3};
+    const QString file = path("range.zdv");
+    QVERIFY(writeAdventureFile(file, *adventure));
+    openThroughDialog(*window, file);
+    pickLevel(*window, 1);
+    QCOMPARE(window->RGLevelType->itemIndex(), 1);
+    QCOMPARE(window->RGThemeSpeciality->itemIndex(), 3);
+    QCOMPARE(window->CBStartSpeed->itemIndex(), -1);
+    QCOMPARE(window->CBNextElements->itemIndex(), -1);
+    // The changed selections were stored back; the speed selectors were not.
+    const TLevel &shown = levelAt(window->adventure(), 2);
+    QCOMPARE(int(shown.LevelType), 1);
+    QCOMPARE(int(shown.Speciality), 3);
+    QCOMPARE(int(shown.StartSpeed), 99);
+}
+
+QTEST_MAIN(TestDocument)
+#include "tst_document.moc"

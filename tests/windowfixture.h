@@ -1,0 +1,56 @@
+#pragma once
+// Helpers for tests that drive the real window.
+#include "dialoganswerer.h"
+#include "enhlabel.h"
+#include "labeledcontrol.h"
+#include "ovikmain.h"
+#include "testadventures.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+inline std::unique_ptr<TOvikMain> shownWindow()
+{
+    auto window = std::make_unique<TOvikMain>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("window not exposed");
+    return window;
+}
+
+inline bool writeAdventureFile(const QString &path, const TAdventure &adventure)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(recordBytes(adventure)) == AdventureRecordSize;
+}
+
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Opens a file through the Open command and its file dialog.
+inline void openThroughDialog(TOvikMain &window, const QString &path)
+{
+    DialogAnswerer answers;
+    answers.chooseFile(path);
+    window.BtnOpenClick();
+    QVERIFY(answers.allAnswered());
+}
+
+// Picks a level in the selector as the user does.
+inline void pickLevel(TOvikMain &window, int index)
+{
+    window.CBLevel->setCurrentIndex(index);
+    emit window.CBLevel->activated(index);
+}
+
+// Replaces the text of an edit box as typing would, one change.
+inline void typeText(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+}
