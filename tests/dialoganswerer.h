@@ -19,8 +19,10 @@ class DialogAnswerer : public QObject {
 public:
     using Answer = std::function<void(QWidget *)>;
 
-    DialogAnswerer()
+    // Only the newest answerer answers; an older one waits until it is gone.
+    DialogAnswerer() : m_previous(active())
     {
+        active() = this;
         connect(&m_poll, &QTimer::timeout, this, &DialogAnswerer::poll);
         m_poll.start(5);
     }
@@ -77,6 +79,8 @@ public:
     bool allAnswered() const { return m_answers.empty(); }
     int unexpected = 0;
 
+    ~DialogAnswerer() override { active() = m_previous; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -86,8 +90,16 @@ protected:
     }
 
 private:
+    static DialogAnswerer *&active()
+    {
+        static DialogAnswerer *current = nullptr;
+        return current;
+    }
+
     void poll()
     {
+        if (active() != this)
+            return;
         QWidget *w = QApplication::activeModalWidget();
         if (!w || w->property("answered").toBool() || !w->isVisible())
             return;
@@ -121,6 +133,7 @@ private:
         return w->windowTitle();
     }
 
+    DialogAnswerer *m_previous;
     QTimer m_poll;
     std::deque<Answer> m_answers;
 };

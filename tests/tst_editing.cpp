@@ -1,0 +1,628 @@
+#include "adventurefile.h"
+#include "gridimage.h"
+#include "gridpicture.h"
+#include "radiogroup.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+class TestEditing : public QObject {
+    Q_OBJECT
+private slots:
+    void pencilPressDrawsOneCell();
+    void brushPressDrawsNineCells();
+    void dragDrawsEveryReportedPosition();
+    void otherButtonsDoNotDraw();
+    void p1SourceThroughTheWindow();
+    void toolButtonsAreOneGroup();
+
+    void settingsAreStoredInTheLevelOnShow();
+    void wholeNumberFields_data();
+    void wholeNumberFields();
+    void goalSwitchFollowsTheLevelType();
+    void typedSpeedMatchingNoItemStores255();
+
+    void setButtons_data();
+    void setButtons();
+    void letterSetsAndTheHiddenLetters();
+    void singleBoxesDoNotSetModified();
+
+    void numberOfLevelsTyping();
+    void copyLevelThroughTheTab();
+    void copyLevelOutOfRangeDoesNothing_data();
+    void copyLevelOutOfRangeDoesNothing();
+    void resetHighScores_data();
+    void resetHighScores();
+
+    void clearGrid_data();
+    void clearGrid();
+    void copyGrid();
+    void copyGridRefusals_data();
+    void copyGridRefusals();
+
+    void authorAnAdventureFromScratch();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), widget->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void press(TOvikMain &w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    sendMouse(w.gridImage(), QEvent::MouseButtonPress, pos, button, button);
+}
+
+void dragTo(TOvikMain &w, QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton)
+{
+    sendMouse(w.gridImage(), QEvent::MouseMove, pos, Qt::NoButton, buttons);
+}
+
+void release(TOvikMain &w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
+{
+    sendMouse(w.gridImage(), QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+}
+
+QRgb centreOf(TOvikMain &w, int col, int row) { return w.gridImage()->picture().pixel((col - 1) * 16 + 8, (row - 1) * 16 + 8); }
+
+std::unique_ptr<TOvikMain> windowWithNew()
+{
+    auto window = shownWindow();
+    window->BtnNewClick();
+    window->PageControl->setCurrentIndex(2);
+    return window;
+}
+
+void selectItem(TOvikMain &w, int item) { w.RGDrawCube->button(item)->click(); }
+
+} // namespace
+
+void TestEditing::pencilPressDrawsOneCell()
+{
+    auto window = windowWithNew();
+    window->Modified = false;
+    selectItem(*window, 0);
+    press(*window, {100, 37});
+    release(*window, {100, 37});
+    QCOMPARE(int(cellAt(window->currentLevelRecord(), 7, 3).Code), int(ccSolid));
+    QCOMPARE(centreOf(*window, 7, 3), qRgb(255, 0, 0));
+    QCOMPARE(centreOf(*window, 8, 3), qRgb(255, 255, 255));
+    QVERIFY(window->Modified);
+    // A Carrot drawn over it shows the lime hatch on white, no red left.
+    selectItem(*window, 4);
+    press(*window, {100, 37});
+    QImage cell = window->gridImage()->picture().copy(97, 33, 15, 15);
+    QSet<QRgb> colors;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x)
+            colors.insert(cell.pixel(x, y));
+    QCOMPARE(colors, (QSet<QRgb>{qRgb(0, 255, 0), qRgb(255, 255, 255)}));
+}
+
+void TestEditing::brushPressDrawsNineCells()
+{
+    auto window = windowWithNew();
+    selectItem(*window, 0);
+    window->BtnBrush->click();
+    press(*window, {100, 37});
+    for (int c = 6; c <= 8; ++c)
+        for (int r = 2; r <= 4; ++r) {
+            QCOMPARE(int(cellAt(window->currentLevelRecord(), c, r).Code), int(ccSolid));
+            QCOMPARE(centreOf(*window, c, r), qRgb(255, 0, 0));
+        }
+    QCOMPARE(int(cellAt(window->currentLevelRecord(), 9, 3).Code), int(ccClear));
+    selectItem(*window, 3);
+    press(*window, {100, 37});
+    for (int c = 6; c <= 8; ++c)
+        for (int r = 2; r <= 4; ++r)
+            QCOMPARE(centreOf(*window, c, r), qRgb(255, 255, 255));
+}
+
+void TestEditing::dragDrawsEveryReportedPosition()
+{
+    auto window = windowWithNew();
+    selectItem(*window, 1); // Breakable
+    press(*window, {8, 8});
+    for (int x = 24; x <= 24 + 16 * 4; x += 16)
+        dragTo(*window, {x, 8});
+    dragTo(*window, {5000, 8}); // the pointer leaves the picture: nothing outside the grid
+    release(*window, {5000, 8});
+    for (int c = 1; c <= 6; ++c) {
+        const TCell &cell = cellAt(window->currentLevelRecord(), c, 1);
+        QCOMPARE(int(cell.Code), int(ccBreakable));
+        QVERIFY(cell.Variant >= 1 && cell.Variant <= 18);
+    }
+    QCOMPARE(int(cellAt(window->currentLevelRecord(), 7, 1).Code), int(ccClear));
+    // Every move with the button held marks the work, also over the same code.
+    window->Modified = false;
+    dragTo(*window, {8, 8});
+    QVERIFY(window->Modified);
+}
+
+void TestEditing::otherButtonsDoNotDraw()
+{
+    auto window = windowWithNew();
+    window->Modified = false;
+    const QByteArray before = recordBytes(window->adventure());
+    press(*window, {40, 40}, Qt::RightButton);
+    dragTo(*window, {60, 40}, Qt::RightButton);
+    dragTo(*window, {80, 40}, Qt::NoButton);
+    press(*window, {40, 40}, Qt::MiddleButton);
+    QCOMPARE(recordBytes(window->adventure()), before);
+    QVERIFY(!window->Modified);
+}
+
+void TestEditing::p1SourceThroughTheWindow()
+{
+    auto window = windowWithNew();
+    selectItem(*window, 16);
+    press(*window, {1 * 16 + 5, 2 * 16 + 5}); // cell (2, 3)
+    press(*window, {4 * 16 + 5, 4 * 16 + 5}); // cell (5, 5)
+    const TLevel &level = window->currentLevelRecord();
+    QCOMPARE(int(cellAt(level, 2, 3).Code), int(ccBackground));
+    QCOMPARE(centreOf(*window, 2, 3), qRgb(192, 192, 192));
+    QCOMPARE(int(cellAt(level, 5, 5).Code), int(ccP1Source));
+    QCOMPARE(centreOf(*window, 5, 5), qRgb(0, 255, 0));
+    QCOMPARE(int(level.P1Source.Col), 5);
+    // The redraw shows the same picture the strokes left.
+    const QImage drawn = window->gridImage()->picture();
+    window->ShowLevel(1);
+    QCOMPARE(window->gridImage()->picture(), drawn);
+}
+
+void TestEditing::toolButtonsAreOneGroup()
+{
+    auto window = windowWithNew();
+    QVERIFY(window->BtnPencil->isChecked());
+    QVERIFY(!window->BtnBrush->isChecked());
+    QCOMPARE(window->BtnPencil->toolTip(), QStringLiteral("Draw"));
+    QCOMPARE(window->BtnBrush->toolTip(), QStringLiteral("Paint"));
+    QTest::mouseClick(window->BtnBrush, Qt::LeftButton);
+    QVERIFY(window->BtnBrush->isChecked());
+    QVERIFY(!window->BtnPencil->isChecked());
+    QTest::mouseClick(window->BtnBrush, Qt::LeftButton);
+    QVERIFY2(window->BtnBrush->isChecked(), "a down button stays down");
+}
+
+void TestEditing::settingsAreStoredInTheLevelOnShow()
+{
+    auto window = windowWithNew();
+    window->EditNoOfLevels->setText("3");
+    pickLevel(*window, 1);
+    window->Modified = false;
+    typeText(window->EditLevelTitle, QString::fromUtf8("Druhá úroveň"));
+    window->RGLevelType->button(1)->click();
+    window->RGThemeSpeciality->button(2)->click();
+    window->RGLetterAppearance->button(3)->click();
+    window->CBStartSpeed->setCurrentIndex(3);
+    emit window->CBStartSpeed->activated(3);
+    window->CBEndSpeed->setCurrentIndex(12);
+    emit window->CBEndSpeed->activated(12);
+    window->CBNextElements->setCurrentIndex(5);
+    emit window->CBNextElements->activated(5);
+    const TLevel &level = levelAt(window->adventure(), 2);
+    QCOMPARE(shortStringBytes(level.Title), QByteArray("Druh\xE1 \xFArove\xF2"));
+    QCOMPARE(int(level.LevelType), 1);
+    QCOMPARE(int(level.Speciality), 2);
+    QCOMPARE(int(level.LetterAppearance), 3);
+    QCOMPARE(int(level.StartSpeed), 3);
+    QCOMPARE(int(level.EndSpeed), 12);
+    QCOMPARE(int(level.NextElements), 5);
+    QVERIFY2(!window->Modified, "single settings do not mark the work");
+    // Level 1 was left alone.
+    QCOMPARE(int(levelAt(window->adventure(), 1).LevelType), 0);
+    QCOMPARE(int(levelAt(window->adventure(), 1).Title.Length), 0);
+}
+
+void TestEditing::wholeNumberFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint32>("stored");
+    for (const char *field : {"EditIncSpeed", "EditLinesToFinish", "EditTimeToFinish"}) {
+        QTest::addRow("%s -5", field) << field << "-5" << true << -5;
+        QTest::addRow("%s $10", field) << field << "$10" << true << 16;
+        QTest::addRow("%s emptied", field) << field << "" << false << 0;
+        QTest::addRow("%s letters", field) << field << "ten" << false << 0;
+    }
+}
+
+void TestEditing::wholeNumberFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(qint32, stored);
+    auto window = windowWithNew();
+    auto *edit = window->findChild<QLineEdit *>(field);
+    typeText(edit, "25");
+    DialogAnswerer answers;
+    answers.button(1);
+    typeText(edit, text);
+    const TLevel &level = window->currentLevelRecord();
+    const qint32 value = field == "EditIncSpeed" ? level.IncSpeedLines
+                         : field == "EditLinesToFinish" ? level.LinesToFinish
+                                                        : level.TimeToFinish;
+    if (valid) {
+        QCOMPARE(value, stored);
+        QCOMPARE(answers.seen, QStringList());
+    } else {
+        QCOMPARE(value, 25);
+        QCOMPARE(answers.seen, QStringList{QStringLiteral("OVIK|'%1' is not a valid integer value.").arg(text)});
+    }
+}
+
+void TestEditing::goalSwitchFollowsTheLevelType()
+{
+    auto window = windowWithNew();
+    typeText(window->EditTimeToFinish, "90");
+    typeText(window->EditLinesToFinish, "40");
+    window->PageControl->setCurrentIndex(1);
+    QTest::mouseClick(window->RGLevelType->button(1), Qt::LeftButton);
+    QCOMPARE(window->Label1->text(), QStringLiteral("Seconds to finish level :"));
+    QVERIFY(window->EditTimeToFinish->isVisible());
+    QVERIFY(!window->EditLinesToFinish->isVisible());
+    QCOMPARE(window->EditTimeToFinish->text(), QStringLiteral("90"));
+    QTest::mouseClick(window->RGLevelType->button(0), Qt::LeftButton);
+    QCOMPARE(window->Label1->text(), QStringLiteral("Lines to finish level :"));
+    QVERIFY(window->EditLinesToFinish->isVisible());
+    QCOMPARE(window->EditLinesToFinish->text(), QStringLiteral("40"));
+    QCOMPARE(window->currentLevelRecord().TimeToFinish, 90);
+    QCOMPARE(window->currentLevelRecord().LinesToFinish, 40);
+}
+
+void TestEditing::typedSpeedMatchingNoItemStores255()
+{
+    auto window = windowWithNew();
+    window->PageControl->setCurrentIndex(1);
+    window->CBStartSpeed->lineEdit()->clear();
+    QTest::keyClicks(window->CBStartSpeed->lineEdit(), "1");
+    QCOMPARE(int(window->currentLevelRecord().StartSpeed), 1);
+    QTest::keyClicks(window->CBStartSpeed->lineEdit(), "7");
+    QCOMPARE(int(window->currentLevelRecord().StartSpeed), 255);
+    QTest::keyClick(window->CBStartSpeed->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(int(window->currentLevelRecord().StartSpeed), 1);
+}
+
+void TestEditing::setButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("selected"); // elements 1..selected are on, the rest off
+    QTest::newRow("Deselect all") << "BtnDeselectAllElements" << 0;
+    QTest::newRow("Classic set") << "BtnSelectClassicElements" << 7;
+    QTest::newRow("Select all") << "BtnSelectAllElements" << 18;
+}
+
+void TestEditing::setButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(int, selected);
+    auto window = windowWithNew();
+    window->BtnSelectAllElementsClick();
+    levelAt(window->adventure(), 1).Elements[9] = 2;
+    window->Modified = false;
+    window->findChild<QPushButton *>(button)->click();
+    QVERIFY(window->Modified);
+    for (int i = 0; i < ElementCount; ++i) {
+        QCOMPARE(window->CBElement[i]->isChecked(), i < selected);
+        QCOMPARE(int(window->currentLevelRecord().Elements[i]), i < selected ? 1 : 0);
+    }
+}
+
+void TestEditing::letterSetsAndTheHiddenLetters()
+{
+    auto window = windowWithNew();
+    window->BtnSelectAllLetters->click();
+    for (QCheckBox *box : window->CBLetter)
+        QVERIFY(box->isChecked());
+    for (QCheckBox *box : window->CBLetter)
+        box->click();
+    const TLevel &level = window->currentLevelRecord();
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(int(level.Letters[i]), 0);
+    QCOMPARE(int(level.Letters[12]), 1);
+    QCOMPARE(int(level.Letters[13]), 1);
+    window->BtnDeselectAllLetters->click();
+    QCOMPARE(int(level.Letters[12]), 0);
+    QCOMPARE(int(level.Letters[13]), 0);
+}
+
+void TestEditing::singleBoxesDoNotSetModified()
+{
+    auto window = windowWithNew();
+    window->Modified = false;
+    window->CBElement[4]->click();
+    window->CBLetter[7]->click();
+    QCOMPARE(int(window->currentLevelRecord().Elements[4]), 1);
+    QCOMPARE(int(window->currentLevelRecord().Letters[7]), 1);
+    QVERIFY(!window->Modified);
+    window->BtnSelectAllElements->click(); // even when no box changes
+    window->Modified = false;
+    window->BtnSelectAllElements->click();
+    QVERIFY(window->Modified);
+}
+
+void TestEditing::numberOfLevelsTyping()
+{
+    auto window = windowWithNew();
+    window->PageControl->setCurrentIndex(0);
+    DialogAnswerer answers;
+    answers.button(1);
+    window->EditNoOfLevels->clear();
+    QCOMPARE(answers.seen, QStringList{"OVIK|'' is not a valid integer value."});
+    QTest::keyClicks(window->EditNoOfLevels, "1");
+    QCOMPARE(int(window->adventure().LastLevelIndex), 0);
+    QTest::keyClicks(window->EditNoOfLevels, "2");
+    QCOMPARE(int(window->adventure().LastLevelIndex), 11);
+    typeText(window->EditNoOfLevels, "0");
+    QCOMPARE(int(window->adventure().LastLevelIndex), 255);
+    typeText(window->EditNoOfLevels, "300");
+    QCOMPARE(int(window->adventure().LastLevelIndex), 43);
+    // Typing in a copy box stores the number of levels again.
+    window->adventure().LastLevelIndex = 7;
+    QTest::keyClicks(window->EditLevelSource, "4");
+    QCOMPARE(int(window->adventure().LastLevelIndex), 43);
+}
+
+void TestEditing::copyLevelThroughTheTab()
+{
+    auto window = windowWithNew();
+    window->EditNoOfLevels->setText("10");
+    TLevel &source = levelAt(window->adventure(), 3);
+    setShortStringBytes(source.Title, "Third");
+    source.StartSpeed = 2;
+    source.P1Source = {4, 4};
+    cellAt(source, 4, 4).Code = ccP1Source;
+    cellAt(source, 9, 9).Code = ccBreakable;
+    setAllLetters(source, true);
+    TLevel &destination = levelAt(window->adventure(), 7);
+    cellAt(destination, 9, 9).Variant = 13;
+    destination.SecondMarker = {2, 2};
+    destination.LevelHighScore = 4321;
+    pickLevel(*window, 1);
+    window->Modified = false;
+    typeText(window->EditLevelSource, "3");
+    typeText(window->EditLevelDestination, "7");
+    window->BtnCopyLevel->click();
+    QCOMPARE(shortStringBytes(destination.Title), QByteArray("Third"));
+    QCOMPARE(int(destination.StartSpeed), 2);
+    QCOMPARE(int(destination.P1Source.Col), 4);
+    QCOMPARE(int(cellAt(destination, 9, 9).Code), int(ccBreakable));
+    QCOMPARE(int(cellAt(destination, 9, 9).Variant), 13);
+    QCOMPARE(int(destination.SecondMarker.Col), 2);
+    QCOMPARE(destination.LevelHighScore, 4321);
+    QCOMPARE(int(destination.Letters[13]), 1);
+    QCOMPARE(window->CurrentLevel, quint8(1));
+    QVERIFY(window->Modified);
+    // Onto the level on show: visible at once.
+    typeText(window->EditLevelDestination, "2");
+    window->BtnCopyLevel->click();
+    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Third"));
+}
+
+void TestEditing::copyLevelOutOfRangeDoesNothing_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("source 0") << "0" << "5" << "";
+    QTest::newRow("destination 101") << "3" << "101" << "";
+    QTest::newRow("source -1") << "-1" << "5" << "";
+    QTest::newRow("bad source") << "x" << "5" << "OVIK|'x' is not a valid integer value.";
+    QTest::newRow("empty destination") << "3" << "" << "OVIK|'' is not a valid integer value.";
+}
+
+void TestEditing::copyLevelOutOfRangeDoesNothing()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QString, error);
+    auto window = windowWithNew();
+    setShortStringBytes(levelAt(window->adventure(), 3).Title, "Third");
+    window->EditNoOfLevels->setText("10");
+    window->EditLevelSource->setText(source);
+    window->EditLevelDestination->setText(destination);
+    window->Modified = false;
+    const QByteArray before = recordBytes(window->adventure());
+    DialogAnswerer answers;
+    if (!error.isEmpty())
+        answers.button(1);
+    window->BtnCopyLevel->click();
+    QCOMPARE(answers.seen, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(recordBytes(window->adventure()), before);
+    QVERIFY(!window->Modified);
+}
+
+void TestEditing::resetHighScores_data()
+{
+    QTest::addColumn<int>("answer"); // 0: close box
+    QTest::addColumn<bool>("resets");
+    QTest::newRow("Yes") << 1 << true;
+    QTest::newRow("No") << 2 << false;
+    QTest::newRow("close box") << 0 << false;
+}
+
+void TestEditing::resetHighScores()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, resets);
+    auto window = windowWithNew();
+    TAdventure &adventure = window->adventure();
+    adventure.HighScores[3].Name.Length = 5;
+    adventure.HighScores[3].Score = 999;
+    levelAt(adventure, 100).LevelHighScore = 12;
+    window->Modified = false;
+    DialogAnswerer answers;
+    if (answer)
+        answers.button(answer);
+    else
+        answers.closeBox();
+    window->BtnResetHighScores->click();
+    QCOMPARE(answers.seen, QStringList{"Question|You are about to reset high scores. Do you wish to proceed?"});
+    QCOMPARE(adventure.HighScores[3].Score, resets ? 0 : 999);
+    QCOMPARE(int(adventure.HighScores[3].Name.Length), resets ? 0 : 5);
+    QCOMPARE(levelAt(adventure, 100).LevelHighScore, resets ? 0 : 12);
+    QCOMPARE(window->Modified, resets);
+}
+
+void TestEditing::clearGrid_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("clears");
+    QTest::newRow("Yes") << 1 << true;
+    QTest::newRow("No") << 2 << false;
+    QTest::newRow("close box") << 0 << false;
+}
+
+void TestEditing::clearGrid()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, clears);
+    auto window = windowWithNew();
+    TLevel &level = window->currentLevelRecord();
+    cellAt(level, 3, 3).Code = ccBreakable;
+    cellAt(level, 3, 3).Variant = 11;
+    level.P1Source = {5, 5};
+    cellAt(level, 5, 5).Code = ccP1Source;
+    level.SecondMarker = {6, 6};
+    window->ShowLevel(1);
+    window->Modified = false;
+    DialogAnswerer answers;
+    if (answer)
+        answers.button(answer);
+    else
+        answers.closeBox();
+    window->BtnClearAllBricks->click();
+    QCOMPARE(answers.seen, QStringList{"Question|You are about to clear the whole grid. Do you wish to proceed?"});
+    QCOMPARE(window->Modified, clears);
+    QCOMPARE(int(cellAt(level, 3, 3).Code), clears ? int(ccClear) : int(ccBreakable));
+    QCOMPARE(int(cellAt(level, 3, 3).Variant), 11);
+    QCOMPARE(int(level.P1Source.Col), clears ? 0 : 5);
+    QCOMPARE(int(level.SecondMarker.Col), clears ? 0 : 6);
+    QCOMPARE(window->gridImage()->picture() == emptyGridPicture(), clears);
+}
+
+void TestEditing::copyGrid()
+{
+    auto window = windowWithNew();
+    TLevel &source = levelAt(window->adventure(), 3);
+    cellAt(source, 2, 2).Code = ccWine;
+    source.P1Source = {8, 8};
+    cellAt(source, 8, 8).Code = ccP1Source;
+    TLevel &shown = window->currentLevelRecord();
+    cellAt(shown, 2, 2).Variant = 9;
+    shown.SecondMarker = {1, 1};
+    window->Modified = false;
+    typeText(window->EditCopyGrid, "3");
+    window->BtnCopyGrid->click();
+    QCOMPARE(int(cellAt(shown, 2, 2).Code), int(ccWine));
+    QCOMPARE(int(cellAt(shown, 2, 2).Variant), 9);
+    QCOMPARE(int(shown.P1Source.Col), 8);
+    QCOMPARE(int(shown.SecondMarker.Col), 1);
+    QVERIFY(window->Modified);
+    QCOMPARE(centreOf(*window, 8, 8), qRgb(0, 255, 0));
+    QCOMPARE(centreOf(*window, 1, 1), qRgb(255, 0, 255));
+    QCOMPARE(window->EditCopyGrid->maxLength(), 2);
+}
+
+void TestEditing::copyGridRefusals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("empty") << "" << "OVIK|'' is not a valid integer value.";
+    QTest::newRow("0") << "0" << "";
+    QTest::newRow("-5") << "-5" << "";
+    QTest::newRow("letters") << "ab" << "OVIK|'ab' is not a valid integer value.";
+}
+
+void TestEditing::copyGridRefusals()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    auto window = windowWithNew();
+    window->Modified = false;
+    typeText(window->EditCopyGrid, text);
+    const QByteArray before = recordBytes(window->adventure());
+    DialogAnswerer answers;
+    if (!error.isEmpty())
+        answers.button(1);
+    window->BtnCopyGrid->click();
+    QCOMPARE(answers.seen, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(recordBytes(window->adventure()), before);
+    QVERIFY(!window->Modified);
+}
+
+void TestEditing::authorAnAdventureFromScratch()
+{
+    auto window = shownWindow();
+    window->BtnNewClick();
+    typeText(window->EditAdventureTitle, QString::fromUtf8("Cesta do Žiliny"));
+    typeText(window->EditAuthor, "Author");
+    typeText(window->EditAuthorMail, "author@example.org");
+    typeText(window->EditNoOfLevels, "3");
+    for (int n = 1; n <= 3; ++n) {
+        pickLevel(*window, n - 1);
+        typeText(window->EditLevelTitle, QStringLiteral("Level %1").arg(n));
+        if (n == 2)
+            window->RGLevelType->button(1)->click();
+        typeText(n == 2 ? window->EditTimeToFinish : window->EditLinesToFinish, QString::number(100 * n));
+        window->CBEndSpeed->setCurrentIndex(10 + n);
+        emit window->CBEndSpeed->activated(10 + n);
+        window->BtnSelectClassicElements->click();
+        window->CBElement[10 + n]->click();
+        window->RGLetterAppearance->button(n)->click();
+        window->CBLetter[n]->click();
+        selectItem(*window, 0);
+        press(*window, {n * 16 + 4, 4});
+        selectItem(*window, 16);
+        press(*window, {4, n * 16 + 4});
+        window->BtnBrush->click();
+        selectItem(*window, 1);
+        press(*window, {200, 200});
+        window->BtnPencil->click();
+    }
+    const QString file = m_dir.filePath("authored.zdv");
+    DialogAnswerer answers;
+    answers.chooseFile(file);
+    QVERIFY(window->BtnSaveClick());
+    QCOMPARE(answers.seen, QStringList{"FileDialog|Save Zindra Adventure"});
+
+    auto reopened = shownWindow();
+    openThroughDialog(*reopened, file);
+    QCOMPARE(reopened->EditAdventureTitle->text(), QString::fromUtf8("Cesta do Žiliny"));
+    QCOMPARE(reopened->EditAuthorMail->text(), QStringLiteral("author@example.org"));
+    QCOMPARE(reopened->EditNoOfLevels->text(), QStringLiteral("3"));
+    for (int n = 1; n <= 3; ++n) {
+        pickLevel(*reopened, n - 1);
+        QCOMPARE(reopened->EditLevelTitle->text(), QStringLiteral("Level %1").arg(n));
+        QCOMPARE(reopened->RGLevelType->itemIndex(), n == 2 ? 1 : 0);
+        QCOMPARE((n == 2 ? reopened->EditTimeToFinish : reopened->EditLinesToFinish)->text(), QString::number(100 * n));
+        QCOMPARE(reopened->CBEndSpeed->itemIndex(), 10 + n);
+        QCOMPARE(reopened->RGLetterAppearance->itemIndex(), n);
+        QVERIFY(reopened->CBLetter[n]->isChecked());
+        QVERIFY(reopened->CBElement[10 + n]->isChecked());
+        QVERIFY(reopened->CBElement[0]->isChecked());
+        const TLevel &level = reopened->currentLevelRecord();
+        QCOMPARE(int(cellAt(level, n + 1, 1).Code), int(ccSolid));
+        QCOMPARE(int(cellAt(level, 1, n + 1).Code), int(ccP1Source));
+        QCOMPARE(int(level.P1Source.Row), n + 1);
+        QCOMPARE(int(cellAt(level, 13, 13).Code), int(ccBreakable));
+        QCOMPARE(centreOf(*reopened, n + 1, 1), qRgb(255, 0, 0));
+    }
+}
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"
