@@ -248,6 +248,7 @@ bool TLabelLink::eventFilter(QObject *watched, QEvent *event)
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:
+        case QEvent::Show: // moves made while hidden arrive late
             if (!m_loading)
                 PositionLabel();
             break;
