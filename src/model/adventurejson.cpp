@@ -1,0 +1,387 @@
+#include "adventurejson.h"
+#include "codepage.h"
+#include "gridtext.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+const QStringList Amounts = {"None", "Low", "Medium", "High"};
+const QStringList LevelTypes = {"normal", "bonus"};
+constexpr int FormatVersion = 1;
+
+QString hex(const void *bytes, int size) { return QString::fromLatin1(QByteArray(static_cast<const char *>(bytes), size).toHex()); }
+
+bool allZero(const void *bytes, int size)
+{
+    const auto *b = static_cast<const quint8 *>(bytes);
+    return std::all_of(b, b + size, [](quint8 v) { return v == 0; });
+}
+
+// A byte with names for its usual values; other values stay numbers.
+QJsonValue namedByte(quint8 value, const QStringList &names)
+{
+    return value < names.size() ? QJsonValue(names[value]) : QJsonValue(int(value));
+}
+
+template <int N>
+void putShortString(QJsonObject &object, const QString &key, const TShortString<N> &text)
+{
+    object[key] = decodeText(shortStringBytes(text));
+    const int used = qMin<int>(text.Length, N);
+    if (!allZero(text.Chars + used, N - used))
+        object[key + QStringLiteral("Tail")] = hex(text.Chars + used, N - used);
+    if (text.Length > N)
+        object[key + QStringLiteral("Length")] = int(text.Length);
+}
+
+QJsonArray flagList(const quint8 *flags, int count, QJsonObject &odd)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i) {
+        if (flags[i] == 1)
+            list.append(i + 1);
+        else if (flags[i] != 0)
+            odd[QString::number(i + 1)] = int(flags[i]);
+    }
+    return list;
+}
+
+QJsonArray gridPos(const TGridPos &pos) { return {int(pos.Col), int(pos.Row)}; }
+
+QJsonObject levelToJson(const TLevel &level, int number)
+{
+    QJsonObject o;
+    o["number"] = number;
+    putShortString(o, "title", level.Title);
+    o["type"] = namedByte(level.LevelType, LevelTypes);
+    o["speciality"] = namedByte(level.Speciality, Amounts);
+    o["letterAppearance"] = namedByte(level.LetterAppearance, Amounts);
+    o["startSpeed"] = int(level.StartSpeed);
+    o["endSpeed"] = int(level.EndSpeed);
+    o["nextElements"] = int(level.NextElements);
+    o["incSpeedLines"] = level.IncSpeedLines;
+    o["linesToFinish"] = level.LinesToFinish;
+    o["timeToFinish"] = level.TimeToFinish;
+    o["p1Source"] = gridPos(level.P1Source);
+    o["secondMarker"] = gridPos(level.SecondMarker);
+    QJsonObject oddElements, oddLetters;
+    o["elements"] = flagList(level.Elements, ElementCount, oddElements);
+    if (!oddElements.isEmpty())
+        o["elementBytes"] = oddElements;
+    o["letters"] = flagList(level.Letters, LetterFlagCount, oddLetters);
+    if (!oddLetters.isEmpty())
+        o["letterBytes"] = oddLetters;
+    QJsonArray grid, variants;
+    for (int row = 1; row <= GridRows; ++row) {
+        QString marks, values;
+        for (int col = 1; col <= GridColumns; ++col) {
+            marks += cellCodeChar(cellAt(level, col, row).Code);
+            values += QStringLiteral("%1").arg(cellAt(level, col, row).Variant, 2, 16, QLatin1Char('0'));
+        }
+        grid.append(marks);
+        variants.append(values);
+    }
+    o["grid"] = grid;
+    o["variants"] = variants;
+    o["levelHighScore"] = level.LevelHighScore;
+    if (level.Reserved != 0)
+        o["reserved"] = int(level.Reserved);
+    if (!allZero(level.Padding, 2))
+        o["padding"] = hex(level.Padding, 2);
+    return o;
+}
+
+QString join(const QString &path, const QString &key) { return path.isEmpty() ? key : path + QLatin1Char('.') + key; }
+
+// Reading, with the path of the field in every error.
+class Reader {
+public:
+    QString error;
+
+    bool fail(const QString &path, const QString &what)
+    {
+        if (error.isEmpty())
+            error = path + QStringLiteral(": ") + what;
+        return false;
+    }
+
+    bool integer(const QJsonObject &o, const QString &path, const QString &key, qint64 low, qint64 high, qint64 &out,
+                 bool optional = false, qint64 fallback = 0)
+    {
+        const QJsonValue v = o.value(key);
+        if (v.isUndefined() && optional) {
+            out = fallback;
+            return true;
+        }
+        return integerValue(v, join(path, key), low, high, out);
+    }
+
+    bool integerValue(const QJsonValue &v, const QString &path, qint64 low, qint64 high, qint64 &out)
+    {
+        if (!v.isDouble())
+            return fail(path, QStringLiteral("expected a whole number"));
+        const double d = v.toDouble();
+        if (d != double(qint64(d)) || d < double(low) || d > double(high))
+            return fail(path, QStringLiteral("expected a whole number from %1 to %2").arg(low).arg(high));
+        out = qint64(d);
+        return true;
+    }
+
+    bool byteOrName(const QJsonObject &o, const QString &path, const QString &key, const QStringList &names, quint8 &out)
+    {
+        const QJsonValue v = o.value(key);
+        if (v.isString()) {
+            const int index = names.indexOf(v.toString());
+            if (index < 0)
+                return fail(join(path, key), QStringLiteral("expected one of %1 or a number").arg(names.join(", ")));
+            out = quint8(index);
+            return true;
+        }
+        qint64 n = 0;
+        if (!integerValue(v, join(path, key), 0, 255, n))
+            return false;
+        out = quint8(n);
+        return true;
+    }
+
+    bool byte(const QJsonObject &o, const QString &path, const QString &key, quint8 &out, bool optional = false)
+    {
+        qint64 n = 0;
+        if (!integer(o, path, key, 0, 255, n, optional))
+            return false;
+        out = quint8(n);
+        return true;
+    }
+
+    bool int32(const QJsonObject &o, const QString &path, const QString &key, qint32 &out)
+    {
+        qint64 n = 0;
+        if (!integer(o, path, key, -2147483648LL, 2147483647LL, n))
+            return false;
+        out = qint32(n);
+        return true;
+    }
+
+    bool hexBytes(const QJsonObject &o, const QString &path, const QString &key, void *out, int size)
+    {
+        const QJsonValue v = o.value(key);
+        if (v.isUndefined()) {
+            std::memset(out, 0, size_t(size));
+            return true;
+        }
+        const QString text = v.toString();
+        if (!v.isString() || text.size() != 2 * size || !isHex(text))
+            return fail(join(path, key), QStringLiteral("expected %1 hexadecimal digits").arg(2 * size));
+        const QByteArray bytes = QByteArray::fromHex(text.toLatin1());
+        std::memcpy(out, bytes.constData(), size_t(size));
+        return true;
+    }
+
+    template <int N>
+    bool shortString(const QJsonObject &o, const QString &path, const QString &key, TShortString<N> &out)
+    {
+        const QJsonValue v = o.value(key);
+        if (!v.isString())
+            return fail(join(path, key), QStringLiteral("expected text"));
+        const QString text = v.toString();
+        if (!canEncodeText(text))
+            return fail(join(path, key), QStringLiteral("has a character the code page cannot hold"));
+        if (text.size() > N)
+            return fail(join(path, key), QStringLiteral("longer than %1 characters").arg(N));
+        const QByteArray bytes = encodeText(text);
+        std::memcpy(out.Chars, bytes.constData(), size_t(bytes.size()));
+        out.Length = quint8(bytes.size());
+        if (!hexBytes(o, path, key + QStringLiteral("Tail"), out.Chars + bytes.size(), N - int(bytes.size())))
+            return false;
+        if (o.contains(key + QStringLiteral("Length"))) {
+            qint64 length = 0;
+            if (!integer(o, path, key + QStringLiteral("Length"), N + 1, 255, length))
+                return false;
+            if (bytes.size() != N)
+                return fail(join(path, key + QStringLiteral("Length")), QStringLiteral("only for a full text"));
+            out.Length = quint8(length);
+        }
+        return true;
+    }
+
+    bool flags(const QJsonObject &o, const QString &path, const QString &key, quint8 *out, int count)
+    {
+        std::memset(out, 0, size_t(count));
+        const QJsonValue v = o.value(key);
+        if (!v.isArray())
+            return fail(join(path, key), QStringLiteral("expected a list of numbers"));
+        const QJsonArray list = v.toArray();
+        for (int i = 0; i < list.size(); ++i) {
+            qint64 n = 0;
+            if (!integerValue(list[i], QStringLiteral("%1[%2]").arg(join(path, key)).arg(i), 1, count, n))
+                return false;
+            out[n - 1] = 1;
+        }
+        const QJsonValue odd = o.value(key.chopped(1) + QStringLiteral("Bytes"));
+        if (odd.isUndefined())
+            return true;
+        const QString oddPath = join(path, key.chopped(1) + QStringLiteral("Bytes"));
+        if (!odd.isObject())
+            return fail(oddPath, QStringLiteral("expected an object"));
+        const QJsonObject map = odd.toObject();
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            bool ok = false;
+            const int index = it.key().toInt(&ok);
+            if (!ok || index < 1 || index > count)
+                return fail(oddPath, QStringLiteral("'%1' is not a number from 1 to %2").arg(it.key()).arg(count));
+            qint64 n = 0;
+            if (!integerValue(it.value(), join(oddPath, it.key()), 0, 255, n))
+                return false;
+            out[index - 1] = quint8(n);
+        }
+        return true;
+    }
+
+    bool pos(const QJsonObject &o, const QString &path, const QString &key, TGridPos &out)
+    {
+        const QJsonValue v = o.value(key);
+        const QJsonArray a = v.toArray();
+        if (!v.isArray() || a.size() != 2)
+            return fail(join(path, key), QStringLiteral("expected [column, row]"));
+        qint64 col = 0, row = 0;
+        if (!integerValue(a[0], join(path, key) + "[0]", 0, 255, col)
+            || !integerValue(a[1], join(path, key) + "[1]", 0, 255, row))
+            return false;
+        out = {quint8(col), quint8(row)};
+        return true;
+    }
+
+    bool rows(const QJsonObject &o, const QString &path, const QString &key, QStringList &out, int width)
+    {
+        const QJsonValue v = o.value(key);
+        const QJsonArray a = v.toArray();
+        if (!v.isArray() || a.size() != GridRows)
+            return fail(join(path, key), QStringLiteral("expected %1 rows").arg(GridRows));
+        for (int r = 0; r < GridRows; ++r) {
+            if (!a[r].isString() || a[r].toString().size() != width)
+                return fail(QStringLiteral("%1[%2]").arg(join(path, key)).arg(r),
+                            QStringLiteral("expected %1 characters").arg(width));
+            out << a[r].toString();
+        }
+        return true;
+    }
+
+    bool level(const QJsonValue &value, const QString &path, TLevel &level)
+    {
+        if (!value.isObject())
+            return fail(path, QStringLiteral("expected an object"));
+        const QJsonObject o = value.toObject();
+        QStringList grid, variants;
+        if (!shortString(o, path, "title", level.Title) || !byteOrName(o, path, "type", LevelTypes, level.LevelType)
+            || !byteOrName(o, path, "speciality", Amounts, level.Speciality)
+            || !byteOrName(o, path, "letterAppearance", Amounts, level.LetterAppearance)
+            || !byte(o, path, "startSpeed", level.StartSpeed) || !byte(o, path, "endSpeed", level.EndSpeed)
+            || !byte(o, path, "nextElements", level.NextElements)
+            || !int32(o, path, "incSpeedLines", level.IncSpeedLines)
+            || !int32(o, path, "linesToFinish", level.LinesToFinish)
+            || !int32(o, path, "timeToFinish", level.TimeToFinish) || !pos(o, path, "p1Source", level.P1Source)
+            || !pos(o, path, "secondMarker", level.SecondMarker)
+            || !flags(o, path, "elements", level.Elements, ElementCount)
+            || !flags(o, path, "letters", level.Letters, LetterFlagCount)
+            || !rows(o, path, "grid", grid, GridColumns) || !rows(o, path, "variants", variants, 2 * GridColumns)
+            || !int32(o, path, "levelHighScore", level.LevelHighScore)
+            || !byte(o, path, "reserved", level.Reserved, true) || !hexBytes(o, path, "padding", level.Padding, 2))
+            return false;
+        for (int r = 0; r < GridRows; ++r) {
+            if (!isHex(variants[r]))
+                return fail(QStringLiteral("%1.variants[%2]").arg(path).arg(r), QStringLiteral("expected hexadecimal digits"));
+            const QByteArray values = QByteArray::fromHex(variants[r].toLatin1());
+            for (int c = 0; c < GridColumns; ++c) {
+                const std::optional<quint8> code = cellCodeFromChar(grid[r][c]);
+                if (!code)
+                    return fail(QStringLiteral("%1.grid[%2]").arg(path).arg(r),
+                                QStringLiteral("'%1' is not a cell mark").arg(grid[r][c]));
+                level.Grid[c][r] = {*code, quint8(values[c])};
+            }
+        }
+        return true;
+    }
+
+    static bool isHex(const QString &text)
+    {
+        return std::all_of(text.begin(), text.end(), [](QChar ch) {
+            return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+        });
+    }
+};
+
+} // namespace
+
+QJsonDocument adventureToJson(const TAdventure &adventure)
+{
+    QJsonObject root;
+    root["format"] = QStringLiteral("ovik-adventure");
+    root["version"] = FormatVersion;
+    putShortString(root, "title", adventure.Title);
+    putShortString(root, "author", adventure.Author);
+    putShortString(root, "authorMail", adventure.AuthorMail);
+    root["numberOfLevels"] = adventure.LastLevelIndex + 1;
+    if (!allZero(adventure.Padding, 2))
+        root["padding"] = hex(adventure.Padding, 2);
+    QJsonArray levels;
+    for (int n = 1; n <= LevelCount; ++n)
+        levels.append(levelToJson(levelAt(adventure, n), n));
+    root["levels"] = levels;
+    QJsonArray scores;
+    for (const THighScore &entry : adventure.HighScores) {
+        QJsonObject o;
+        putShortString(o, "name", entry.Name);
+        o["score"] = entry.Score;
+        scores.append(o);
+    }
+    root["highScores"] = scores;
+    if (!allZero(adventure.Reserved, sizeof(adventure.Reserved)))
+        root["reserved"] = hex(adventure.Reserved, sizeof(adventure.Reserved));
+    return QJsonDocument(root);
+}
+
+bool adventureFromJson(const QJsonDocument &document, TAdventure &adventure, QString *error)
+{
+    Reader reader;
+    auto done = [&](bool ok) {
+        if (!ok && error)
+            *error = reader.error;
+        return ok;
+    };
+    if (!document.isObject())
+        return done(reader.fail("document", QStringLiteral("expected an object")));
+    const QJsonObject root = document.object();
+    if (root.value("format").toString() != QStringLiteral("ovik-adventure"))
+        return done(reader.fail("format", QStringLiteral("expected \"ovik-adventure\"")));
+    qint64 version = 0, count = 0;
+    if (!reader.integer(root, "", "version", FormatVersion, FormatVersion, version))
+        return done(false);
+    if (!reader.shortString(root, "", "title", adventure.Title) || !reader.shortString(root, "", "author", adventure.Author)
+        || !reader.shortString(root, "", "authorMail", adventure.AuthorMail)
+        || !reader.integer(root, "", "numberOfLevels", 1, 256, count)
+        || !reader.hexBytes(root, "", "padding", adventure.Padding, 2)
+        || !reader.hexBytes(root, "", "reserved", adventure.Reserved, sizeof(adventure.Reserved)))
+        return done(false);
+    adventure.LastLevelIndex = quint8(count - 1);
+    const QJsonArray levels = root.value("levels").toArray();
+    if (!root.value("levels").isArray() || levels.size() != LevelCount)
+        return done(reader.fail("levels", QStringLiteral("expected %1 levels").arg(LevelCount)));
+    for (int i = 0; i < LevelCount; ++i)
+        if (!reader.level(levels[i], QStringLiteral("levels[%1]").arg(i), adventure.Levels[i]))
+            return done(false);
+    const QJsonArray scores = root.value("highScores").toArray();
+    if (!root.value("highScores").isArray() || scores.size() != HighScoreCount)
+        return done(reader.fail("highScores", QStringLiteral("expected %1 entries").arg(HighScoreCount)));
+    for (int k = 0; k < HighScoreCount; ++k) {
+        const QString path = QStringLiteral("highScores[%1]").arg(k);
+        if (!scores[k].isObject())
+            return done(reader.fail(path, QStringLiteral("expected an object")));
+        const QJsonObject entry = scores[k].toObject();
+        if (!reader.shortString(entry, path, "name", adventure.HighScores[k].Name)
+            || !reader.int32(entry, path, "score", adventure.HighScores[k].Score))
+            return done(false);
+    }
+    return done(true);
+}

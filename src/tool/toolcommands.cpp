@@ -1,0 +1,349 @@
+#include "toolcommands.h"
+
+#include "adventurefile.h"
+#include "adventurejson.h"
+#include "codepage.h"
+#include "contactsheet.h"
+#include "gridtext.h"
+#include "sampleadventure.h"
+#include "savechecks.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QSaveFile>
+#include <memory>
+
+namespace {
+
+struct Parsed {
+    bool ok = false;
+    int status = ToolExit::Ok;
+};
+
+// Parses a subcommand's arguments; --help prints the help and ends with 0,
+// bad usage prints the error and the help and ends with 2.
+Parsed parse(QCommandLineParser &parser, const QStringList &arguments, ToolStreams io, int minPositional,
+             int maxPositional)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
+    parser.addOption(help);
+    if (!parser.parse(arguments)) {
+        io.err << parser.errorText() << "\n\n" << parser.helpText();
+        return {false, ToolExit::Usage};
+    }
+    if (parser.isSet(help)) {
+        io.out << parser.helpText();
+        return {false, ToolExit::Ok};
+    }
+    const qsizetype count = parser.positionalArguments().size();
+    if (count < minPositional || (maxPositional >= 0 && count > maxPositional)) {
+        io.err << "Wrong number of arguments.\n\n" << parser.helpText();
+        return {false, ToolExit::Usage};
+    }
+    return {true, ToolExit::Ok};
+}
+
+std::unique_ptr<TAdventure> newRecord()
+{
+    auto adventure = std::make_unique<TAdventure>();
+    std::memset(adventure.get(), 0, sizeof(TAdventure));
+    return adventure;
+}
+
+bool load(const QString &path, TAdventure &adventure, ToolStreams io)
+{
+    const FileResult result = LoadAdventureFile(path, adventure);
+    if (!result.ok)
+        io.err << path << ": " << result.error << "\n";
+    return result.ok;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, ToolStreams io)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        io.err << path << ": " << file.errorString() << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool saveRecord(const QString &path, const TAdventure &adventure, ToolStreams io)
+{
+    const FileResult result = SaveAdventureFile(path, adventure);
+    if (!result.ok)
+        io.err << path << ": " << result.error << "\n";
+    return result.ok;
+}
+
+std::optional<int> levelNumber(const QCommandLineParser &parser, const QString &option, ToolStreams io)
+{
+    bool ok = false;
+    const int n = parser.value(option).toInt(&ok);
+    if (!ok || n < 1 || n > LevelCount) {
+        io.err << "--" << option << " takes a level number from 1 to 100.\n";
+        return std::nullopt;
+    }
+    return n;
+}
+
+QString text(const QByteArray &bytes) { return decodeText(bytes); }
+
+const char *const Amounts[] = {"None", "Low", "Medium", "High"};
+
+QString amount(quint8 value) { return value < 4 ? QLatin1String(Amounts[value]) : QStringLiteral("%1 (unknown)").arg(value); }
+
+QString flagNumbers(const quint8 *flags, int count)
+{
+    QStringList numbers;
+    for (int i = 0; i < count; ++i)
+        if (flagSet(flags[i]))
+            numbers << QString::number(i + 1);
+    return numbers.isEmpty() ? QStringLiteral("none") : numbers.join(QLatin1Char(' '));
+}
+
+void printLevel(const TLevel &level, int number, ToolStreams io)
+{
+    io.out << "\nLevel " << number << ": " << text(shortStringBytes(level.Title)) << "\n";
+    io.out << "  Type: "
+           << (level.LevelType == 0   ? QStringLiteral("normal")
+               : level.LevelType == 1 ? QStringLiteral("bonus")
+                                      : QStringLiteral("%1 (unknown)").arg(level.LevelType))
+           << "\n";
+    io.out << "  Speciality: " << amount(level.Speciality) << ", letter appearance: " << amount(level.LetterAppearance)
+           << "\n";
+    io.out << "  Speed: " << level.StartSpeed << " to " << level.EndSpeed << ", rising every " << level.IncSpeedLines
+           << " lines; next elements: " << level.NextElements << "\n";
+    io.out << "  Goal: " << level.LinesToFinish << " lines (normal), " << level.TimeToFinish << " seconds (bonus)\n";
+    io.out << "  P1 source: (" << level.P1Source.Col << ", " << level.P1Source.Row << "), second marker: ("
+           << level.SecondMarker.Col << ", " << level.SecondMarker.Row << ")\n";
+    io.out << "  Elements: " << flagNumbers(level.Elements, ElementCount) << "\n";
+    io.out << "  Letters: " << flagNumbers(level.Letters, LetterFlagCount) << "\n";
+    io.out << "  Grid:\n";
+    for (int row = 1; row <= GridRows; ++row) {
+        QString line;
+        for (int col = 1; col <= GridColumns; ++col)
+            line += cellCodeChar(cellAt(level, col, row).Code);
+        io.out << "    " << line << "\n";
+    }
+}
+
+} // namespace
+
+int runCheck(const QStringList &arguments, ToolStreams io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Runs the editor's save checks on adventure files."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Adventure files to check."), "FILE...");
+    const Parsed parsed = parse(parser, arguments, io, 1, -1);
+    if (!parsed.ok)
+        return parsed.status;
+    int status = ToolExit::Ok;
+    auto adventure = newRecord();
+    for (const QString &path : parser.positionalArguments()) {
+        const FileResult loaded = LoadAdventureFile(path, *adventure);
+        if (!loaded.ok) {
+            io.out << path << ": " << loaded.error << "\n";
+            status = ToolExit::Usage;
+            continue;
+        }
+        const QString failure = saveCheckFailure(*adventure, adventure->Title.Length == 0, adventure->LastLevelIndex + 1);
+        io.out << path << ": " << (failure.isEmpty() ? QStringLiteral("OK") : failure) << "\n";
+        if (!failure.isEmpty() && status == ToolExit::Ok)
+            status = ToolExit::CheckFailed;
+    }
+    return status;
+}
+
+int runInfo(const QStringList &arguments, ToolStreams io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Prints an adventure's header and levels."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The adventure file."));
+    const QCommandLineOption levelOption(QStringLiteral("level"), QStringLiteral("Only this level (1 to 100)."),
+                                         QStringLiteral("N"));
+    parser.addOption(levelOption);
+    const Parsed parsed = parse(parser, arguments, io, 1, 1);
+    if (!parsed.ok)
+        return parsed.status;
+    std::optional<int> only;
+    if (parser.isSet(levelOption) && !(only = levelNumber(parser, QStringLiteral("level"), io)))
+        return ToolExit::Usage;
+    auto adventure = newRecord();
+    if (!load(parser.positionalArguments().constFirst(), *adventure, io))
+        return ToolExit::Usage;
+    const int count = adventure->LastLevelIndex + 1;
+    io.out << "Title: " << text(shortStringBytes(adventure->Title)) << "\n";
+    io.out << "Author: " << text(shortStringBytes(adventure->Author)) << "\n";
+    io.out << "E-mail: " << text(shortStringBytes(adventure->AuthorMail)) << "\n";
+    io.out << "Number of levels: " << count << "\n";
+    if (only) {
+        printLevel(levelAt(*adventure, *only), *only, io);
+    } else {
+        for (int n = 1; n <= qMin(count, LevelCount); ++n)
+            printLevel(levelAt(*adventure, n), n, io);
+    }
+    io.out << "\nGrid marks:\n" << gridTextLegend();
+    return ToolExit::Ok;
+}
+
+int runExport(const QStringList &arguments, ToolStreams io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes an adventure as JSON that keeps every byte."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The adventure file."));
+    const QCommandLineOption output({"o", "output"}, QStringLiteral("The JSON file (default: standard output)."),
+                                    QStringLiteral("OUT.json"));
+    parser.addOption(output);
+    const Parsed parsed = parse(parser, arguments, io, 1, 1);
+    if (!parsed.ok)
+        return parsed.status;
+    auto adventure = newRecord();
+    if (!load(parser.positionalArguments().constFirst(), *adventure, io))
+        return ToolExit::Usage;
+    const QByteArray json = adventureToJson(*adventure).toJson(QJsonDocument::Indented);
+    if (!parser.isSet(output)) {
+        io.out << QString::fromUtf8(json);
+        return ToolExit::Ok;
+    }
+    return writeFile(parser.value(output), json, io) ? ToolExit::Ok : ToolExit::Usage;
+}
+
+int runImport(const QStringList &arguments, ToolStreams io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes an adventure file from its JSON form."));
+    parser.addPositionalArgument(QStringLiteral("IN.json"), QStringLiteral("The JSON document."));
+    const QCommandLineOption output({"o", "output"}, QStringLiteral("The adventure file to write."),
+                                    QStringLiteral("FILE"));
+    parser.addOption(output);
+    const Parsed parsed = parse(parser, arguments, io, 1, 1);
+    if (!parsed.ok)
+        return parsed.status;
+    if (!parser.isSet(output)) {
+        io.err << "import needs -o FILE.\n";
+        return ToolExit::Usage;
+    }
+    const QString inputPath = parser.positionalArguments().constFirst();
+    QFile input(inputPath);
+    if (!input.open(QIODevice::ReadOnly)) {
+        io.err << inputPath << ": " << input.errorString() << "\n";
+        return ToolExit::Usage;
+    }
+    QJsonParseError syntax{};
+    const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &syntax);
+    if (syntax.error != QJsonParseError::NoError) {
+        io.err << inputPath << ": not JSON at offset " << syntax.offset << ": " << syntax.errorString() << "\n";
+        return ToolExit::Usage;
+    }
+    auto adventure = newRecord();
+    QString error;
+    if (!adventureFromJson(document, *adventure, &error)) {
+        io.err << inputPath << ": " << error << "\n";
+        return ToolExit::Usage;
+    }
+    return saveRecord(parser.value(output), *adventure, io) ? ToolExit::Ok : ToolExit::Usage;
+}
+
+int runRender(const QStringList &arguments, ToolStreams io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws a level's grid, or all levels, as a PNG picture."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The adventure file."));
+    const QCommandLineOption levelOption(QStringLiteral("level"), QStringLiteral("The level to draw (1 to 100)."),
+                                         QStringLiteral("N"));
+    const QCommandLineOption sheetOption(QStringLiteral("sheet"), QStringLiteral("Draw all levels on one sheet."));
+    const QCommandLineOption output({"o", "output"}, QStringLiteral("The PNG file to write."), QStringLiteral("OUT.png"));
+    const QCommandLineOption scaleOption(QStringLiteral("scale"), QStringLiteral("Whole enlargement factor (1 to 16)."),
+                                         QStringLiteral("K"), QStringLiteral("1"));
+    parser.addOptions({levelOption, sheetOption, output, scaleOption});
+    const Parsed parsed = parse(parser, arguments, io, 1, 1);
+    if (!parsed.ok)
+        return parsed.status;
+    if (!parser.isSet(output) || parser.isSet(levelOption) == parser.isSet(sheetOption)) {
+        io.err << "render needs -o OUT.png and either --level N or --sheet.\n";
+        return ToolExit::Usage;
+    }
+    bool scaleOk = false;
+    const int scale = parser.value(scaleOption).toInt(&scaleOk);
+    if (!scaleOk || scale < 1 || scale > 16) {
+        io.err << "--scale takes a whole number from 1 to 16.\n";
+        return ToolExit::Usage;
+    }
+    std::optional<int> level;
+    if (parser.isSet(levelOption) && !(level = levelNumber(parser, QStringLiteral("level"), io)))
+        return ToolExit::Usage;
+    auto adventure = newRecord();
+    if (!load(parser.positionalArguments().constFirst(), *adventure, io))
+        return ToolExit::Usage;
+    QImage picture = level ? levelPicture(levelAt(*adventure, *level), scale)
+                           : contactSheet(*adventure, adventure->LastLevelIndex + 1);
+    if (!level && scale > 1)
+        picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QSaveFile file(parser.value(output));
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+        io.err << parser.value(output) << ": " << file.errorString() << "\n";
+        return ToolExit::Usage;
+    }
+    return ToolExit::Ok;
+}
+
+int runNew(const QStringList &arguments, ToolStreams io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Writes a new adventure, or a small sample adventure."));
+    const QCommandLineOption output({"o", "output"}, QStringLiteral("The adventure file to write."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption sampleOption(QStringLiteral("sample"), QStringLiteral("A few levels ready to play."));
+    parser.addOptions({output, sampleOption});
+    const Parsed parsed = parse(parser, arguments, io, 0, 0);
+    if (!parsed.ok)
+        return parsed.status;
+    if (!parser.isSet(output)) {
+        io.err << "new needs -o FILE.\n";
+        return ToolExit::Usage;
+    }
+    auto adventure = newRecord();
+    if (parser.isSet(sampleOption))
+        makeSampleAdventure(*adventure);
+    else
+        makeNewAdventure(*adventure);
+    return saveRecord(parser.value(output), *adventure, io) ? ToolExit::Ok : ToolExit::Usage;
+}
+
+int runTool(const QStringList &arguments, ToolStreams io)
+{
+    const QString usage = QStringLiteral(
+        "Usage: ovik-tool COMMAND [OPTIONS]\n\n"
+        "Commands:\n"
+        "  check FILE...                        run the editor's save checks\n"
+        "  info FILE [--level N]                print the header and levels\n"
+        "  export FILE [-o OUT.json]            write the adventure as JSON\n"
+        "  import IN.json -o FILE               write an adventure from JSON\n"
+        "  render FILE --level N -o OUT.png [--scale K]\n"
+        "  render FILE --sheet -o OUT.png       draw a level, or all levels\n"
+        "  new -o FILE [--sample]               write a new or a sample adventure\n\n"
+        "Each command takes --help. Exit status: 0 success, 1 a check failed,\n"
+        "2 bad usage or a file that cannot be read.\n");
+    if (arguments.size() < 2) {
+        io.err << usage;
+        return ToolExit::Usage;
+    }
+    const QString command = arguments[1];
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        io.out << usage;
+        return ToolExit::Ok;
+    }
+    const QStringList rest = QStringList{arguments[0] + QLatin1Char(' ') + command} + arguments.mid(2);
+    using Command = int (*)(const QStringList &, ToolStreams);
+    const std::pair<const char *, Command> commands[] = {
+        {"check", runCheck}, {"info", runInfo},     {"export", runExport},
+        {"import", runImport}, {"render", runRender}, {"new", runNew},
+    };
+    for (const auto &[name, run] : commands)
+        if (command == QLatin1String(name))
+            return run(rest, io);
+    io.err << "Unknown command '" << command << "'.\n\n" << usage;
+    return ToolExit::Usage;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The subcommands of ovik-tool. Each takes its own arguments (without the
+// subcommand name), prints to the given streams and returns the exit status.
+#include <QStringList>
+#include <QTextStream>
+
+namespace ToolExit {
+constexpr int Ok = 0;
+constexpr int CheckFailed = 1;
+constexpr int Usage = 2; // bad usage or a file that cannot be read
+} // namespace ToolExit
+
+struct ToolStreams {
+    QTextStream &out;
+    QTextStream &err;
+};
+
+int runCheck(const QStringList &arguments, ToolStreams io);
+int runInfo(const QStringList &arguments, ToolStreams io);
+int runExport(const QStringList &arguments, ToolStreams io);
+int runImport(const QStringList &arguments, ToolStreams io);
+int runRender(const QStringList &arguments, ToolStreams io);
+int runNew(const QStringList &arguments, ToolStreams io);
+int runTool(const QStringList &arguments, ToolStreams io);

@@ -1,0 +1,314 @@
+#include "adventurejson.h"
+#include "cellcodes.h"
+#include "gridimage.h"
+#include "sampleadventure.h"
+#include "toolcommands.h"
+#include "windowfixture.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+class TestTool : public QObject {
+    Q_OBJECT
+private slots:
+    void checkAgreesWithTheEditorsSave_data();
+    void checkAgreesWithTheEditorsSave();
+    void checkExitStatus();
+    void exportImportKeepsEveryByte_data();
+    void exportImportKeepsEveryByte();
+    void importRefusesBrokenDocuments_data();
+    void importRefusesBrokenDocuments();
+    void renderDrawsTheEditorsPicture();
+    void renderSheetAndScale();
+    void newMatchesTheEditorsNew();
+    void samplePassesTheChecks();
+    void usage_data();
+    void usage();
+    void infoShowsTheLevel();
+
+private:
+    struct Run {
+        int status;
+        QString out;
+        QString err;
+    };
+    Run run(const QStringList &arguments)
+    {
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        const int status = runTool(QStringList{"ovik-tool"} + arguments, {outStream, errStream});
+        outStream.flush();
+        errStream.flush();
+        return {status, out, err};
+    }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+namespace {
+using Craft = std::function<void(TAdventure &)>;
+}
+Q_DECLARE_METATYPE(Craft)
+
+void TestTool::checkAgreesWithTheEditorsSave_data()
+{
+    QTest::addColumn<Craft>("craft");
+    QTest::newRow("valid") << Craft([](TAdventure &) {});
+    QTest::newRow("no title") << Craft([](TAdventure &a) { a.Title.Length = 0; });
+    QTest::newRow("255 levels index") << Craft([](TAdventure &a) { a.LastLevelIndex = 255; });
+    QTest::newRow("100 levels") << Craft([](TAdventure &a) { a.LastLevelIndex = 99; });
+    QTest::newRow("level 2 untitled") << Craft([](TAdventure &a) {
+        levelAt(a, 2).Title.Length = 0;
+        levelAt(a, 1).StartSpeed = 9;
+        levelAt(a, 1).EndSpeed = 3;
+    });
+    QTest::newRow("speeds") << Craft([](TAdventure &a) { levelAt(a, 3).StartSpeed = 12; });
+    QTest::newRow("no elements") << Craft([](TAdventure &a) { setElements(levelAt(a, 2), ElementSet::None); });
+    QTest::newRow("no letters") << Craft([](TAdventure &a) { levelAt(a, 1).LetterAppearance = 3; });
+    QTest::newRow("untitled beyond the count") << Craft([](TAdventure &a) { levelAt(a, 5).Title.Length = 0; });
+}
+
+void TestTool::checkAgreesWithTheEditorsSave()
+{
+    QFETCH(Craft, craft);
+    auto adventure = validAdventure(3);
+    craft(*adventure);
+    const QString file = path(QStringLiteral("check-%1.zdv").arg(QTest::currentDataTag()).replace(' ', '-'));
+    QVERIFY(writeAdventureFile(file, *adventure));
+    const Run tool = run({"check", file});
+
+    auto window = shownWindow();
+    openThroughDialog(*window, file);
+    DialogAnswerer answers;
+    answers.button(1);
+    const bool saved = window->BtnSaveClick();
+    const QString editor = saved ? QStringLiteral("OK") : answers.seen.value(0).section('|', 1);
+    QCOMPARE(tool.out, file + QStringLiteral(": ") + editor + '\n');
+    QCOMPARE(tool.status, saved ? 0 : 1);
+}
+
+void TestTool::checkExitStatus()
+{
+    const QString good = path("good.zdv"), bad = path("bad.zdv"), shortFile = path("short.zdv");
+    QVERIFY(writeAdventureFile(good, *validAdventure(2)));
+    auto broken = validAdventure(2);
+    broken->Title.Length = 0;
+    QVERIFY(writeAdventureFile(bad, *broken));
+    QFile truncated(shortFile);
+    QVERIFY(truncated.open(QIODevice::WriteOnly));
+    truncated.write(QByteArray(100, 'x'));
+    truncated.close();
+    QCOMPARE(run({"check", good}).status, 0);
+    QCOMPARE(run({"check", good, bad}).status, 1);
+    const Run all = run({"check", good, bad, shortFile, path("missing.zdv")});
+    QCOMPARE(all.status, 2);
+    QCOMPARE(all.out.split('\n', Qt::SkipEmptyParts),
+             (QStringList{good + ": OK", bad + ": Adventure title is missing!", shortFile + ": Read beyond end of file",
+                          path("missing.zdv") + ": File not found"}));
+}
+
+void TestTool::exportImportKeepsEveryByte_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u, 99u, 12345u})
+        QTest::addRow("random %u", seed) << seed;
+    QTest::newRow("valid") << 0u;
+}
+
+void TestTool::exportImportKeepsEveryByte()
+{
+    QFETCH(quint32, seed);
+    auto adventure = seed ? randomAdventure(seed) : validAdventure(4);
+    if (seed == 3) {
+        adventure->Title.Length = 200; // a foreign length byte
+        levelAt(*adventure, 1).Elements[0] = 2;
+    }
+    const QString file = path(QStringLiteral("random-%1.zdv").arg(seed));
+    const QString json = path(QStringLiteral("random-%1.json").arg(seed));
+    const QString back = path(QStringLiteral("random-%1-back.zdv").arg(seed));
+    QVERIFY(writeAdventureFile(file, *adventure));
+    QCOMPARE(run({"export", file, "-o", json}).status, 0);
+    const Run imported = run({"import", json, "-o", back});
+    QVERIFY2(imported.status == 0, qPrintable(imported.err));
+    QCOMPARE(fileBytes(back), fileBytes(file));
+}
+
+void TestTool::importRefusesBrokenDocuments_data()
+{
+    QTest::addColumn<QString>("pointer"); // what to break
+    QTest::addColumn<QString>("field");   // what the message names
+    QTest::newRow("not an object") << "root" << "document";
+    QTest::newRow("format") << "format" << "format";
+    QTest::newRow("title too long") << "title" << "title";
+    QTest::newRow("number of levels") << "numberOfLevels" << "numberOfLevels";
+    QTest::newRow("grid mark") << "grid" << "levels[4].grid[2]";
+    QTest::newRow("grid row short") << "gridrow" << "levels[4].grid[7]";
+    QTest::newRow("speed out of range") << "startSpeed" << "levels[4].startSpeed";
+    QTest::newRow("element number") << "elements" << "levels[4].elements[0]";
+    QTest::newRow("variants hex") << "variants" << "levels[4].variants[0]";
+    QTest::newRow("missing level") << "levels" << "levels";
+    QTest::newRow("score not a number") << "score" << "highScores[3].score";
+    QTest::newRow("character outside the code page") << "author" << "author";
+}
+
+void TestTool::importRefusesBrokenDocuments()
+{
+    QFETCH(QString, pointer);
+    QFETCH(QString, field);
+    QJsonObject root = adventureToJson(*validAdventure(5)).object();
+    QJsonArray levels = root["levels"].toArray();
+    QJsonObject level = levels[4].toObject();
+    QJsonArray grid = level["grid"].toArray();
+    QByteArray text;
+    if (pointer == "root") {
+        text = "[1, 2]";
+    } else {
+        if (pointer == "format")
+            root["format"] = "something else";
+        else if (pointer == "title")
+            root["title"] = QString(31, 'x');
+        else if (pointer == "numberOfLevels")
+            root["numberOfLevels"] = 0;
+        else if (pointer == "author")
+            root["author"] = QString::fromUtf8("日本");
+        else if (pointer == "score") {
+            QJsonArray scores = root["highScores"].toArray();
+            QJsonObject entry = scores[3].toObject();
+            entry["score"] = "lots";
+            scores[3] = entry;
+            root["highScores"] = scores;
+        } else if (pointer == "levels") {
+            levels.removeLast();
+        } else {
+            if (pointer == "grid")
+                grid[2] = QString(29, '.') + '?';
+            else if (pointer == "gridrow")
+                grid[7] = QString(12, '.');
+            else if (pointer == "startSpeed")
+                level["startSpeed"] = 256;
+            else if (pointer == "elements")
+                level["elements"] = QJsonArray{19};
+            else if (pointer == "variants") {
+                QJsonArray variants = level["variants"].toArray();
+                variants[0] = QString(60, 'z');
+                level["variants"] = variants;
+            }
+            level["grid"] = grid;
+            levels[4] = level;
+        }
+        if (pointer != "root")
+            root["levels"] = levels;
+        text = QJsonDocument(root).toJson();
+    }
+    const QString json = path("broken.json");
+    QFile file(json);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    const QString target = path("target.zdv");
+    auto existing = validAdventure(2);
+    QVERIFY(writeAdventureFile(target, *existing));
+    const Run result = run({"import", json, "-o", target});
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains(json + ": " + field), qPrintable(result.err));
+    QCOMPARE(fileBytes(target), recordBytes(*existing));
+}
+
+void TestTool::renderDrawsTheEditorsPicture()
+{
+    auto adventure = validAdventure(3);
+    TLevel &level = levelAt(*adventure, 2);
+    for (int c = 1; c <= 30; ++c)
+        for (int r = 1; r <= 30; ++r)
+            cellAt(level, c, r).Code = quint8((c * 7 + r * 3) % 24);
+    level.P1Source = {4, 7};
+    level.SecondMarker = {9, 9};
+    const QString file = path("render.zdv");
+    QVERIFY(writeAdventureFile(file, *adventure));
+    const QString png = path("render.png");
+    QCOMPARE(run({"render", file, "--level", "2", "-o", png}).status, 0);
+    auto window = shownWindow();
+    openThroughDialog(*window, file);
+    pickLevel(*window, 1);
+    const QImage drawn(png);
+    QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32), window->gridImage()->picture());
+}
+
+void TestTool::renderSheetAndScale()
+{
+    const QString file = path("sheet.zdv");
+    QVERIFY(writeAdventureFile(file, *validAdventure(7)));
+    QCOMPARE(run({"render", file, "--level", "1", "--scale", "3", "-o", path("big.png")}).status, 0);
+    const QImage big(path("big.png"));
+    QCOMPARE(big.size(), QSize(481 * 3, 481 * 3));
+    QCOMPARE(big.pixel(0, 0), qRgb(0, 0, 0));
+    QCOMPARE(big.pixel(3 * 8, 3 * 8), qRgb(255, 255, 255));
+    QCOMPARE(run({"render", file, "--sheet", "-o", path("sheet.png")}).status, 0);
+    const QImage sheet(path("sheet.png"));
+    QVERIFY(sheet.width() >= 5 * 481 && sheet.height() >= 2 * 481);
+    QCOMPARE(run({"render", file, "--level", "101", "-o", path("x.png")}).status, 2);
+    QCOMPARE(run({"render", file, "-o", path("x.png")}).status, 2);
+    QCOMPARE(run({"render", file, "--level", "1", "--sheet", "-o", path("x.png")}).status, 2);
+}
+
+void TestTool::newMatchesTheEditorsNew()
+{
+    QCOMPARE(run({"new", "-o", path("new.zdv")}).status, 0);
+    auto window = shownWindow();
+    window->BtnNewClick();
+    QCOMPARE(fileBytes(path("new.zdv")), recordBytes(window->adventure()));
+}
+
+void TestTool::samplePassesTheChecks()
+{
+    QCOMPARE(run({"new", "--sample", "-o", path("sample.zdv")}).status, 0);
+    const Run checked = run({"check", path("sample.zdv")});
+    QCOMPARE(checked.out, path("sample.zdv") + ": OK\n");
+    QCOMPARE(checked.status, 0);
+    auto sample = zeroAdventure();
+    makeSampleAdventure(*sample);
+    QVERIFY(sample->LastLevelIndex >= 2);
+    QVERIFY(levelAt(*sample, 2).LetterAppearance != 0);
+}
+
+void TestTool::usage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("nothing") << QStringList{} << 2;
+    QTest::newRow("help") << QStringList{"--help"} << 0;
+    QTest::newRow("unknown") << QStringList{"frobnicate"} << 2;
+    QTest::newRow("check help") << QStringList{"check", "--help"} << 0;
+    QTest::newRow("check nothing") << QStringList{"check"} << 2;
+    QTest::newRow("info bad option") << QStringList{"info", "--nope", "x"} << 2;
+    QTest::newRow("import without output") << QStringList{"import", "x.json"} << 2;
+    QTest::newRow("new without output") << QStringList{"new"} << 2;
+    QTest::newRow("render help") << QStringList{"render", "--help"} << 0;
+}
+
+void TestTool::usage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QCOMPARE(run(arguments).status, status);
+}
+
+void TestTool::infoShowsTheLevel()
+{
+    auto adventure = validAdventure(2);
+    cellAt(levelAt(*adventure, 2), 1, 1).Code = ccSolid;
+    cellAt(levelAt(*adventure, 2), 2, 1).Code = ccCarrot;
+    const QString file = path("info.zdv");
+    QVERIFY(writeAdventureFile(file, *adventure));
+    const Run info = run({"info", file, "--level", "2"});
+    QCOMPARE(info.status, 0);
+    QVERIFY(info.out.contains("Title: Test adventure"));
+    QVERIFY(info.out.contains("Number of levels: 2"));
+    QVERIFY(info.out.contains("Level 2: Level 2"));
+    QVERIFY(!info.out.contains("Level 1: Level 1"));
+    QVERIFY(info.out.contains("    #A............................\n"));
+    QVERIFY(info.out.contains("Elements: 1 2 3 4 5 6 7"));
+}
+
+QTEST_MAIN(TestTool)
+#include "tst_tool.moc"
