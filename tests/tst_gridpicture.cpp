@@ -16,6 +16,7 @@ private slots:
     void secondMarkerCoversP1Source();
     void codeP1SourceWithoutMarkerIsSilver();
     void markersOutsideThePictureAreClipped();
+    void redrawEqualsDrawingEachCell();
 };
 
 namespace {
@@ -198,6 +199,28 @@ void TestGridPicture::markersOutsideThePictureAreClipped()
     QImage picture = emptyGridPicture();
     DrawCell(picture, 0, 0, SolidLime);
     QCOMPARE(picture, emptyGridPicture());
+}
+
+void TestGridPicture::redrawEqualsDrawingEachCell()
+{
+    // The fast whole-grid redraw must give the very pixels of drawing each
+    // cell with its look, then the markers, on any picture it starts from.
+    const auto adventure = randomAdventure(31);
+    for (int n : {1, 2, 50, 100}) {
+        const TLevel &level = levelAt(*adventure, n);
+        QImage expected = emptyGridPicture();
+        for (int col = 1; col <= 30; ++col)
+            for (int row = 1; row <= 30; ++row)
+                DrawCell(expected, col, row, CellLook(cellAt(level, col, row).Code));
+        if (level.P1Source.Col != 0)
+            DrawCell(expected, level.P1Source.Col, level.P1Source.Row, SolidLime);
+        if (level.SecondMarker.Col != 0)
+            DrawCell(expected, level.SecondMarker.Col, level.SecondMarker.Row, SolidFuchsia);
+        QImage picture = emptyGridPicture();
+        picture.fill(qRgb(1, 2, 3));
+        RedrawGrid(picture, level);
+        QCOMPARE(picture, expected);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestGridPicture)

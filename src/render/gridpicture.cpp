@@ -1,5 +1,8 @@
 #include "gridpicture.h"
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 constexpr QRgb OutlineColor = 0xFF000000;
@@ -52,12 +55,32 @@ void drawOutline(QImage &picture, int left, int top)
     fillArea(picture, left + CellPitch, top, left + CellPitch + 1, top + CellPitch + 1, black, 0);
 }
 
-} // namespace
+// The inside of a cell, 15 x 15 pixels, drawn once per code. Cells start on
+// multiples of 16, so every cell's hatch has the same phase and one tile
+// serves them all.
+constexpr int Inside = CellPitch - 1;
+struct CellTile {
+    QRgb pixels[Inside][Inside];
+};
 
-QImage emptyGridPicture()
+const std::array<CellTile, 256> &cellTiles()
 {
-    QImage picture(GridPictureSize, GridPictureSize, QImage::Format_RGB32);
-    picture.fill(opaque(CellColor::White));
+    static const std::array<CellTile, 256> tiles = [] {
+        std::array<CellTile, 256> made{};
+        for (int code = 0; code < 256; ++code) {
+            const TCellLook look = CellLook(quint8(code));
+            for (int y = 0; y < Inside; ++y)
+                for (int x = 0; x < Inside; ++x)
+                    made[size_t(code)].pixels[y][x] =
+                        onHatch(look.style, x + 1, y + 1) ? opaque(look.rgb) : opaque(CellColor::White);
+        }
+        return made;
+    }();
+    return tiles;
+}
+
+void drawGridLines(QImage &picture)
+{
     for (int y = 0; y < GridPictureSize; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
         if (y % CellPitch == 0) {
@@ -67,6 +90,15 @@ QImage emptyGridPicture()
                 line[x] = OutlineColor;
         }
     }
+}
+
+} // namespace
+
+QImage emptyGridPicture()
+{
+    QImage picture(GridPictureSize, GridPictureSize, QImage::Format_RGB32);
+    picture.fill(opaque(CellColor::White));
+    drawGridLines(picture);
     return picture;
 }
 
@@ -84,9 +116,23 @@ void DrawCell(QImage &picture, int col, int row, const TCellLook &look)
 
 void RedrawGrid(QImage &picture, const TLevel &level)
 {
+    // Every cell's outline lies on the grid lines, so the lines are drawn once
+    // and each cell's inside is copied from its code's tile: the same pixels
+    // as drawing the 900 cells one by one, at a fraction of the cost.
+    if (picture.size() != QSize(GridPictureSize, GridPictureSize) || picture.format() != QImage::Format_RGB32)
+        picture = emptyGridPicture();
+    drawGridLines(picture);
+    const auto &tiles = cellTiles();
+    uchar *bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
     for (int col = 1; col <= GridColumns; ++col)
-        for (int row = 1; row <= GridRows; ++row)
-            DrawCell(picture, col, row, CellLook(cellAt(level, col, row).Code));
+        for (int row = 1; row <= GridRows; ++row) {
+            const CellTile &tile = tiles[cellAt(level, col, row).Code];
+            const int left = (col - 1) * CellPitch + 1;
+            const int top = (row - 1) * CellPitch + 1;
+            for (int y = 0; y < Inside; ++y)
+                std::memcpy(reinterpret_cast<QRgb *>(bits + (top + y) * stride) + left, tile.pixels[y], sizeof tile.pixels[y]);
+        }
     if (level.P1Source.Col != 0)
         DrawCell(picture, level.P1Source.Col, level.P1Source.Row, SolidLime);
     if (level.SecondMarker.Col != 0)
