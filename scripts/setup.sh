@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages OVIK needs to build and test, only when missing.
+# Installs the Debian packages OVIK needs, only those that are missing.
+#   scripts/setup.sh        what building, running and testing need
+#   scripts/setup.sh --ci   also clang with libFuzzer, Xvfb and Google Benchmark
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core)
+if [ "${1:-}" = "--ci" ]; then
+  packages+=(clang libclang-rt-dev xvfb x11-utils libbenchmark-dev)
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")

@@ -75,13 +75,14 @@ QJsonObject levelToJson(const TLevel &level, int number)
         o["letterBytes"] = oddLetters;
     QJsonArray grid, variants;
     for (int row = 1; row <= GridRows; ++row) {
-        QString marks, values;
+        QString marks(GridColumns, Qt::Uninitialized);
+        QByteArray values(GridColumns, Qt::Uninitialized);
         for (int col = 1; col <= GridColumns; ++col) {
-            marks += cellCodeChar(cellAt(level, col, row).Code);
-            values += QStringLiteral("%1").arg(cellAt(level, col, row).Variant, 2, 16, QLatin1Char('0'));
+            marks[col - 1] = cellCodeChar(cellAt(level, col, row).Code);
+            values[col - 1] = char(cellAt(level, col, row).Variant);
         }
         grid.append(marks);
-        variants.append(values);
+        variants.append(QString::fromLatin1(values.toHex()));
     }
     o["grid"] = grid;
     o["variants"] = variants;
