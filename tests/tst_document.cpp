@@ -33,6 +33,7 @@ private slots:
     void saveChecksConversionError();
     void saveNewAdventureAsksForAFile();
     void saveCancelledWritesNothing();
+    void saveWriteFailureKeepsTheWork_data();
     void saveWriteFailureKeepsTheWork();
     void savedNoticeRunsFortyNineTicks();
 
@@ -358,8 +359,19 @@ void TestDocument::saveCancelledWritesNothing()
     QCOMPARE(answers.seen, QStringList{"FileDialog|Save Zindra Adventure"});
 }
 
+void TestDocument::saveWriteFailureKeepsTheWork_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("file-size limit") << "limit" << QStringLiteral("OVIK|I/O error %1.").arg(EFBIG);
+    QTest::newRow("folder gone") << "folder gone" << "OVIK|File not found.";
+    QTest::newRow("path is a folder") << "folder" << "OVIK|File access denied.";
+}
+
 void TestDocument::saveWriteFailureKeepsTheWork()
 {
+    QFETCH(QString, fault);
+    QFETCH(QString, error);
     auto window = shownWindow();
     QTemporaryDir dir;
     const QString file = dir.filePath("kept.zdv");
@@ -368,23 +380,36 @@ void TestDocument::saveWriteFailureKeepsTheWork()
     const QByteArray before = fileBytes(file);
     typeText(window->EditLevelTitle, "Changed");
     window->Modified = true;
+    if (fault == "folder gone")
+        window->AdventureFileName = dir.filePath("gone/kept.zdv");
+    else if (fault == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("sub.zdv"));
+        window->AdventureFileName = dir.filePath("sub.zdv");
+    }
     DialogAnswerer answers;
     answers.button(1);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &limit);
+    if (fault == "limit") {
+        rlimit limit = saved;
+        limit.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     const bool ok = window->BtnSaveClick();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(!ok);
-    QCOMPARE(answers.seen, QStringList{QStringLiteral("OVIK|I/O error %1.").arg(EFBIG)});
+    QCOMPARE(answers.seen, QStringList{error});
     QCOMPARE(fileBytes(file), before);
-    QVERIFY(window->Modified);
+    QVERIFY2(window->Modified, "the work is still unsaved");
     QCOMPARE(window->SavedNoticeTicks, -1);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.zdv"});
+    QStringList expected{"kept.zdv"};
+    if (fault == "folder")
+        expected.append("sub.zdv");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
+    if (fault == "folder")
+        QVERIFY(QDir(dir.filePath("sub.zdv")).isEmpty());
 }
 
 void TestDocument::savedNoticeRunsFortyNineTicks()

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,6 +48,7 @@ private slots:
     void copyGridRefusals();
 
     void authorAnAdventureFromScratch();
+    void onlyCodePageCharactersCanBeTyped();
 
 private:
     QTemporaryDir m_dir;
@@ -622,6 +624,25 @@ void TestEditing::authorAnAdventureFromScratch()
         QCOMPARE(int(cellAt(level, 13, 13).Code), int(ccBreakable));
         QCOMPARE(centreOf(*reopened, n + 1, 1), qRgb(255, 0, 0));
     }
+}
+
+void TestEditing::onlyCodePageCharactersCanBeTyped()
+{
+    auto window = windowWithNew();
+    window->PageControl->setCurrentIndex(0);
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(window->EditAdventureTitle), static_cast<QLineEdit *>(window->EditAuthor),
+                            static_cast<QLineEdit *>(window->EditAuthorMail), static_cast<QLineEdit *>(window->EditLevelTitle)}) {
+        edit->clear();
+        // Typed one key at a time, as a keyboard with these letters would.
+        for (QChar ch : QString::fromUtf8("Łódź日ñ")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &press);
+        }
+        QCOMPARE(edit->text(), QString::fromUtf8("Łódź"));
+    }
+    QCOMPARE(shortStringBytes(window->adventure().Title), QByteArray("\xA3\xF3\x64\x9F"));
+    QCOMPARE(window->EditAdventureTitle->maxLength(), 30);
+    QCOMPARE(window->EditAuthorMail->maxLength(), 50);
 }
 
 QTEST_MAIN(TestEditing)

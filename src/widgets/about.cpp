@@ -89,3 +89,11 @@ void TAbout::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+void TAbout::showEvent(QShowEvent *event)
+{
+    // Centred on the screen, not on the editor.
+    if (const QScreen *shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}

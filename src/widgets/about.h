@@ -9,6 +9,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 // The banner shown in the About box, drawn rather than shipped as a bitmap.
