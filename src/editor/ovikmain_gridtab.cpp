@@ -3,6 +3,7 @@
 #include "ovikmain.h"
 
 #include "adventureops.h"
+#include "flatbutton.h"
 #include "gridimage.h"
 #include "gridpicture.h"
 #include "messagedialog.h"
@@ -38,18 +39,6 @@ const Swatch LegendSwatches[] = {
     {"Shape12", 375, 18, ccSelfDestrVirus}, {"Shape74", 397, 17, 0},
 };
 
-QToolButton *newToolButton(QWidget *parent, const char *name, const char *hint, const char *icon, int left)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setToolTip(QLatin1String(hint));
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(icon))));
-    button->setAutoRaise(true);
-    button->setCheckable(true);
-    button->setGeometry(left, 433, 23, 23);
-    return button;
-}
-
 } // namespace
 
 QWidget *TOvikMain::buildLogicalSchemeTab()
@@ -79,8 +68,10 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
         shape->setPixmap(swatchPicture(shape->size(), look, face));
     }
 
-    BtnPencil = newToolButton(panel, "BtnPencil", "Draw", "pencil", 7);
-    BtnBrush = newToolButton(panel, "BtnBrush", "Paint", "brush", 36);
+    BtnPencil = newFlatButton(panel, "BtnPencil", "Draw", "pencil", {7, 433});
+    BtnBrush = newFlatButton(panel, "BtnBrush", "Paint", "brush", {36, 433});
+    BtnPencil->setCheckable(true);
+    BtnBrush->setCheckable(true);
     auto *tools = new QButtonGroup(panel);
     tools->setExclusive(true);
     tools->addButton(BtnPencil);

@@ -2,6 +2,7 @@
 #include "ovikmain.h"
 
 #include "enhlabel.h"
+#include "flatbutton.h"
 #include "labeledcontrol.h"
 
 #include <QAction>
@@ -17,21 +18,6 @@ namespace {
 constexpr int ClientWidth = 641;
 constexpr int ClientHeight = 552;
 constexpr int ToolBarHeight = 27;
-constexpr int ToolButtonSize = 23;
-
-QIcon picture(const char *name) { return QIcon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name))); }
-
-QToolButton *newToolButton(QWidget *parent, const char *name, const char *hint, const char *icon, int left)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setToolTip(QLatin1String(hint));
-    button->setIcon(picture(icon));
-    button->setIconSize(QSize(16, 16));
-    button->setAutoRaise(true);
-    button->setGeometry(left, 2, ToolButtonSize, ToolButtonSize);
-    return button;
-}
 
 } // namespace
 
@@ -40,7 +26,7 @@ void TOvikMain::buildWindow()
     setWindowTitle(QStringLiteral("Zindra Adventure Level Editor - made by the OVIK developers"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setWindowIcon(picture("about"));
+    setWindowIcon(editorPicture("about"));
     // The layout was made for a small 8-point sans serif face.
     QFont small(QStringLiteral("Sans Serif"));
     small.setPixelSize(11);
@@ -72,11 +58,11 @@ void TOvikMain::buildToolBar(QWidget *client)
     ToolBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ToolBar->setGeometry(0, 0, ClientWidth, ToolBarHeight);
 
-    BtnNew = newToolButton(ToolBar, "BtnNew", "New", "new", 1);
-    BtnOpen = newToolButton(ToolBar, "BtnOpen", "Open", "open", 26);
-    BtnClose = newToolButton(ToolBar, "BtnClose", "Close", "close", 49);
-    BtnSave = newToolButton(ToolBar, "BtnSave", "Save", "save", 74);
-    BtnExit = newToolButton(ToolBar, "BtnExit", "Exit", "exit", 616);
+    BtnNew = newFlatButton(ToolBar, "BtnNew", "New", "new", {1, 2});
+    BtnOpen = newFlatButton(ToolBar, "BtnOpen", "Open", "open", {26, 2});
+    BtnClose = newFlatButton(ToolBar, "BtnClose", "Close", "close", {49, 2});
+    BtnSave = newFlatButton(ToolBar, "BtnSave", "Save", "save", {74, 2});
+    BtnExit = newFlatButton(ToolBar, "BtnExit", "Exit", "exit", {616, 2});
     connect(BtnNew, &QToolButton::clicked, this, [this] { BtnNewClick(); });
     connect(BtnOpen, &QToolButton::clicked, this, [this] { BtnOpenClick(); });
     connect(BtnClose, &QToolButton::clicked, this, [this] { BtnCloseClick(); });
@@ -115,7 +101,7 @@ void TOvikMain::buildMenu()
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
     auto addItem = [this, file](const char *name, const char *caption, const QKeySequence &shortcut, const char *icon) {
-        QAction *action = file->addAction(picture(icon), QLatin1String(caption));
+        QAction *action = file->addAction(editorPicture(icon), QLatin1String(caption));
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -138,7 +124,7 @@ void TOvikMain::buildMenu()
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    AboutOVIK1 = help->addAction(picture("about"), QStringLiteral("About OVIK"));
+    AboutOVIK1 = help->addAction(editorPicture("about"), QStringLiteral("About OVIK"));
     AboutOVIK1->setObjectName(QStringLiteral("AboutOVIK1"));
     connect(AboutOVIK1, &QAction::triggered, this, &TOvikMain::AboutOVIK1Click);
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The flat 23 x 23 picture buttons of the toolbar and the drawing tools.
+#include <QIcon>
+#include <QToolButton>
+
+inline QIcon editorPicture(const char *name) { return QIcon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name))); }
+
+inline QToolButton *newFlatButton(QWidget *parent, const char *name, const char *hint, const char *icon, QPoint place)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(QLatin1String(hint));
+    button->setIcon(editorPicture(icon));
+    button->setIconSize(QSize(16, 16));
+    button->setAutoRaise(true);
+    button->setGeometry(place.x(), place.y(), 23, 23);
+    return button;
+}
