@@ -102,11 +102,7 @@ void BM_ShowLevel(benchmark::State &state)
         n = (n + 1) % LevelCount;
     }
 }
-BENCHMARK(BM_ShowLevel)->ComputeStatistics("median", [](const std::vector<double> &v) {
-    std::vector<double> sorted = v;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[sorted.size() / 2];
-});
+BENCHMARK(BM_ShowLevel);
 
 void BM_RedrawGrid(benchmark::State &state)
 {
