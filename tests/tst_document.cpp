@@ -128,8 +128,7 @@ void TestDocument::newGivesNewValues()
         setAllLetters(level, true);
         cellAt(level, 3, 3).Code = ccSolid;
     }
-    QVERIFY(writeAdventureFile(file, *full));
-    openThroughDialog(*window, file);
+    openCrafted(*window, file, *full);
     DialogAnswerer answers;
     answers.button(2);
     window->BtnNewClick();
@@ -211,8 +210,7 @@ void TestDocument::openFailureChangesNothing()
 {
     auto window = shownWindow();
     const QString good = path("good.zdv");
-    QVERIFY(writeAdventureFile(good, *validAdventure(2)));
-    openThroughDialog(*window, good);
+    openCrafted(*window, good, *validAdventure(2));
     const QByteArray before = recordBytes(window->adventure());
     const QString shortFile = path("short.zdv");
     {
@@ -282,8 +280,7 @@ void TestDocument::saveChecksInOrder()
     QFETCH(QString, message);
     auto window = shownWindow();
     const QString file = path("checks.zdv");
-    QVERIFY(writeAdventureFile(file, *validAdventure(3)));
-    openThroughDialog(*window, file);
+    openCrafted(*window, file, *validAdventure(3));
     DialogAnswerer answers; // an emptied number box reports while typing; that is not under test here
     craft(*window);
     const QByteArray onDisk = fileBytes(file);
@@ -375,8 +372,7 @@ void TestDocument::saveWriteFailureKeepsTheWork()
     auto window = shownWindow();
     QTemporaryDir dir;
     const QString file = dir.filePath("kept.zdv");
-    QVERIFY(writeAdventureFile(file, *validAdventure(2)));
-    openThroughDialog(*window, file);
+    openCrafted(*window, file, *validAdventure(2));
     const QByteArray before = fileBytes(file);
     typeText(window->EditLevelTitle, "Changed");
     window->Modified = true;
@@ -417,8 +413,7 @@ void TestDocument::savedNoticeRunsFortyNineTicks()
     auto window = shownWindow();
     window->Timer->stop();
     const QString file = path("notice.zdv");
-    QVERIFY(writeAdventureFile(file, *validAdventure(1)));
-    openThroughDialog(*window, file);
+    openCrafted(*window, file, *validAdventure(1));
     QVERIFY(window->BtnSaveClick());
     QCOMPARE(window->SavedNoticeTicks, 0);
     int visibleTicks = 0;
@@ -503,8 +498,7 @@ void TestDocument::yesWithASaveGoesOn()
 {
     auto window = shownWindow();
     const QString file = path("yes.zdv");
-    QVERIFY(writeAdventureFile(file, *validAdventure(1)));
-    openThroughDialog(*window, file);
+    openCrafted(*window, file, *validAdventure(1));
     typeText(window->EditAuthor, "Changed author");
     DialogAnswerer answers;
     answers.button(1);
@@ -520,8 +514,7 @@ void TestDocument::typingDoesNotSetModified()
 {
     auto window = shownWindow();
     const QString file = path("typing.zdv");
-    QVERIFY(writeAdventureFile(file, *validAdventure(2)));
-    openThroughDialog(*window, file);
+    openCrafted(*window, file, *validAdventure(2));
     QVERIFY(window->BtnSaveClick());
     typeText(window->EditAdventureTitle, "Edited");
     typeText(window->EditLevelTitle, "Edited level");
@@ -560,8 +553,7 @@ void TestDocument::pickALevel()
     auto adventure = validAdventure(5);
     levelAt(*adventure, 5).IncSpeedLines = 77;
     const QString file = path("pick.zdv");
-    QVERIFY(writeAdventureFile(file, *adventure));
-    openThroughDialog(*window, file);
+    openCrafted(*window, file, *adventure);
     QVERIFY(window->BtnSaveClick());
     DialogAnswerer answers;
     pickLevel(*window, 4);
@@ -632,8 +624,7 @@ void TestDocument::showLevelControls()
     level.Letters[11] = 1;
     level.Letters[12] = 1; // no control shows letter 13
     const QString file = path("show.zdv");
-    QVERIFY(writeAdventureFile(file, *adventure));
-    openThroughDialog(*window, file);
+    openCrafted(*window, file, *adventure);
     pickLevel(*window, 1);
     QCOMPARE(window->RGLetterAppearance->itemIndex(), 3);
     QCOMPARE(window->CBStartSpeed->itemIndex(), 7);
@@ -655,8 +646,7 @@ void TestDocument::goalSwitchOnlyWhenTheTypeChanges()
     levelAt(*adventure, 2).LevelType = 1;
     levelAt(*adventure, 3).LevelType = 1;
     const QString file = path("goal.zdv");
-    QVERIFY(writeAdventureFile(file, *adventure));
-    openThroughDialog(*window, file);
+    openCrafted(*window, file, *adventure);
     pickLevel(*window, 1);
     QCOMPARE(window->Label1->text(), QStringLiteral("Seconds to finish level :"));
     QVERIFY(!window->EditTimeToFinish->isHidden());
@@ -681,8 +671,7 @@ void TestDocument::outOfRangeValuesShown()
     level.NextElements = 6;
     level.SecondMarker = {255, 3};
     const QString file = path("range.zdv");
-    QVERIFY(writeAdventureFile(file, *adventure));
-    openThroughDialog(*window, file);
+    openCrafted(*window, file, *adventure);
     pickLevel(*window, 1);
     QCOMPARE(window->RGLevelType->itemIndex(), 1);
     QCOMPARE(window->RGThemeSpeciality->itemIndex(), 3);

@@ -42,6 +42,13 @@ inline void openThroughDialog(TOvikMain &window, const QString &path)
     QVERIFY(answers.allAnswered());
 }
 
+// Writes a crafted adventure to path and opens it in the window.
+inline void openCrafted(TOvikMain &window, const QString &path, const TAdventure &adventure)
+{
+    QVERIFY(writeAdventureFile(path, adventure));
+    openThroughDialog(window, path);
+}
+
 // Picks a level in the selector as the user does.
 inline void pickLevel(TOvikMain &window, int index)
 {
