@@ -1,6 +1,7 @@
 // Speed of the editor's main operations, each beside the floor it is judged
 // against. Run: build/bench/ovik_bench (needs no display).
 #include "adventurefile.h"
+#include "adventureops.h"
 #include "gridimage.h"
 #include "gridpicture.h"
 #include "ovikmain.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QUndoStack>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -62,7 +64,7 @@ TOvikMain &window()
         auto *w = new TOvikMain;
         w->show();
         w->BtnNewClick();
-        std::memcpy(&w->adventure(), sample().get(), sizeof(TAdventure));
+        std::memcpy(&w->document()->unrecordedRecord(), sample().get(), sizeof(TAdventure));
         w->PageControl->setCurrentIndex(2);
         return w;
     }();
@@ -148,6 +150,107 @@ void BM_PencilStroke(benchmark::State &state) { stroke(state, false); }
 BENCHMARK(BM_PencilStroke);
 void BM_BrushStroke(benchmark::State &state) { stroke(state, true); }
 BENCHMARK(BM_BrushStroke);
+
+void gridMouse(TOvikMain &w, QEvent::Type type, int col, int row)
+{
+    const QPointF pos(16 * (col - 1) + 8, 16 * (row - 1) + 8);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pos, w.gridImage()->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w.gridImage(), &event);
+}
+
+// One brush drag whose 100 blocks cover all 900 cells: one undo step.
+void brushDragOverTheWholeGrid(TOvikMain &w, int item)
+{
+    w.BtnBrush->setChecked(true);
+    w.RGDrawCube->setItemIndex(item);
+    gridMouse(w, QEvent::MouseButtonPress, 2, 2);
+    for (int i = 1; i < 100; ++i)
+        gridMouse(w, QEvent::MouseMove, 2 + 3 * (i % 10), 2 + 3 * (i / 10));
+    gridMouse(w, QEvent::MouseButtonRelease, 29, 29);
+    w.BtnPencil->setChecked(true);
+}
+
+void BM_HistoryPushBrushDrag900Cells(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    QUndoStack *history = w.document()->undoStack();
+    int item = 0;
+    for (auto _ : state) {
+        brushDragOverTheWholeGrid(w, item);
+        item = 2 - item; // Solid, then Background: every drag changes every cell
+        state.PauseTiming();
+        history->clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_HistoryPushBrushDrag900Cells)->Unit(benchmark::kMicrosecond);
+
+void undoRedo(benchmark::State &state, QUndoStack *history)
+{
+    for (auto _ : state) {
+        history->undo();
+        history->redo();
+    }
+    history->clear();
+}
+
+void BM_HistoryUndoRedoBrushDrag(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.document()->undoStack()->clear();
+    brushDragOverTheWholeGrid(w, 0);
+    brushDragOverTheWholeGrid(w, 2);
+    undoRedo(state, w.document()->undoStack());
+}
+BENCHMARK(BM_HistoryUndoRedoBrushDrag)->Unit(benchmark::kMicrosecond);
+
+void BM_HistoryUndoRedoClearGrid(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.document()->undoStack()->clear();
+    brushDragOverTheWholeGrid(w, 0);
+    // The step Clear grid pushes once its question is answered Yes.
+    const int level = w.CurrentLevel + 1;
+    w.document()->edit({levelRange(level)}, TStep{QStringLiteral("Clear grid"), {level, 2}, {}, {}},
+                       [level](TAdventure &record) { clearGrid(levelAt(record, level)); });
+    undoRedo(state, w.document()->undoStack());
+}
+BENCHMARK(BM_HistoryUndoRedoClearGrid)->Unit(benchmark::kMicrosecond);
+
+long residentKilobytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// 10,000 separate pencil presses, each its own step; the history keeps the
+// newest 1,000. Reports what the process holds after them.
+void BM_HistoryMemory10000Strokes(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    QUndoStack *history = w.document()->undoStack();
+    history->clear();
+    const long before = residentKilobytes();
+    for (auto _ : state) {
+        w.BtnPencil->setChecked(true);
+        for (int i = 0; i < 10000; ++i) {
+            w.RGDrawCube->setItemIndex((i + i / 900) % 2 ? 0 : 2);
+            gridMouse(w, QEvent::MouseButtonPress, 1 + i % 30, 1 + i / 30 % 30);
+            gridMouse(w, QEvent::MouseButtonRelease, 1 + i % 30, 1 + i / 30 % 30);
+        }
+    }
+    const long after = residentKilobytes();
+    state.counters["steps_kept"] = double(history->count());
+    state.counters["resident_MB"] = double(after) / 1024.0;
+    state.counters["resident_growth_MB"] = double(after - before) / 1024.0;
+    history->clear();
+}
+BENCHMARK(BM_HistoryMemory10000Strokes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SaveAdventureFile(benchmark::State &state)
 {

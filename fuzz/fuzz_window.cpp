@@ -1,17 +1,143 @@
-// A level of any record shown in the real window (offscreen), every control
-// set from those bytes, then strokes at positions taken from them.
+// Any record shown in the real window (offscreen), then a sequence of user
+// actions taken from the input: strokes, typing, picks, boxes, set buttons,
+// copies. Undoing everything must give back the shown record byte for byte,
+// and redoing everything the edited one.
 #include "fuzzinput.h"
 #include "gridimage.h"
 #include "ovikmain.h"
+#include "radiogroup.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QUndoStack>
+#include <combobox.h>
+#include <cstdio>
+#include <cstdlib>
+#include <labeledcontrol.h>
 #include <memory>
 
 namespace {
 TOvikMain *window = nullptr;
+
+class Input {
+public:
+    Input(const uint8_t *data, size_t size) : m_data(data), m_size(size) {}
+    bool atEnd() const { return m_next >= m_size; }
+    int next() { return m_next < m_size ? m_data[m_next++] : 0; }
+
+private:
+    const uint8_t *m_data;
+    size_t m_size;
+    size_t m_next = 0;
+};
+
+void mouse(QEvent::Type type, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    const QPointF pos(x, y);
+    QMouseEvent event(type, pos, window->gridImage()->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(window->gridImage(), &event);
 }
+
+void pickCombo(TComboBox *box, int index)
+{
+    box->setCurrentIndex(index % box->count());
+    emit box->activated(box->currentIndex());
+}
+
+// One user action; none of them opens a dialog.
+void act(Input &in)
+{
+    switch (in.next() % 14) {
+    case 0: { // a drag
+        const int steps = in.next() % 6;
+        mouse(QEvent::MouseButtonPress, in.next() * 2 - 20, in.next() * 2 - 20, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 0; i < steps; ++i)
+            mouse(QEvent::MouseMove, in.next() * 2 - 20, in.next() * 2 - 20, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, 0, 0, Qt::LeftButton, Qt::NoButton);
+        break;
+    }
+    case 1:
+        window->RGDrawCube->button(in.next() % 17)->click();
+        break;
+    case 2:
+        (in.next() % 2 ? window->BtnBrush : window->BtnPencil)->click();
+        break;
+    case 3: { // a level within the number of levels
+        const int count = window->EditNoOfLevels->text().toInt();
+        if (count >= 1) {
+            window->CBLevel->setCurrentIndex(in.next() % qMin(count, 100));
+            emit window->CBLevel->activated(window->CBLevel->currentIndex());
+        }
+        break;
+    }
+    case 4: {
+        QLineEdit *texts[] = {window->EditAdventureTitle, window->EditAuthor, window->EditAuthorMail,
+                              window->EditLevelTitle};
+        QLineEdit *edit = texts[in.next() % 4];
+        edit->setText(edit->text().left(in.next() % 8) + QString(QChar('a' + in.next() % 26)));
+        if (in.next() % 2)
+            emit edit->editingFinished();
+        break;
+    }
+    case 5: {
+        QLineEdit *numbers[] = {window->EditIncSpeed, window->EditLinesToFinish, window->EditTimeToFinish,
+                                window->EditNoOfLevels};
+        numbers[in.next() % 4]->setText(QString::number(in.next() - 20));
+        break;
+    }
+    case 6: {
+        TRadioGroup *groups[] = {window->RGLevelType, window->RGThemeSpeciality, window->RGLetterAppearance};
+        TRadioGroup *group = groups[in.next() % 3];
+        group->button(in.next() % group->count())->click();
+        break;
+    }
+    case 7:
+        pickCombo(in.next() % 2 ? static_cast<TComboBox *>(window->CBStartSpeed) : window->CBEndSpeed, in.next());
+        break;
+    case 8:
+        pickCombo(window->CBNextElements, in.next());
+        break;
+    case 9:
+        window->CBElement[in.next() % ElementCount]->click();
+        break;
+    case 10:
+        window->CBLetter[in.next() % LetterItemCount]->click();
+        break;
+    case 11: {
+        QPushButton *sets[] = {window->BtnDeselectAllElements, window->BtnSelectClassicElements,
+                               window->BtnSelectAllElements, window->BtnDeselectAllLetters, window->BtnSelectAllLetters};
+        sets[in.next() % 5]->click();
+        break;
+    }
+    case 12:
+        window->EditCopyGrid->setText(QString::number(in.next() % 100 + 1));
+        window->BtnCopyGrid->click();
+        break;
+    case 13:
+        window->EditLevelSource->setText(QString::number(in.next() % 100 + 1));
+        window->EditLevelDestination->setText(QString::number(in.next() % 100 + 1));
+        window->BtnCopyLevel->click();
+        break;
+    }
+}
+
+QByteArray recordBytes() { return QByteArray(reinterpret_cast<const char *>(&window->adventure()), AdventureRecordSize); }
+
+void require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_window: %s\n", what);
+        std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -22,22 +148,37 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     window = new TOvikMain;
     window->show();
     window->BtnNewClick();
-    window->PageControl->setCurrentIndex(2);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    recordFromInput(data, size, window->adventure());
-    const uint8_t pick = size > 0 ? data[0] : 0;
-    window->CurrentLevel = quint8(pick % 100);
-    window->ShowLevel(quint8(window->CurrentLevel + 1));
+    // The first bytes choose the level shown and the actions; all of them
+    // also make the record.
+    recordFromInput(data, size, window->document()->unrecordedRecord());
+    TAdventure &record = window->document()->unrecordedRecord();
+    // Keep the number of levels a whole number the selector accepts.
+    if (record.LastLevelIndex > 99)
+        record.LastLevelIndex = 99;
+    Input in(data, qMin<size_t>(size, 400));
+    window->CurrentLevel = quint8(in.next() % (record.LastLevelIndex + 1));
+    window->CBLevel->setItemIndex(window->CurrentLevel);
+    window->PageControl->setCurrentIndex(in.next() % 5);
     window->ShowAdventureHeader();
-    for (size_t i = 1; i + 2 < size && i < 40; i += 3) {
-        const QPointF pos(int(data[i]) * 2 - 20, int(data[i + 1]) * 2 - 20);
-        QMouseEvent event(QEvent::MouseButtonPress, pos, window->gridImage()->mapToGlobal(pos), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->gridImage(), &event);
-    }
+    window->ShowLevel(quint8(window->CurrentLevel + 1));
+    window->document()->clearHistory();
+    const QByteArray shown = recordBytes();
+
+    for (int i = 0; i < 30 && !in.atEnd(); ++i)
+        act(in);
+    const QByteArray edited = recordBytes();
+
+    QUndoStack *history = window->document()->undoStack();
+    while (history->canUndo())
+        history->undo();
+    require(recordBytes() == shown, "undoing every step does not give back the shown record");
+    while (history->canRedo())
+        history->redo();
+    require(recordBytes() == edited, "redoing every step does not give back the edited record");
     return 0;
 }

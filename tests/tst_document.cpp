@@ -41,7 +41,8 @@ private slots:
     void unsavedQuestionCancelAndNo();
     void yesWithAFailedSaveStopsTheCommand();
     void yesWithASaveGoesOn();
-    void typingDoesNotSetModified();
+    void singleControlEditsAreUnsavedWork_data();
+    void singleControlEditsAreUnsavedWork();
     void closeHidesSelectorAndDisablesSave();
 
     void pickALevel();
@@ -133,8 +134,8 @@ void TestDocument::newGivesNewValues()
     answers.button(2);
     window->BtnNewClick();
     QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
-    QVERIFY(window->Modified);
-    QVERIFY(window->AdventureFileName.isEmpty());
+    QVERIFY(window->isModified());
+    QVERIFY(window->adventureFileName().isEmpty());
     QCOMPARE(window->CurrentLevel, quint8(0));
     QCOMPARE(window->PageControl->currentIndex(), 0);
     QCOMPARE(window->CBLevel->currentText(), QStringLiteral("01"));
@@ -181,8 +182,8 @@ void TestDocument::openShowsTheFileAndSavesItBackIdentical()
     const QByteArray original = fileBytes(file);
 
     openThroughDialog(*window, file);
-    QCOMPARE(window->AdventureFileName, file);
-    QVERIFY(window->Modified);
+    QCOMPARE(window->adventureFileName(), file);
+    QVERIFY(window->isModified());
     QVERIFY(window->PageControl->isVisible());
     QVERIFY(window->CBLevel->isVisible());
     QCOMPARE(window->EditAdventureTitle->text(), QString::fromUtf8("Zlaté město"));
@@ -201,7 +202,7 @@ void TestDocument::openShowsTheFileAndSavesItBackIdentical()
     QVERIFY(window->BtnSaveClick());
     QCOMPARE(answers.seen, QStringList());
     QCOMPARE(fileBytes(file), original);
-    QVERIFY(!window->Modified);
+    QVERIFY(!window->isModified());
     QCOMPARE(window->SavedNoticeTicks, 0);
     QCOMPARE(window->LabelSaved->text(), QStringLiteral("File saved to ") + file);
 }
@@ -223,7 +224,7 @@ void TestDocument::openFailureChangesNothing()
     window->BtnOpenClick();
     QCOMPARE(answers.seen.size(), 3);
     QCOMPARE(answers.seen[2], QStringLiteral("OVIK|Read beyond end of file."));
-    QCOMPARE(window->AdventureFileName, good);
+    QCOMPARE(window->adventureFileName(), good);
     QCOMPARE(recordBytes(window->adventure()), before);
     QVERIFY(window->PageControl->isVisible());
 }
@@ -236,7 +237,7 @@ void TestDocument::openCancelledChangesNothing()
     window->BtnOpenClick();
     QCOMPARE(answers.seen, QStringList{"FileDialog|Open Zindra Adventure"});
     QVERIFY(!window->PageControl->isVisible());
-    QVERIFY(!window->Modified);
+    QVERIFY(!window->isModified());
 }
 
 namespace {
@@ -248,7 +249,7 @@ void TestDocument::saveChecksInOrder_data()
 {
     QTest::addColumn<Craft>("craft");
     QTest::addColumn<QString>("message");
-    auto level = [](TOvikMain &w, int n) -> TLevel & { return levelAt(w.adventure(), n); };
+    auto level = [](TOvikMain &w, int n) -> TLevel & { return levelAt(craftRecord(w), n); };
     QTest::newRow("title") << Craft([](TOvikMain &w) { typeText(w.EditAdventureTitle, ""); })
                            << "Adventure title is missing!";
     QTest::newRow("count empty") << Craft([](TOvikMain &w) { w.EditNoOfLevels->setText(""); })
@@ -295,7 +296,7 @@ void TestDocument::saveChecksInOrder()
         QVERIFY(!saved);
         QCOMPARE(answers.seen, QStringList{QStringLiteral("Error|") + message});
         QCOMPARE(fileBytes(file), onDisk);
-        QVERIFY(window->Modified);
+        QVERIFY(window->isModified());
         QCOMPARE(window->SavedNoticeTicks, -1);
     }
 }
@@ -326,8 +327,8 @@ void TestDocument::saveNewAdventureAsksForAFile()
     answers.chooseFile(file);
     QVERIFY(window->BtnSaveClick());
     QCOMPARE(answers.seen, QStringList{"FileDialog|Save Zindra Adventure"});
-    QCOMPARE(window->AdventureFileName, file);
-    QVERIFY(!window->Modified);
+    QCOMPARE(window->adventureFileName(), file);
+    QVERIFY(!window->isModified());
     auto loaded = zeroAdventure();
     QVERIFY(LoadAdventureFile(file, *loaded).ok);
     QCOMPARE(shortStringBytes(loaded->Title), QByteArray("New one"));
@@ -347,12 +348,12 @@ void TestDocument::saveCancelledWritesNothing()
     typeText(window->EditAdventureTitle, "T");
     typeText(window->EditLevelTitle, "L");
     window->BtnSelectAllElementsClick();
-    window->Modified = false;
+    window->setModified(false);
     DialogAnswerer answers;
     answers.cancelFile();
     QVERIFY(!window->BtnSaveClick());
-    QVERIFY(window->Modified);
-    QVERIFY(window->AdventureFileName.isEmpty());
+    QVERIFY(window->isModified());
+    QVERIFY(window->adventureFileName().isEmpty());
     QCOMPARE(answers.seen, QStringList{"FileDialog|Save Zindra Adventure"});
 }
 
@@ -375,12 +376,12 @@ void TestDocument::saveWriteFailureKeepsTheWork()
     openCrafted(*window, file, *validAdventure(2));
     const QByteArray before = fileBytes(file);
     typeText(window->EditLevelTitle, "Changed");
-    window->Modified = true;
+    window->setModified(true);
     if (fault == "folder gone")
-        window->AdventureFileName = dir.filePath("gone/kept.zdv");
+        window->document()->setFileName(dir.filePath("gone/kept.zdv"));
     else if (fault == "folder") {
         QVERIFY(QDir(dir.path()).mkdir("sub.zdv"));
-        window->AdventureFileName = dir.filePath("sub.zdv");
+        window->document()->setFileName(dir.filePath("sub.zdv"));
     }
     DialogAnswerer answers;
     answers.button(1);
@@ -398,7 +399,7 @@ void TestDocument::saveWriteFailureKeepsTheWork()
     QVERIFY(!ok);
     QCOMPARE(answers.seen, QStringList{error});
     QCOMPARE(fileBytes(file), before);
-    QVERIFY2(window->Modified, "the work is still unsaved");
+    QVERIFY2(window->isModified(), "the work is still unsaved");
     QCOMPARE(window->SavedNoticeTicks, -1);
     QStringList expected{"kept.zdv"};
     if (fault == "folder")
@@ -490,7 +491,7 @@ void TestDocument::yesWithAFailedSaveStopsTheCommand()
                                             "Error|Adventure title is missing!"}));
         QCOMPARE(window->EditAuthor->text(), QStringLiteral("Someone"));
         QVERIFY2(window->PageControl->isVisible(), command);
-        QVERIFY(window->Modified);
+        QVERIFY(window->isModified());
     }
 }
 
@@ -507,27 +508,55 @@ void TestDocument::yesWithASaveGoesOn()
     auto loaded = zeroAdventure();
     QVERIFY(LoadAdventureFile(file, *loaded).ok);
     QCOMPARE(shortStringBytes(loaded->Author), QByteArray("Changed author"));
-    QVERIFY(!window->Modified);
+    QVERIFY(!window->isModified());
 }
 
-void TestDocument::typingDoesNotSetModified()
+void TestDocument::singleControlEditsAreUnsavedWork_data()
 {
+    QTest::addColumn<Craft>("edit");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("adventure title") << Craft([](TOvikMain &w) { typeText(w.EditAdventureTitle, "Edited"); }) << true;
+    QTest::newRow("level title") << Craft([](TOvikMain &w) { typeText(w.EditLevelTitle, "Edited level"); }) << true;
+    QTest::newRow("element box") << Craft([](TOvikMain &w) { w.CBElement[10]->click(); }) << true;
+    QTest::newRow("radio item") << Craft([](TOvikMain &w) { w.RGThemeSpeciality->button(3)->click(); }) << true;
+    QTest::newRow("speed") << Craft([](TOvikMain &w) {
+        w.CBEndSpeed->setCurrentIndex(12);
+        emit w.CBEndSpeed->activated(12);
+    }) << true;
+    // Edits that leave every byte as it was are no unsaved work.
+    QTest::newRow("same title typed") << Craft([](TOvikMain &w) { typeText(w.EditLevelTitle, "Level 1"); }) << false;
+    QTest::newRow("selected radio item") << Craft([](TOvikMain &w) { w.RGLevelType->button(0)->click(); }) << false;
+    QTest::newRow("same goal, other spelling") << Craft([](TOvikMain &w) { typeText(w.EditLinesToFinish, "$32"); })
+                                               << false;
+}
+
+void TestDocument::singleControlEditsAreUnsavedWork()
+{
+    QFETCH(Craft, edit);
+    QFETCH(bool, changes);
     auto window = shownWindow();
     const QString file = path("typing.zdv");
-    openCrafted(*window, file, *validAdventure(2));
+    auto adventure = validAdventure(2);
+    levelAt(*adventure, 1).LinesToFinish = 50;
+    openCrafted(*window, file, *adventure);
     QVERIFY(window->BtnSaveClick());
-    typeText(window->EditAdventureTitle, "Edited");
-    typeText(window->EditLevelTitle, "Edited level");
-    window->CBElement[10]->click();
-    window->RGThemeSpeciality->button(3)->click();
-    QVERIFY(!window->Modified);
+    const QByteArray saved = fileBytes(file);
+    typeText(window->EditLinesToFinish, "50");
+    edit(*window);
+    QCOMPARE(window->isModified(), changes);
     DialogAnswerer answers;
-    answers.button(2);
-    window->BtnExitClick();
-    QCOMPARE(answers.seen, QStringList{"Question|Do you want to exit OVIK?"});
-    // Showing another level counts as unsaved work.
-    pickLevel(*window, 1);
-    QVERIFY(window->Modified);
+    if (!changes) {
+        answers.button(2);
+        window->BtnExitClick();
+        QCOMPARE(answers.seen, QStringList{"Question|Do you want to exit OVIK?"});
+        return;
+    }
+    // Close asks, and Yes writes the edit: nothing is thrown away unasked.
+    answers.button(1);
+    window->BtnCloseClick();
+    QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
+    QVERIFY(window->PageControl->isHidden());
+    QVERIFY(fileBytes(file) != saved);
 }
 
 void TestDocument::closeHidesSelectorAndDisablesSave()
@@ -537,7 +566,7 @@ void TestDocument::closeHidesSelectorAndDisablesSave()
     DialogAnswerer answers;
     answers.button(2);
     window->BtnCloseClick();
-    QVERIFY(!window->Modified);
+    QVERIFY(!window->isModified());
     QVERIFY(window->CBLevel->isHidden());
     QVERIFY(window->el_CBLevel->isHidden());
     QVERIFY(!window->BtnSave->isEnabled());
@@ -561,10 +590,10 @@ void TestDocument::pickALevel()
     QCOMPARE(window->CurrentLevel, quint8(4));
     QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level 5"));
     QCOMPARE(window->EditIncSpeed->text(), QStringLiteral("77"));
-    QVERIFY(window->Modified);
-    window->Modified = false;
+    QVERIFY(window->isModified());
+    window->setModified(false);
     pickLevel(*window, 4); // the level already shown
-    QVERIFY(window->Modified);
+    QVERIFY(window->isModified());
 }
 
 void TestDocument::pickBeyondTheNumberOfLevels_data()

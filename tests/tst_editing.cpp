@@ -2,6 +2,7 @@
 #include "gridimage.h"
 #include "gridpicture.h"
 #include "radiogroup.h"
+#include "gridmouse.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -32,7 +33,7 @@ private slots:
     void setButtons_data();
     void setButtons();
     void letterSetsAndTheHiddenLetters();
-    void singleBoxesDoNotSetModified();
+    void singleBoxesSetModified();
 
     void numberOfLevelsTyping();
     void copyLevelThroughTheTab();
@@ -56,29 +57,6 @@ private:
 
 namespace {
 
-void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(pos), widget->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void press(TOvikMain &w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
-{
-    sendMouse(w.gridImage(), QEvent::MouseButtonPress, pos, button, button);
-}
-
-void dragTo(TOvikMain &w, QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton)
-{
-    sendMouse(w.gridImage(), QEvent::MouseMove, pos, Qt::NoButton, buttons);
-}
-
-void release(TOvikMain &w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
-{
-    sendMouse(w.gridImage(), QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
-}
-
-QRgb centreOf(TOvikMain &w, int col, int row) { return w.gridImage()->picture().pixel((col - 1) * 16 + 8, (row - 1) * 16 + 8); }
-
 std::unique_ptr<TOvikMain> windowWithNew()
 {
     auto window = shownWindow();
@@ -87,21 +65,19 @@ std::unique_ptr<TOvikMain> windowWithNew()
     return window;
 }
 
-void selectItem(TOvikMain &w, int item) { w.RGDrawCube->button(item)->click(); }
-
 } // namespace
 
 void TestEditing::pencilPressDrawsOneCell()
 {
     auto window = windowWithNew();
-    window->Modified = false;
+    window->setModified(false);
     selectItem(*window, 0);
     press(*window, {100, 37});
     release(*window, {100, 37});
     QCOMPARE(int(cellAt(window->currentLevelRecord(), 7, 3).Code), int(ccSolid));
     QCOMPARE(centreOf(*window, 7, 3), qRgb(255, 0, 0));
     QCOMPARE(centreOf(*window, 8, 3), qRgb(255, 255, 255));
-    QVERIFY(window->Modified);
+    QVERIFY(window->isModified());
     // A Carrot drawn over it shows the lime hatch on white, no red left.
     selectItem(*window, 4);
     press(*window, {100, 37});
@@ -148,22 +124,22 @@ void TestEditing::dragDrawsEveryReportedPosition()
     }
     QCOMPARE(int(cellAt(window->currentLevelRecord(), 7, 1).Code), int(ccClear));
     // Every move with the button held marks the work, also over the same code.
-    window->Modified = false;
+    window->setModified(false);
     dragTo(*window, {8, 8});
-    QVERIFY(window->Modified);
+    QVERIFY(window->isModified());
 }
 
 void TestEditing::otherButtonsDoNotDraw()
 {
     auto window = windowWithNew();
-    window->Modified = false;
+    window->setModified(false);
     const QByteArray before = recordBytes(window->adventure());
     press(*window, {40, 40}, Qt::RightButton);
     dragTo(*window, {60, 40}, Qt::RightButton);
     dragTo(*window, {80, 40}, Qt::NoButton);
     press(*window, {40, 40}, Qt::MiddleButton);
     QCOMPARE(recordBytes(window->adventure()), before);
-    QVERIFY(!window->Modified);
+    QVERIFY(!window->isModified());
 }
 
 void TestEditing::p1SourceThroughTheWindow()
@@ -203,7 +179,7 @@ void TestEditing::settingsAreStoredInTheLevelOnShow()
     auto window = windowWithNew();
     window->EditNoOfLevels->setText("3");
     pickLevel(*window, 1);
-    window->Modified = false;
+    window->setModified(false);
     typeText(window->EditLevelTitle, QString::fromUtf8("Druhá úroveň"));
     window->RGLevelType->button(1)->click();
     window->RGThemeSpeciality->button(2)->click();
@@ -222,7 +198,7 @@ void TestEditing::settingsAreStoredInTheLevelOnShow()
     QCOMPARE(int(level.StartSpeed), 3);
     QCOMPARE(int(level.EndSpeed), 12);
     QCOMPARE(int(level.NextElements), 5);
-    QVERIFY2(!window->Modified, "single settings do not mark the work");
+    QVERIFY2(window->isModified(), "a changed setting is unsaved work");
     // Level 1 was left alone.
     QCOMPARE(int(levelAt(window->adventure(), 1).LevelType), 0);
     QCOMPARE(int(levelAt(window->adventure(), 1).Title.Length), 0);
@@ -314,10 +290,10 @@ void TestEditing::setButtons()
     QFETCH(int, selected);
     auto window = windowWithNew();
     window->BtnSelectAllElementsClick();
-    levelAt(window->adventure(), 1).Elements[9] = 2;
-    window->Modified = false;
+    levelAt(craftRecord(*window), 1).Elements[9] = 2;
+    window->setModified(false);
     window->findChild<QPushButton *>(button)->click();
-    QVERIFY(window->Modified);
+    QVERIFY(window->isModified());
     for (int i = 0; i < ElementCount; ++i) {
         QCOMPARE(window->CBElement[i]->isChecked(), i < selected);
         QCOMPARE(int(window->currentLevelRecord().Elements[i]), i < selected ? 1 : 0);
@@ -342,19 +318,21 @@ void TestEditing::letterSetsAndTheHiddenLetters()
     QCOMPARE(int(level.Letters[13]), 0);
 }
 
-void TestEditing::singleBoxesDoNotSetModified()
+void TestEditing::singleBoxesSetModified()
 {
     auto window = windowWithNew();
-    window->Modified = false;
+    window->setModified(false);
     window->CBElement[4]->click();
+    QVERIFY2(window->isModified(), "a ticked element is unsaved work");
+    window->setModified(false);
     window->CBLetter[7]->click();
+    QVERIFY2(window->isModified(), "a ticked letter is unsaved work");
     QCOMPARE(int(window->currentLevelRecord().Elements[4]), 1);
     QCOMPARE(int(window->currentLevelRecord().Letters[7]), 1);
-    QVERIFY(!window->Modified);
     window->BtnSelectAllElements->click(); // even when no box changes
-    window->Modified = false;
+    window->setModified(false);
     window->BtnSelectAllElements->click();
-    QVERIFY(window->Modified);
+    QVERIFY(window->isModified());
 }
 
 void TestEditing::numberOfLevelsTyping()
@@ -374,7 +352,7 @@ void TestEditing::numberOfLevelsTyping()
     typeText(window->EditNoOfLevels, "300");
     QCOMPARE(int(window->adventure().LastLevelIndex), 43);
     // Typing in a copy box stores the number of levels again.
-    window->adventure().LastLevelIndex = 7;
+    craftRecord(*window).LastLevelIndex = 7;
     QTest::keyClicks(window->EditLevelSource, "4");
     QCOMPARE(int(window->adventure().LastLevelIndex), 43);
 }
@@ -383,19 +361,19 @@ void TestEditing::copyLevelThroughTheTab()
 {
     auto window = windowWithNew();
     window->EditNoOfLevels->setText("10");
-    TLevel &source = levelAt(window->adventure(), 3);
+    TLevel &source = levelAt(craftRecord(*window), 3);
     setShortStringBytes(source.Title, "Third");
     source.StartSpeed = 2;
     source.P1Source = {4, 4};
     cellAt(source, 4, 4).Code = ccP1Source;
     cellAt(source, 9, 9).Code = ccBreakable;
     setAllLetters(source, true);
-    TLevel &destination = levelAt(window->adventure(), 7);
+    TLevel &destination = levelAt(craftRecord(*window), 7);
     cellAt(destination, 9, 9).Variant = 13;
     destination.SecondMarker = {2, 2};
     destination.LevelHighScore = 4321;
     pickLevel(*window, 1);
-    window->Modified = false;
+    window->setModified(false);
     typeText(window->EditLevelSource, "3");
     typeText(window->EditLevelDestination, "7");
     window->BtnCopyLevel->click();
@@ -408,7 +386,7 @@ void TestEditing::copyLevelThroughTheTab()
     QCOMPARE(destination.LevelHighScore, 4321);
     QCOMPARE(int(destination.Letters[13]), 1);
     QCOMPARE(window->CurrentLevel, quint8(1));
-    QVERIFY(window->Modified);
+    QVERIFY(window->isModified());
     // Onto the level on show: visible at once.
     typeText(window->EditLevelDestination, "2");
     window->BtnCopyLevel->click();
@@ -433,11 +411,11 @@ void TestEditing::copyLevelOutOfRangeDoesNothing()
     QFETCH(QString, destination);
     QFETCH(QString, error);
     auto window = windowWithNew();
-    setShortStringBytes(levelAt(window->adventure(), 3).Title, "Third");
+    setShortStringBytes(levelAt(craftRecord(*window), 3).Title, "Third");
     window->EditNoOfLevels->setText("10");
     window->EditLevelSource->setText(source);
     window->EditLevelDestination->setText(destination);
-    window->Modified = false;
+    window->setModified(false);
     const QByteArray before = recordBytes(window->adventure());
     DialogAnswerer answers;
     if (!error.isEmpty())
@@ -445,7 +423,7 @@ void TestEditing::copyLevelOutOfRangeDoesNothing()
     window->BtnCopyLevel->click();
     QCOMPARE(answers.seen, error.isEmpty() ? QStringList() : QStringList{error});
     QCOMPARE(recordBytes(window->adventure()), before);
-    QVERIFY(!window->Modified);
+    QVERIFY(!window->isModified());
 }
 
 void TestEditing::resetHighScores_data()
@@ -462,11 +440,11 @@ void TestEditing::resetHighScores()
     QFETCH(int, answer);
     QFETCH(bool, resets);
     auto window = windowWithNew();
-    TAdventure &adventure = window->adventure();
+    TAdventure &adventure = craftRecord(*window);
     adventure.HighScores[3].Name.Length = 5;
     adventure.HighScores[3].Score = 999;
     levelAt(adventure, 100).LevelHighScore = 12;
-    window->Modified = false;
+    window->setModified(false);
     DialogAnswerer answers;
     if (answer)
         answers.button(answer);
@@ -477,7 +455,7 @@ void TestEditing::resetHighScores()
     QCOMPARE(adventure.HighScores[3].Score, resets ? 0 : 999);
     QCOMPARE(int(adventure.HighScores[3].Name.Length), resets ? 0 : 5);
     QCOMPARE(levelAt(adventure, 100).LevelHighScore, resets ? 0 : 12);
-    QCOMPARE(window->Modified, resets);
+    QCOMPARE(window->isModified(), resets);
 }
 
 void TestEditing::clearGrid_data()
@@ -494,14 +472,14 @@ void TestEditing::clearGrid()
     QFETCH(int, answer);
     QFETCH(bool, clears);
     auto window = windowWithNew();
-    TLevel &level = window->currentLevelRecord();
+    TLevel &level = craftLevelOnShow(*window);
     cellAt(level, 3, 3).Code = ccBreakable;
     cellAt(level, 3, 3).Variant = 11;
     level.P1Source = {5, 5};
     cellAt(level, 5, 5).Code = ccP1Source;
     level.SecondMarker = {6, 6};
     window->ShowLevel(1);
-    window->Modified = false;
+    window->setModified(false);
     DialogAnswerer answers;
     if (answer)
         answers.button(answer);
@@ -509,7 +487,7 @@ void TestEditing::clearGrid()
         answers.closeBox();
     window->BtnClearAllBricks->click();
     QCOMPARE(answers.seen, QStringList{"Question|You are about to clear the whole grid. Do you wish to proceed?"});
-    QCOMPARE(window->Modified, clears);
+    QCOMPARE(window->isModified(), clears);
     QCOMPARE(int(cellAt(level, 3, 3).Code), clears ? int(ccClear) : int(ccBreakable));
     QCOMPARE(int(cellAt(level, 3, 3).Variant), 11);
     QCOMPARE(int(level.P1Source.Col), clears ? 0 : 5);
@@ -520,21 +498,21 @@ void TestEditing::clearGrid()
 void TestEditing::copyGrid()
 {
     auto window = windowWithNew();
-    TLevel &source = levelAt(window->adventure(), 3);
+    TLevel &source = levelAt(craftRecord(*window), 3);
     cellAt(source, 2, 2).Code = ccWine;
     source.P1Source = {8, 8};
     cellAt(source, 8, 8).Code = ccP1Source;
-    TLevel &shown = window->currentLevelRecord();
+    TLevel &shown = craftLevelOnShow(*window);
     cellAt(shown, 2, 2).Variant = 9;
     shown.SecondMarker = {1, 1};
-    window->Modified = false;
+    window->setModified(false);
     typeText(window->EditCopyGrid, "3");
     window->BtnCopyGrid->click();
     QCOMPARE(int(cellAt(shown, 2, 2).Code), int(ccWine));
     QCOMPARE(int(cellAt(shown, 2, 2).Variant), 9);
     QCOMPARE(int(shown.P1Source.Col), 8);
     QCOMPARE(int(shown.SecondMarker.Col), 1);
-    QVERIFY(window->Modified);
+    QVERIFY(window->isModified());
     QCOMPARE(centreOf(*window, 8, 8), qRgb(0, 255, 0));
     QCOMPARE(centreOf(*window, 1, 1), qRgb(255, 0, 255));
     QCOMPARE(window->EditCopyGrid->maxLength(), 2);
@@ -555,7 +533,7 @@ void TestEditing::copyGridRefusals()
     QFETCH(QString, text);
     QFETCH(QString, error);
     auto window = windowWithNew();
-    window->Modified = false;
+    window->setModified(false);
     typeText(window->EditCopyGrid, text);
     const QByteArray before = recordBytes(window->adventure());
     DialogAnswerer answers;
@@ -564,7 +542,7 @@ void TestEditing::copyGridRefusals()
     window->BtnCopyGrid->click();
     QCOMPARE(answers.seen, error.isEmpty() ? QStringList() : QStringList{error});
     QCOMPARE(recordBytes(window->adventure()), before);
-    QVERIFY(!window->Modified);
+    QVERIFY(!window->isModified());
 }
 
 void TestEditing::authorAnAdventureFromScratch()

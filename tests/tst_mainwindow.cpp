@@ -64,7 +64,7 @@ void TestMainWindow::stateRightAfterStart()
     QVERIFY(!window->Close1->isEnabled());
     QVERIFY(window->BtnNew->isEnabled() && window->BtnOpen->isEnabled() && window->BtnExit->isEnabled());
     QVERIFY(window->AboutOVIK1->isEnabled());
-    QCOMPARE(window->Modified, false);
+    QCOMPARE(window->isModified(), false);
     QCOMPARE(window->SavedNoticeTicks, -1);
     QVERIFY(window->AdventuresDir.endsWith(QStringLiteral("/Adventures/")));
     QVERIFY(window->AdventuresDir.startsWith(QCoreApplication::applicationDirPath()));
@@ -134,9 +134,10 @@ void TestMainWindow::fileMenuOrderAndShortcuts()
 {
     TOvikMain window;
     const QList<QAction *> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
     const QList<QAction *> items = menus[0]->menu()->actions();
     QCOMPARE(items.size(), 8);
     QCOMPARE(items[0], window.New1);
@@ -207,7 +208,7 @@ void TestMainWindow::toolbarAndMenuShareHandlers()
     auto window = shownWindow();
     window->New1->trigger();
     QVERIFY(window->PageControl->isVisible());
-    QVERIFY(window->Modified);
+    QVERIFY(window->isModified());
     DialogAnswerer answers;
     answers.button(2); // "No": drop the new adventure
     QTest::mouseClick(window->BtnClose, Qt::LeftButton);

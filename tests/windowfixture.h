@@ -49,6 +49,11 @@ inline void openCrafted(TOvikMain &window, const QString &path, const TAdventure
     openThroughDialog(window, path);
 }
 
+// The record itself, for crafting states no user action makes; changes made
+// through it are not undo steps.
+inline TAdventure &craftRecord(TOvikMain &window) { return window.document()->unrecordedRecord(); }
+inline TLevel &craftLevelOnShow(TOvikMain &window) { return levelAt(craftRecord(window), window.CurrentLevel + 1); }
+
 // Picks a level in the selector as the user does.
 inline void pickLevel(TOvikMain &window, int index)
 {

@@ -19,10 +19,10 @@
 // The pictures live in this static library; register them before first use.
 static void initEditorResources() { Q_INIT_RESOURCE(icons); }
 
-TOvikMain::TOvikMain(QWidget *parent) : QMainWindow(parent), m_adventure(std::make_unique<TAdventure>())
+TOvikMain::TOvikMain(QWidget *parent) : QMainWindow(parent), m_document(new TAdventureDocument(this))
 {
     initEditorResources();
-    std::memset(m_adventure.get(), 0, sizeof(TAdventure));
+    m_document->setObjectName(QStringLiteral("Document"));
     setObjectName(QStringLiteral("OvikMain"));
     buildWindow();
     FormCreate();
@@ -33,7 +33,7 @@ TOvikMain::~TOvikMain() = default;
 void TOvikMain::FormCreate()
 {
     FirstActivate = true;
-    Modified = false;
+    setModified(false);
 }
 
 void TOvikMain::showEvent(QShowEvent *event)

@@ -2,10 +2,11 @@
 // The editor's one window: toolbar, menu, level selector and five tabs. Its
 // handlers are named after their controls and defined by concern in the
 // ovikmain_*.cpp files.
-#include "adventure.h"
+#include "adventuredocument.h"
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <memory>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -14,6 +15,7 @@ class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -26,21 +28,31 @@ class TLblComboBox;
 class TLblEdit;
 class TRadioGroup;
 
+// The groups of level controls, for refreshing only what changed.
+enum LevelPart { TitlePart = 1, SettingsPart = 2, GridPart = 4, ElementsPart = 8, LettersPart = 16, AllLevelParts = 31 };
+
 class TOvikMain : public QMainWindow {
     Q_OBJECT
+    Q_PROPERTY(bool Modified READ isModified WRITE setModified)
+    Q_PROPERTY(QString AdventureFileName READ adventureFileName)
+    Q_PROPERTY(quint8 CurrentLevel MEMBER CurrentLevel)
+    Q_PROPERTY(qint32 SavedNoticeTicks MEMBER SavedNoticeTicks)
 public:
     explicit TOvikMain(QWidget *parent = nullptr);
     ~TOvikMain() override;
 
-    TAdventure &adventure() { return *m_adventure; }
-    TLevel &currentLevelRecord() { return levelAt(*m_adventure, CurrentLevel + 1); }
+    TAdventureDocument *document() const { return m_document; }
+    const TAdventure &adventure() const { return m_document->record(); }
+    const TLevel &currentLevelRecord() const { return levelAt(adventure(), CurrentLevel + 1); }
     TGridImage *gridImage() const { return GridImage; }
     void setAboutBox(TAbout *about);
 
+    bool isModified() const { return m_document->isModified(); }
+    void setModified(bool modified) { m_document->setModified(modified); }
+    QString adventureFileName() const { return m_document->fileName(); }
+
     // Editor state.
     quint8 CurrentLevel = 0;
-    bool Modified = false;
-    QString AdventureFileName;
     qint32 SavedNoticeTicks = -1;
     QString AdventuresDir;
     bool FirstActivate = true;
@@ -101,6 +113,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -109,6 +122,7 @@ private:
     void buildWindow();
     void buildToolBar(QWidget *client);
     void buildMenu();
+    void buildEditMenu(QMenu *menu);
     void buildFileDialogs();
     void buildPageControl(QWidget *client);
     QWidget *buildAdventureTab();
@@ -125,11 +139,51 @@ private:
     std::optional<qint32> readWholeNumber(const QLineEdit *edit);
     void stroke(Qt::MouseButtons buttons, const QPoint &position);
     void goalSwitch(int itemIndex);
-    void applyElementSet(int set);
-    void applyLetterSet(bool on);
+    void applyElementSet(int set, const QString &name);
+    void applyLetterSet(bool on, const QString &name);
 
-    std::unique_ptr<TAdventure> m_adventure;
+    // How the control handlers store what they are told. User: the user's
+    // edit, one undo step. Direct: a level being shown stores its values back,
+    // or a bigger step is under way. Quiet: the controls are only being
+    // refreshed from the record, so nothing is stored and nothing is reported.
+    enum class HandlerMode { User, Direct, Quiet };
+    class HandlerModeScope {
+    public:
+        HandlerModeScope(TOvikMain *window, HandlerMode mode) : m_window(window), m_previous(window->m_handlerMode)
+        {
+            window->m_handlerMode = mode;
+        }
+        ~HandlerModeScope() { m_window->m_handlerMode = m_previous; }
+        HandlerModeScope(const HandlerModeScope &) = delete;
+        HandlerModeScope &operator=(const HandlerModeScope &) = delete;
+
+    private:
+        TOvikMain *m_window;
+        HandlerMode m_previous;
+    };
+    HandlerMode m_handlerMode = HandlerMode::User;
+    bool quiet() const { return m_handlerMode == HandlerMode::Quiet; }
+    // The one way handlers change the record.
+    void changeRecord(const QVector<ByteRange> &ranges, const TStep &step, const std::function<void(TAdventure &)> &change);
+    void changeLevelOnShow(const QString &name, int tab, const std::function<void(TLevel &)> &change);
+    // A value typed into field: one step per visit to the box.
+    void storeTyped(QLineEdit *field, int tab, int level, const ByteRange &range, const QString &name,
+                    const std::function<void(TAdventure &)> &change);
+    void rememberShownText(QLineEdit *field);
+    void storeLevelNumber(QLineEdit *field, const QString &name, void (*store)(TLevel &, qint32));
+    void showLevelAsStep(quint8 levelNumber);
+    // The level controls and the header showing the record, without storing.
+    void displayLevel(int levelNumber, int parts);
+    void displayHeader();
+    void replayStep(const TStep &step, const ByteSpans &spans, bool undone);
+    bool levelWithinCount(int levelNumber) const;
+
+    TAdventureDocument *m_document = nullptr;
     QPointer<TAbout> m_about;
+    quint64 m_strokeSerial = 0;
+    quint64 m_typingSession = 0;
+    // The text each box showed when its value was last stored or shown.
+    QHash<const QLineEdit *, QString> m_storedText;
     bool m_ending = false;
     bool m_closing = false; // inside closeEvent
 
@@ -150,6 +204,8 @@ public:
     QAction *Close1 = nullptr;
     QAction *Save1 = nullptr;
     QAction *Quit1 = nullptr;
+    QAction *Undo1 = nullptr;
+    QAction *Redo1 = nullptr;
     QAction *AboutOVIK1 = nullptr;
 
     QFileDialog *OpenDialog = nullptr;

@@ -112,23 +112,32 @@ QWidget *TOvikMain::buildAdventureTab()
 
 void TOvikMain::EditAdventureTitleChange()
 {
-    setShortStringBytes(m_adventure->Title, encodeText(EditAdventureTitle->text()));
+    storeTyped(EditAdventureTitle, 0, 0, HeaderRange, QStringLiteral("Edit adventure title"), [this](TAdventure &record) {
+        setShortStringBytes(record.Title, encodeText(EditAdventureTitle->text()));
+    });
 }
 
 void TOvikMain::EditAuthorChange()
 {
-    setShortStringBytes(m_adventure->Author, encodeText(EditAuthor->text()));
+    storeTyped(EditAuthor, 0, 0, HeaderRange, QStringLiteral("Edit author"), [this](TAdventure &record) {
+        setShortStringBytes(record.Author, encodeText(EditAuthor->text()));
+    });
 }
 
 void TOvikMain::EditAuthorMailChange()
 {
-    setShortStringBytes(m_adventure->AuthorMail, encodeText(EditAuthorMail->text()));
+    storeTyped(EditAuthorMail, 0, 0, HeaderRange, QStringLiteral("Edit e-mail"), [this](TAdventure &record) {
+        setShortStringBytes(record.AuthorMail, encodeText(EditAuthorMail->text()));
+    });
 }
 
 void TOvikMain::EditNoOfLevelsChange()
 {
+    if (quiet())
+        return rememberShownText(EditNoOfLevels);
     if (const std::optional<qint32> count = readWholeNumber(EditNoOfLevels))
-        m_adventure->LastLevelIndex = lastLevelIndexFor(*count);
+        storeTyped(EditNoOfLevels, 0, 0, HeaderRange, QStringLiteral("Edit number of levels"),
+                   [&](TAdventure &record) { record.LastLevelIndex = lastLevelIndexFor(*count); });
 }
 
 void TOvikMain::BtnCopyLevelClick()
@@ -141,8 +150,17 @@ void TOvikMain::BtnCopyLevelClick()
         return;
     if (*source < 1 || *source > LevelCount || *destination < 1 || *destination > LevelCount)
         return;
-    copyLevel(*m_adventure, *source, *destination);
-    ShowLevel(quint8(CurrentLevel + 1));
+    // The level on show is shown again, and may store values back.
+    QVector<ByteRange> ranges{levelRange(*destination)};
+    if (*destination != CurrentLevel + 1)
+        ranges.append(levelRange(CurrentLevel + 1));
+    TStep step;
+    step.name = QStringLiteral("Copy level");
+    step.place = {*destination, 0};
+    changeRecord(ranges, step, [&](TAdventure &record) {
+        copyLevel(record, *source, *destination);
+        ShowLevel(quint8(CurrentLevel + 1));
+    });
 }
 
 void TOvikMain::BtnResetHighScoresClick()
@@ -151,6 +169,11 @@ void TOvikMain::BtnResetHighScoresClick()
                       QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("No"), QString(), 32, 1, this)
         != 1)
         return;
-    Modified = true;
-    resetHighScores(*m_adventure);
+    setModified(true);
+    QVector<ByteRange> ranges{HighScoreTableRange};
+    for (int n = 1; n <= LevelCount; ++n)
+        ranges.append(levelFieldRange(n, int(offsetof(TLevel, LevelHighScore)), int(sizeof(qint32))));
+    TStep step;
+    step.name = QStringLiteral("Reset high scores");
+    changeRecord(ranges, step, [](TAdventure &record) { resetHighScores(record); });
 }

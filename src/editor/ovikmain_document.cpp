@@ -25,7 +25,7 @@ const QString UnsavedWorkQuestion = QStringLiteral("You have some unsaved work. 
 // the user chose to drop it: a save that did not happen stops the command.
 bool TOvikMain::askToSaveUnsavedWork()
 {
-    if (!Modified)
+    if (!isModified())
         return true;
     switch (MessageDialog(UnsavedWorkQuestion, QStringLiteral("Question"), QStringLiteral("&Yes"),
                           QStringLiteral("No"), QStringLiteral("Cancel"), 32, 1, this)) {
@@ -42,12 +42,15 @@ void TOvikMain::BtnNewClick()
 {
     if (!askToSaveUnsavedWork())
         return;
-    Modified = true;
+    // New's values are no edit of the user's: they start a new history.
+    const HandlerModeScope direct(this, HandlerMode::Direct);
+    TAdventure &record = m_document->unrecordedRecord();
+    setModified(true);
     SavedNoticeTicks = -1;
     enterAdventureOpenState();
     EditNoOfLevels->setText(QStringLiteral("1"));
-    AdventureFileName.clear();
-    resetHeaderToNew(*m_adventure);
+    m_document->setFileName(QString());
+    resetHeaderToNew(record);
     EditTimeToFinish->hide();
     CurrentLevel = 0;
     CBLevel->show();
@@ -56,10 +59,11 @@ void TOvikMain::BtnNewClick()
     // Every level gets New's values and is shown once, so that each control's
     // handler has stored the shown values back into it.
     for (int n = 1; n <= LevelCount; ++n) {
-        resetLevelToNew(levelAt(*m_adventure, n));
+        resetLevelToNew(levelAt(record, n));
         ShowLevel(quint8(n));
     }
     ShowLevel(1);
+    m_document->clearHistory();
 }
 
 void TOvikMain::BtnOpenClick()
@@ -70,12 +74,13 @@ void TOvikMain::BtnOpenClick()
         return;
     const QString path = OpenDialog->selectedFiles().constFirst();
     SavedNoticeTicks = -1;
-    const FileResult loaded = LoadAdventureFile(path, *m_adventure);
+    const FileResult loaded = LoadAdventureFile(path, m_document->unrecordedRecord());
     if (!loaded.ok) {
         showErrorBox(this, loaded.error);
         return;
     }
-    AdventureFileName = path;
+    const HandlerModeScope direct(this, HandlerMode::Direct);
+    m_document->setFileName(path);
     enterAdventureOpenState();
     EditTimeToFinish->hide();
     CurrentLevel = 0;
@@ -83,6 +88,7 @@ void TOvikMain::BtnOpenClick()
     CBLevel->setItemIndex(0);
     ShowAdventureHeader();
     ShowLevel(1);
+    m_document->clearHistory();
 }
 
 bool TOvikMain::BtnSaveClick()
@@ -99,31 +105,31 @@ bool TOvikMain::BtnSaveClick()
             return false;
         count = *value;
     }
-    const QString failure = saveCheckFailure(*m_adventure, titleEmpty, count);
+    const QString failure = saveCheckFailure(adventure(), titleEmpty, count);
     if (!failure.isEmpty()) {
         MessageDialog(failure, QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
         return false;
     }
 
-    QString path = AdventureFileName;
+    QString path = m_document->fileName();
     if (path.isEmpty()) {
         if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) {
-            Modified = true;
+            setModified(true);
             return false;
         }
         path = SaveDialog->selectedFiles().constFirst();
     }
     StoreAdventureHeader();
-    const FileResult saved = SaveAdventureFile(path, *m_adventure);
+    const FileResult saved = SaveAdventureFile(path, adventure());
     if (!saved.ok) {
         showErrorBox(this, saved.error);
         return false;
     }
-    AdventureFileName = path;
+    m_document->setFileName(path);
     LabelSaved->setText(QStringLiteral("File saved to ") + path);
     LabelSaved->adjustSize();
     SavedNoticeTicks = 0;
-    Modified = false;
+    setModified(false);
     return true;
 }
 
@@ -131,13 +137,14 @@ void TOvikMain::BtnCloseClick()
 {
     if (!Close1->isEnabled() || !askToSaveUnsavedWork())
         return;
-    Modified = false;
+    setModified(false);
+    m_document->clearHistory();
     enterNoAdventureState();
 }
 
 void TOvikMain::BtnExitClick()
 {
-    if (Modified) {
+    if (isModified()) {
         switch (MessageDialog(UnsavedWorkQuestion, QStringLiteral("Question"), QStringLiteral("&Yes"),
                               QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, this)) {
         case 1:
@@ -165,18 +172,18 @@ void TOvikMain::TimerTimer()
 
 void TOvikMain::ShowAdventureHeader()
 {
-    EditAdventureTitle->setText(decodeText(shortStringBytes(m_adventure->Title)));
-    EditAuthor->setText(decodeText(shortStringBytes(m_adventure->Author)));
-    EditAuthorMail->setText(decodeText(shortStringBytes(m_adventure->AuthorMail)));
-    EditNoOfLevels->setText(wholeNumberText(m_adventure->LastLevelIndex + 1));
-    Modified = true;
+    const HandlerModeScope storeBack(this, quiet() ? HandlerMode::Quiet : HandlerMode::Direct);
+    displayHeader();
+    setModified(true);
 }
 
 void TOvikMain::StoreAdventureHeader()
 {
-    setShortStringBytes(m_adventure->Title, encodeText(EditAdventureTitle->text()));
-    setShortStringBytes(m_adventure->Author, encodeText(EditAuthor->text()));
-    setShortStringBytes(m_adventure->AuthorMail, encodeText(EditAuthorMail->text()));
+    // The boxes already hold what the record holds; this is no edit of its own.
+    TAdventure &record = m_document->unrecordedRecord();
+    setShortStringBytes(record.Title, encodeText(EditAdventureTitle->text()));
+    setShortStringBytes(record.Author, encodeText(EditAuthor->text()));
+    setShortStringBytes(record.AuthorMail, encodeText(EditAuthorMail->text()));
     if (const std::optional<qint32> count = parseWholeNumber(EditNoOfLevels->text()))
-        m_adventure->LastLevelIndex = lastLevelIndexFor(*count);
+        record.LastLevelIndex = lastLevelIndexFor(*count);
 }

@@ -13,6 +13,9 @@
 
 namespace {
 
+constexpr int ElementsTab = 3;
+constexpr int LettersTab = 4;
+
 const char *const LetterNames[LetterItemCount] = {
     "Carrot", "Tablet", "Net", "Repair kit", "Antivirus", "Finish", "Laser beam", "Magnifying glass", "Wine",
     "Genie", "Destroy kit", "Self-destr. virus",
@@ -131,35 +134,46 @@ QWidget *TOvikMain::buildLettersTab()
 
 void TOvikMain::CBElementClick(int element)
 {
-    currentLevelRecord().Elements[element - 1] = flagByte(CBElement[element - 1]->isChecked());
+    const quint8 flag = flagByte(CBElement[element - 1]->isChecked());
+    changeLevelOnShow(QStringLiteral("Tick element %1").arg(element), ElementsTab,
+                      [&](TLevel &level) { level.Elements[element - 1] = flag; });
 }
 
 void TOvikMain::CBLetterClick(int letter)
 {
-    currentLevelRecord().Letters[letter - 1] = flagByte(CBLetter[letter - 1]->isChecked());
+    const quint8 flag = flagByte(CBLetter[letter - 1]->isChecked());
+    changeLevelOnShow(QStringLiteral("Tick %1").arg(QLatin1String(LetterNames[letter - 1])), LettersTab,
+                      [&](TLevel &level) { level.Letters[letter - 1] = flag; });
 }
 
-void TOvikMain::applyElementSet(int set)
+void TOvikMain::applyElementSet(int set, const QString &name)
 {
-    Modified = true;
+    setModified(true);
     const auto elementSet = ElementSet(set);
-    for (int element : ElementOrder) {
-        const bool on = elementSet == ElementSet::All || (elementSet == ElementSet::Classic && element <= 7);
-        CBElement[element - 1]->setChecked(on);
-    }
-    setElements(currentLevelRecord(), elementSet);
+    changeLevelOnShow(name, ElementsTab, [&](TLevel &level) {
+        // Each box that changes runs its own handler; they are part of this step.
+        const HandlerModeScope direct(this, HandlerMode::Direct);
+        for (int element : ElementOrder) {
+            const bool on = elementSet == ElementSet::All || (elementSet == ElementSet::Classic && element <= 7);
+            CBElement[element - 1]->setChecked(on);
+        }
+        setElements(level, elementSet);
+    });
 }
 
-void TOvikMain::applyLetterSet(bool on)
+void TOvikMain::applyLetterSet(bool on, const QString &name)
 {
-    Modified = true;
-    for (int letter : LetterOrder)
-        CBLetter[letter - 1]->setChecked(on);
-    setAllLetters(currentLevelRecord(), on);
+    setModified(true);
+    changeLevelOnShow(name, LettersTab, [&](TLevel &level) {
+        const HandlerModeScope direct(this, HandlerMode::Direct);
+        for (int letter : LetterOrder)
+            CBLetter[letter - 1]->setChecked(on);
+        setAllLetters(level, on);
+    });
 }
 
-void TOvikMain::BtnDeselectAllElementsClick() { applyElementSet(int(ElementSet::None)); }
-void TOvikMain::BtnSelectClassicElementsClick() { applyElementSet(int(ElementSet::Classic)); }
-void TOvikMain::BtnSelectAllElementsClick() { applyElementSet(int(ElementSet::All)); }
-void TOvikMain::BtnDeselectAllLettersClick() { applyLetterSet(false); }
-void TOvikMain::BtnSelectAllLettersClick() { applyLetterSet(true); }
+void TOvikMain::BtnDeselectAllElementsClick() { applyElementSet(int(ElementSet::None), QStringLiteral("Deselect all elements")); }
+void TOvikMain::BtnSelectClassicElementsClick() { applyElementSet(int(ElementSet::Classic), QStringLiteral("Classic set")); }
+void TOvikMain::BtnSelectAllElementsClick() { applyElementSet(int(ElementSet::All), QStringLiteral("Select all elements")); }
+void TOvikMain::BtnDeselectAllLettersClick() { applyLetterSet(false, QStringLiteral("Deselect all letters")); }
+void TOvikMain::BtnSelectAllLettersClick() { applyLetterSet(true, QStringLiteral("Select all letters")); }

@@ -20,6 +20,9 @@
 
 namespace {
 
+constexpr int LogicalSchemeTab = 2;
+constexpr int StrokeStep = 2; // merge kind of drags
+
 // Reseeding from the time of day in milliseconds, universal time.
 quint32 timeOfDaySeed() { return quint32(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()); }
 
@@ -99,7 +102,11 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
     return tab;
 }
 
-void TOvikMain::GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &position) { stroke(buttons, position); }
+void TOvikMain::GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &position)
+{
+    ++m_strokeSerial; // every press starts a new step
+    stroke(buttons, position);
+}
 
 void TOvikMain::GridImageMouseMove(Qt::MouseButtons buttons, const QPoint &position) { stroke(buttons, position); }
 
@@ -110,11 +117,21 @@ void TOvikMain::stroke(Qt::MouseButtons buttons, const QPoint &position)
     const bool pencil = BtnPencil->isChecked();
     if (!pencil && !BtnBrush->isChecked())
         return;
-    Modified = true;
+    setModified(true);
     const int col = cellIndexAt(position.x());
     const int row = cellIndexAt(position.y());
-    const CellDraws draws = pencil ? pencilStroke(currentLevelRecord(), col, row, RGDrawCube->itemIndex(), timeOfDaySeed())
-                                   : brushStroke(currentLevelRecord(), col, row, RGDrawCube->itemIndex(), timeOfDaySeed());
+    const int item = RGDrawCube->itemIndex();
+    const int level = CurrentLevel + 1;
+    TStep step;
+    step.name = QStringLiteral("Paint");
+    step.place = {level, LogicalSchemeTab};
+    // Every event of one drag, press to release, merges into one step.
+    step.key = {StrokeStep, 0, level, m_strokeSerial};
+    CellDraws draws;
+    changeRecord({levelRange(level)}, step, [&](TAdventure &record) {
+        draws = pencil ? pencilStroke(levelAt(record, level), col, row, item, timeOfDaySeed())
+                       : brushStroke(levelAt(record, level), col, row, item, timeOfDaySeed());
+    });
     QRect changed;
     for (const CellDraw &draw : draws) {
         DrawCell(GridImage->picture(), draw.col, draw.row, draw.look);
@@ -130,8 +147,8 @@ void TOvikMain::BtnClearAllBricksClick()
                       QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("No"), QString(), 32, 1, this)
         != 1)
         return;
-    Modified = true;
-    clearGrid(currentLevelRecord());
+    setModified(true);
+    changeLevelOnShow(QStringLiteral("Clear grid"), LogicalSchemeTab, [](TLevel &level) { clearGrid(level); });
     // 900 white cells are the empty grid, markers included.
     for (int col = 1; col <= GridColumns; ++col)
         for (int row = 1; row <= GridRows; ++row)
@@ -144,6 +161,12 @@ void TOvikMain::BtnCopyGridClick()
     const std::optional<qint32> source = readWholeNumber(EditCopyGrid);
     if (!source || *source < 1 || *source > LevelCount)
         return;
-    copyGrid(levelAt(*m_adventure, *source), currentLevelRecord());
-    ShowLevel(quint8(CurrentLevel + 1));
+    const int level = CurrentLevel + 1;
+    TStep step;
+    step.name = QStringLiteral("Copy grid");
+    step.place = {level, LogicalSchemeTab};
+    changeRecord({levelRange(level)}, step, [&](TAdventure &record) {
+        copyGrid(levelAt(record, *source), levelAt(record, level));
+        ShowLevel(quint8(level));
+    });
 }

@@ -13,32 +13,44 @@
 
 void TOvikMain::ShowLevel(quint8 levelNumber)
 {
+    m_document->setModified(true);
     // Setting each control runs its own handler, which stores the shown value
-    // back into the level at CurrentLevel.
-    Modified = true;
-    const TLevel &level = levelAt(*m_adventure, levelNumber);
-    EditLevelTitle->setText(decodeText(shortStringBytes(level.Title)));
-    RGLevelType->setItemIndex(level.LevelType);
-    RGThemeSpeciality->setItemIndex(level.Speciality);
-    RGLetterAppearance->setItemIndex(level.LetterAppearance);
-    CBStartSpeed->setItemIndex(level.StartSpeed);
-    CBEndSpeed->setItemIndex(level.EndSpeed);
-    CBNextElements->setItemIndex(level.NextElements);
-    EditIncSpeed->setText(wholeNumberText(level.IncSpeedLines));
-    EditLinesToFinish->setText(wholeNumberText(level.LinesToFinish));
-    EditTimeToFinish->setText(wholeNumberText(level.TimeToFinish));
-    RedrawGrid(levelNumber);
-    // The handlers above write into the level at CurrentLevel, which may be this
-    // very level; read the flags afresh for each box.
-    for (int i = 0; i < ElementCount; ++i)
-        CBElement[i]->setChecked(flagSet(levelAt(*m_adventure, levelNumber).Elements[i]));
-    for (int i = 0; i < LetterItemCount; ++i)
-        CBLetter[i]->setChecked(flagSet(levelAt(*m_adventure, levelNumber).Letters[i]));
+    // back into the level at CurrentLevel: never a step of its own.
+    const HandlerModeScope storeBack(this, quiet() ? HandlerMode::Quiet : HandlerMode::Direct);
+    displayLevel(levelNumber, AllLevelParts);
+}
+
+void TOvikMain::displayLevel(int levelNumber, int parts)
+{
+    // The handlers may write into this very level as it is shown: read each
+    // field afresh.
+    const auto level = [this, levelNumber]() -> const TLevel & { return levelAt(adventure(), levelNumber); };
+    if (parts & TitlePart)
+        EditLevelTitle->setText(decodeText(shortStringBytes(level().Title)));
+    if (parts & SettingsPart) {
+        RGLevelType->setItemIndex(level().LevelType);
+        RGThemeSpeciality->setItemIndex(level().Speciality);
+        RGLetterAppearance->setItemIndex(level().LetterAppearance);
+        CBStartSpeed->setItemIndex(level().StartSpeed);
+        CBEndSpeed->setItemIndex(level().EndSpeed);
+        CBNextElements->setItemIndex(level().NextElements);
+        EditIncSpeed->setText(wholeNumberText(level().IncSpeedLines));
+        EditLinesToFinish->setText(wholeNumberText(level().LinesToFinish));
+        EditTimeToFinish->setText(wholeNumberText(level().TimeToFinish));
+    }
+    if (parts & GridPart)
+        RedrawGrid(levelNumber);
+    if (parts & ElementsPart)
+        for (int i = 0; i < ElementCount; ++i)
+            CBElement[i]->setChecked(flagSet(level().Elements[i]));
+    if (parts & LettersPart)
+        for (int i = 0; i < LetterItemCount; ++i)
+            CBLetter[i]->setChecked(flagSet(level().Letters[i]));
 }
 
 void TOvikMain::RedrawGrid(int levelNumber)
 {
-    ::RedrawGrid(GridImage->picture(), levelAt(*m_adventure, levelNumber));
+    ::RedrawGrid(GridImage->picture(), levelAt(adventure(), levelNumber));
     GridImage->update();
 }
 
@@ -59,9 +71,9 @@ void TOvikMain::CBLevelChange()
                       QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
         CBLevel->setItemIndex(0);
         CurrentLevel = quint8(CBLevel->itemIndex());
-        ShowLevel(1);
+        showLevelAsStep(1);
         return;
     }
     CurrentLevel = quint8(picked);
-    ShowLevel(quint8(CurrentLevel + 1));
+    showLevelAsStep(quint8(CurrentLevel + 1));
 }

@@ -127,14 +127,23 @@ QWidget *TOvikMain::buildLevelSettingsTab()
     return tab;
 }
 
+namespace {
+constexpr int SettingsTab = 1;
+}
+
 void TOvikMain::EditLevelTitleChange()
 {
-    setShortStringBytes(currentLevelRecord().Title, encodeText(EditLevelTitle->text()));
+    const int level = CurrentLevel + 1;
+    storeTyped(EditLevelTitle, SettingsTab, level, levelRange(level), QStringLiteral("Edit level title"),
+               [&](TAdventure &record) {
+                   setShortStringBytes(levelAt(record, level).Title, encodeText(EditLevelTitle->text()));
+               });
 }
 
 void TOvikMain::RGLevelTypeClick()
 {
-    currentLevelRecord().LevelType = itemByte(RGLevelType->itemIndex());
+    const quint8 type = itemByte(RGLevelType->itemIndex());
+    changeLevelOnShow(QStringLiteral("Set level type"), SettingsTab, [&](TLevel &level) { level.LevelType = type; });
     goalSwitch(RGLevelType->itemIndex());
 }
 
@@ -146,33 +155,64 @@ void TOvikMain::goalSwitch(int itemIndex)
     EditLinesToFinish->setVisible(normal);
 }
 
-void TOvikMain::RGThemeSpecialityClick() { currentLevelRecord().Speciality = itemByte(RGThemeSpeciality->itemIndex()); }
+void TOvikMain::RGThemeSpecialityClick()
+{
+    const quint8 amount = itemByte(RGThemeSpeciality->itemIndex());
+    changeLevelOnShow(QStringLiteral("Set speciality"), SettingsTab, [&](TLevel &level) { level.Speciality = amount; });
+}
 
 void TOvikMain::RGLetterAppearanceClick()
 {
-    currentLevelRecord().LetterAppearance = itemByte(RGLetterAppearance->itemIndex());
+    const quint8 amount = itemByte(RGLetterAppearance->itemIndex());
+    changeLevelOnShow(QStringLiteral("Set letter appearance"), SettingsTab,
+                      [&](TLevel &level) { level.LetterAppearance = amount; });
 }
 
-void TOvikMain::CBStartSpeedChange() { currentLevelRecord().StartSpeed = itemByte(CBStartSpeed->itemIndex()); }
+void TOvikMain::CBStartSpeedChange()
+{
+    const quint8 speed = itemByte(CBStartSpeed->itemIndex());
+    changeLevelOnShow(QStringLiteral("Set start speed"), SettingsTab, [&](TLevel &level) { level.StartSpeed = speed; });
+}
 
-void TOvikMain::CBEndSpeedChange() { currentLevelRecord().EndSpeed = itemByte(CBEndSpeed->itemIndex()); }
+void TOvikMain::CBEndSpeedChange()
+{
+    const quint8 speed = itemByte(CBEndSpeed->itemIndex());
+    changeLevelOnShow(QStringLiteral("Set end speed"), SettingsTab, [&](TLevel &level) { level.EndSpeed = speed; });
+}
 
-void TOvikMain::CBNextElementsChange() { currentLevelRecord().NextElements = itemByte(CBNextElements->itemIndex()); }
+void TOvikMain::CBNextElementsChange()
+{
+    const quint8 count = itemByte(CBNextElements->itemIndex());
+    changeLevelOnShow(QStringLiteral("Set next elements"), SettingsTab,
+                      [&](TLevel &level) { level.NextElements = count; });
+}
+
+void TOvikMain::storeLevelNumber(QLineEdit *field, const QString &name, void (*store)(TLevel &, qint32))
+{
+    if (quiet())
+        return rememberShownText(field);
+    const std::optional<qint32> value = readWholeNumber(field);
+    if (!value)
+        return;
+    const int level = CurrentLevel + 1;
+    storeTyped(field, SettingsTab, level, levelRange(level), name,
+               [&](TAdventure &record) { store(levelAt(record, level), *value); });
+}
 
 void TOvikMain::EditIncSpeedChange()
 {
-    if (const std::optional<qint32> value = readWholeNumber(EditIncSpeed))
-        currentLevelRecord().IncSpeedLines = *value;
+    storeLevelNumber(EditIncSpeed, QStringLiteral("Edit speed increase"),
+                     [](TLevel &level, qint32 value) { level.IncSpeedLines = value; });
 }
 
 void TOvikMain::EditLinesToFinishChange()
 {
-    if (const std::optional<qint32> value = readWholeNumber(EditLinesToFinish))
-        currentLevelRecord().LinesToFinish = *value;
+    storeLevelNumber(EditLinesToFinish, QStringLiteral("Edit lines to finish"),
+                     [](TLevel &level, qint32 value) { level.LinesToFinish = value; });
 }
 
 void TOvikMain::EditTimeToFinishChange()
 {
-    if (const std::optional<qint32> value = readWholeNumber(EditTimeToFinish))
-        currentLevelRecord().TimeToFinish = *value;
+    storeLevelNumber(EditTimeToFinish, QStringLiteral("Edit seconds to finish"),
+                     [](TLevel &level, qint32 value) { level.TimeToFinish = value; });
 }

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -41,6 +42,11 @@ void TOvikMain::buildWindow()
     buildMenu();
     buildFileDialogs();
     buildPageControl(client);
+    // One visit to a text box is one step: leaving it ends the step.
+    for (QLineEdit *edit : PageControl->findChildren<QLineEdit *>()) {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
+    }
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -121,6 +127,10 @@ void TOvikMain::buildMenu()
     connect(Close1, &QAction::triggered, this, [this] { BtnCloseClick(); });
     connect(Save1, &QAction::triggered, this, [this] { BtnSaveClick(); });
     connect(Quit1, &QAction::triggered, this, [this] { BtnExitClick(); });
+
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    buildEditMenu(edit);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));

@@ -1,0 +1,488 @@
+// The edit history: every change is one undo step that restores the record
+// byte for byte, and undo shows the step's level, tab and values again.
+#include "gridmouse.h"
+#include "windowfixture.h"
+
+#include "cellcodes.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUndoStack>
+
+class TestHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void everyKindRestoresTheBytes_data();
+    void everyKindRestoresTheBytes();
+    void aDragIsOneStep();
+    void aPressThatChangesNothingPushesNoStep();
+    void typingMergesPerVisitToABox();
+    void historyStartsEmptyOnNewOpenClose();
+    void undoShowsTheStepsLevelTabAndValues();
+    void undoOnALevelBeyondTheCountStaysPut();
+    void undoPutsBackTheTypedText();
+    void editMenuNamesTheStep();
+    void keysUndoAndRedo();
+    void aTextBoxUndoesItsOwnTypingFirst();
+    void undoingToTheSavedStateKeepsTheWorkUnsaved();
+    void showingALevelThatStoresValuesBackIsAStep();
+    void historyIsBounded();
+
+private:
+    std::unique_ptr<TOvikMain> openedWindow();
+    QUndoStack *history(TOvikMain &w) { return w.document()->undoStack(); }
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+using Action = std::function<void(TOvikMain &)>;
+
+// Bytes no control shows, so that a restore must be exact: cell variants,
+// both markers, the characters after each text, padding and reserved bytes.
+std::unique_ptr<TAdventure> awkwardAdventure()
+{
+    auto adventure = validAdventure(3);
+    for (int n = 1; n <= 3; ++n) {
+        TLevel &level = levelAt(*adventure, n);
+        for (int c = 1; c <= 30; ++c)
+            for (int r = 1; r <= 30; ++r)
+                cellAt(level, c, r).Variant = quint8((c * 7 + r * 3 + n) % 19);
+        cellAt(level, 4, 4).Code = ccP1Source;
+        level.P1Source = {4, 4};
+        level.SecondMarker = {9, 2};
+        cellAt(level, 5, 5).Code = ccBreakable;
+        level.Letters[13] = 1;
+        setShortStringBytes(level.Title, QByteArray("Level title number ") + QByteArray::number(n));
+    }
+    levelAt(*adventure, 2).LevelType = 1;
+    setShortStringBytes(adventure->Title, "A rather long adventure title");
+    adventure->HighScores[5].Name.Length = 6;
+    adventure->HighScores[5].Score = 7777;
+    levelAt(*adventure, 3).LevelHighScore = 99;
+    return adventure;
+}
+
+void pickCombo(TComboBox *box, int index)
+{
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+void answerYes(TOvikMain &w, QPushButton *button)
+{
+    DialogAnswerer answers;
+    answers.button(1);
+    button->click();
+    QVERIFY(answers.allAnswered());
+    Q_UNUSED(w);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+void TestHistory::init() { QVERIFY(m_dir.isValid()); }
+
+std::unique_ptr<TOvikMain> TestHistory::openedWindow()
+{
+    auto window = shownWindow();
+    openCrafted(*window, m_dir.filePath("awkward.zdv"), *awkwardAdventure());
+    return window;
+}
+
+void TestHistory::everyKindRestoresTheBytes_data()
+{
+    QTest::addColumn<Action>("prepare");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("name");
+    const Action nothing = [](TOvikMain &) {};
+    QTest::newRow("pencil drag") << nothing << Action([](TOvikMain &w) {
+        selectItem(w, 1);
+        press(w, cellCentre(3, 4));
+        dragTo(w, cellCentre(4, 4)); // over the P1 source
+        dragTo(w, cellCentre(6, 4));
+        release(w, cellCentre(6, 4));
+    }) << "Paint";
+    QTest::newRow("brush drag") << nothing << Action([](TOvikMain &w) {
+        w.BtnBrush->click();
+        selectItem(w, 0);
+        press(w, cellCentre(5, 5));
+        dragTo(w, cellCentre(30, 30));
+        release(w, cellCentre(30, 30));
+    }) << "Paint";
+    QTest::newRow("P1 source moved") << nothing << Action([](TOvikMain &w) {
+        selectItem(w, 16);
+        press(w, cellCentre(20, 20));
+        release(w, cellCentre(20, 20));
+    }) << "Paint";
+    QTest::newRow("level title, shorter") << nothing << Action([](TOvikMain &w) { typeText(w.EditLevelTitle, "Short"); })
+                                          << "Edit level title";
+    QTest::newRow("adventure title") << nothing << Action([](TOvikMain &w) { typeText(w.EditAdventureTitle, "X"); })
+                                     << "Edit adventure title";
+    QTest::newRow("author") << nothing << Action([](TOvikMain &w) { typeText(w.EditAuthor, QString::fromUtf8("Jiří")); })
+                            << "Edit author";
+    QTest::newRow("e-mail") << nothing << Action([](TOvikMain &w) { typeText(w.EditAuthorMail, ""); }) << "Edit e-mail";
+    QTest::newRow("number of levels") << nothing << Action([](TOvikMain &w) { typeText(w.EditNoOfLevels, "0"); })
+                                      << "Edit number of levels";
+    QTest::newRow("speed increase") << nothing << Action([](TOvikMain &w) { typeText(w.EditIncSpeed, "-7"); })
+                                    << "Edit speed increase";
+    QTest::newRow("lines to finish") << nothing << Action([](TOvikMain &w) { typeText(w.EditLinesToFinish, "$100"); })
+                                     << "Edit lines to finish";
+    QTest::newRow("seconds to finish") << nothing << Action([](TOvikMain &w) { typeText(w.EditTimeToFinish, "61"); })
+                                       << "Edit seconds to finish";
+    QTest::newRow("level type") << nothing << Action([](TOvikMain &w) { w.RGLevelType->button(1)->click(); }) << "Set level type";
+    QTest::newRow("speciality") << nothing << Action([](TOvikMain &w) { w.RGThemeSpeciality->button(2)->click(); })
+                                << "Set speciality";
+    QTest::newRow("letter appearance") << nothing << Action([](TOvikMain &w) { w.RGLetterAppearance->button(3)->click(); })
+                                       << "Set letter appearance";
+    QTest::newRow("start speed") << nothing << Action([](TOvikMain &w) { pickCombo(w.CBStartSpeed, 0); }) << "Set start speed";
+    QTest::newRow("end speed") << nothing << Action([](TOvikMain &w) { pickCombo(w.CBEndSpeed, 16); }) << "Set end speed";
+    QTest::newRow("next elements") << nothing << Action([](TOvikMain &w) { pickCombo(w.CBNextElements, 4); })
+                                   << "Set next elements";
+    QTest::newRow("element box") << nothing << Action([](TOvikMain &w) { w.CBElement[0]->click(); }) << "Tick element 1";
+    QTest::newRow("letter box") << nothing << Action([](TOvikMain &w) { w.CBLetter[3]->click(); }) << "Tick Repair kit";
+    QTest::newRow("deselect all elements") << nothing << Action([](TOvikMain &w) { w.BtnDeselectAllElements->click(); })
+                                           << "Deselect all elements";
+    QTest::newRow("classic set") << Action([](TOvikMain &w) { w.BtnSelectAllElements->click(); })
+                                 << Action([](TOvikMain &w) { w.BtnSelectClassicElements->click(); }) << "Classic set";
+    QTest::newRow("select all elements") << nothing << Action([](TOvikMain &w) { w.BtnSelectAllElements->click(); })
+                                         << "Select all elements";
+    QTest::newRow("deselect all letters") << nothing << Action([](TOvikMain &w) { w.BtnDeselectAllLetters->click(); })
+                                          << "Deselect all letters";
+    QTest::newRow("select all letters") << nothing << Action([](TOvikMain &w) { w.BtnSelectAllLetters->click(); })
+                                        << "Select all letters";
+    QTest::newRow("clear grid") << nothing << Action([](TOvikMain &w) { answerYes(w, w.BtnClearAllBricks); }) << "Clear grid";
+    QTest::newRow("copy grid") << Action([](TOvikMain &w) { typeText(w.EditCopyGrid, "50"); })
+                               << Action([](TOvikMain &w) { w.BtnCopyGrid->click(); }) << "Copy grid";
+    QTest::newRow("copy level onto another") << Action([](TOvikMain &w) {
+        typeText(w.EditLevelSource, "1");
+        typeText(w.EditLevelDestination, "3");
+    }) << Action([](TOvikMain &w) { w.BtnCopyLevel->click(); }) << "Copy level";
+    QTest::newRow("copy level onto the one on show") << Action([](TOvikMain &w) {
+        typeText(w.EditLevelSource, "60");
+        typeText(w.EditLevelDestination, "1");
+    }) << Action([](TOvikMain &w) { w.BtnCopyLevel->click(); }) << "Copy level";
+    QTest::newRow("reset high scores") << nothing << Action([](TOvikMain &w) { answerYes(w, w.BtnResetHighScores); })
+                                       << "Reset high scores";
+}
+
+void TestHistory::everyKindRestoresTheBytes()
+{
+    QFETCH(Action, prepare);
+    QFETCH(Action, action);
+    QFETCH(QString, name);
+    auto window = openedWindow();
+    window->PageControl->setCurrentIndex(2);
+    prepare(*window);
+    history(*window)->clear();
+    const QByteArray before = recordBytes(window->adventure());
+    action(*window);
+    const QByteArray after = recordBytes(window->adventure());
+    QVERIFY2(after != before, "the action changed the record");
+    QCOMPARE(history(*window)->count(), 1);
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo ") + name);
+    window->Undo1->trigger();
+    QVERIFY2(recordBytes(window->adventure()) == before, "undo restores every byte");
+    QCOMPARE(window->Redo1->text(), QStringLiteral("&Redo ") + name);
+    window->Redo1->trigger();
+    QVERIFY2(recordBytes(window->adventure()) == after, "redo restores every byte");
+    QCOMPARE(history(*window)->count(), 1);
+}
+
+void TestHistory::aDragIsOneStep()
+{
+    auto window = openedWindow();
+    window->PageControl->setCurrentIndex(2);
+    selectItem(*window, 0);
+    press(*window, cellCentre(1, 10));
+    for (int col = 2; col <= 30; ++col)
+        dragTo(*window, cellCentre(col, 10));
+    release(*window, cellCentre(30, 10));
+    QCOMPARE(history(*window)->count(), 1);
+    press(*window, cellCentre(1, 11));
+    release(*window, cellCentre(1, 11));
+    QCOMPARE(history(*window)->count(), 2);
+    window->Undo1->trigger();
+    window->Undo1->trigger();
+    for (int col = 1; col <= 30; ++col)
+        QVERIFY(cellAt(window->currentLevelRecord(), col, 10).Code != ccSolid);
+}
+
+void TestHistory::aPressThatChangesNothingPushesNoStep()
+{
+    auto window = openedWindow();
+    window->PageControl->setCurrentIndex(2);
+    selectItem(*window, 3); // Clear over a clear cell
+    window->setModified(false);
+    press(*window, cellCentre(20, 20));
+    release(*window, cellCentre(20, 20));
+    QCOMPARE(history(*window)->count(), 0);
+    QVERIFY2(window->isModified(), "a stroke marks the work as it always did");
+    // Neither does a click on the radio item already chosen, nor Copy grid from the level itself.
+    window->RGLevelType->button(0)->click();
+    typeText(window->EditCopyGrid, "1");
+    window->BtnCopyGrid->click();
+    QCOMPARE(history(*window)->count(), 0);
+    QVERIFY(!window->Undo1->isEnabled());
+}
+
+void TestHistory::typingMergesPerVisitToABox()
+{
+    auto window = openedWindow();
+    window->PageControl->setCurrentIndex(1);
+    window->EditLevelTitle->setFocus();
+    window->EditLevelTitle->selectAll();
+    QTest::keyClicks(window->EditLevelTitle, "Swamp");
+    QCOMPARE(history(*window)->count(), 1);
+    QCOMPARE(shortStringBytes(window->currentLevelRecord().Title), QByteArray("Swamp"));
+    // Another box is another step; coming back is a new visit.
+    window->EditIncSpeed->setFocus();
+    QTest::keyClicks(window->EditIncSpeed, "5");
+    QCOMPARE(history(*window)->count(), 2);
+    window->EditLevelTitle->setFocus();
+    QTest::keyClicks(window->EditLevelTitle, "y");
+    QCOMPARE(history(*window)->count(), 3);
+    window->Undo1->trigger();
+    window->Undo1->trigger();
+    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Swamp"));
+    window->Undo1->trigger();
+    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level title number 1"));
+    QCOMPARE(shortStringBytes(window->currentLevelRecord().Title), QByteArray("Level title number 1"));
+}
+
+void TestHistory::historyStartsEmptyOnNewOpenClose()
+{
+    auto window = openedWindow();
+    QCOMPARE(history(*window)->count(), 0);
+    typeText(window->EditAuthor, "Someone");
+    QVERIFY(window->BtnSaveClick());
+    QCOMPARE(history(*window)->count(), 1); // Save keeps it
+    typeText(window->EditAuthor, "Someone else");
+    DialogAnswerer answers;
+    answers.button(2);
+    window->BtnNewClick();
+    QCOMPARE(history(*window)->count(), 0);
+    typeText(window->EditAuthor, "New author");
+    answers.button(2);
+    window->BtnCloseClick();
+    QCOMPARE(history(*window)->count(), 0);
+    QVERIFY(!window->Undo1->isEnabled() && !window->Redo1->isEnabled());
+    // A failed Open keeps both the record and its history.
+    openThroughDialog(*window, m_dir.filePath("awkward.zdv"));
+    typeText(window->EditAuthor, "Kept");
+    const QString shortFile = m_dir.filePath("short.zdv");
+    QFile file(shortFile);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(100, 'x')) == 100);
+    file.close();
+    answers.button(2).chooseFile(shortFile).button(1);
+    window->BtnOpenClick();
+    QCOMPARE(history(*window)->count(), 1);
+    QVERIFY(answers.allAnswered());
+}
+
+void TestHistory::undoShowsTheStepsLevelTabAndValues()
+{
+    auto window = openedWindow();
+    pickLevel(*window, 1);
+    window->PageControl->setCurrentIndex(1);
+    typeText(window->EditLevelTitle, "Second");
+    window->RGLevelType->button(0)->click(); // level 2 was a bonus level
+    window->PageControl->setCurrentIndex(2);
+    const QImage before = window->gridImage()->picture();
+    selectItem(*window, 0);
+    press(*window, cellCentre(10, 10));
+    release(*window, cellCentre(10, 10));
+    QCOMPARE(centreOf(*window, 10, 10), qRgb(255, 0, 0));
+
+    pickLevel(*window, 2);
+    window->PageControl->setCurrentIndex(4);
+    window->Undo1->trigger();
+    QCOMPARE(window->CurrentLevel, quint8(1));
+    QCOMPARE(window->CBLevel->currentIndex(), 1);
+    QCOMPARE(window->PageControl->currentIndex(), 2);
+    QCOMPARE(window->gridImage()->picture(), before);
+
+    window->Undo1->trigger();
+    QCOMPARE(window->PageControl->currentIndex(), 1);
+    QCOMPARE(window->RGLevelType->itemIndex(), 1);
+    QCOMPARE(window->Label1->text(), QStringLiteral("Seconds to finish level :"));
+    QVERIFY(!window->EditTimeToFinish->isHidden());
+    window->Undo1->trigger();
+    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level title number 2"));
+    // Refreshing pushed nothing: all three steps can be redone.
+    QCOMPARE(history(*window)->count(), 3);
+    QCOMPARE(history(*window)->index(), 0);
+}
+
+void TestHistory::undoOnALevelBeyondTheCountStaysPut()
+{
+    auto window = openedWindow();
+    typeText(window->EditLevelSource, "1");
+    typeText(window->EditLevelDestination, "40");
+    window->BtnCopyLevel->click();
+    pickLevel(*window, 2);
+    DialogAnswerer answers;
+    window->Undo1->trigger();
+    QCOMPARE(answers.seen, QStringList());
+    QCOMPARE(window->CurrentLevel, quint8(2));
+    QCOMPARE(window->PageControl->currentIndex(), 0);
+    QCOMPARE(shortStringBytes(levelAt(window->adventure(), 40).Title), QByteArray("Level 40"));
+}
+
+void TestHistory::undoPutsBackTheTypedText()
+{
+    auto window = openedWindow();
+    DialogAnswerer answers;
+    typeText(window->EditNoOfLevels, "$3");
+    typeText(window->EditIncSpeed, "010");
+    window->EditIncSpeed->editingFinished();
+    typeText(window->EditIncSpeed, "12");
+    typeText(window->EditNoOfLevels, "0");
+    QCOMPARE(int(window->adventure().LastLevelIndex), 255);
+    window->Undo1->trigger();
+    QCOMPARE(window->EditNoOfLevels->text(), QStringLiteral("$3"));
+    window->Undo1->trigger();
+    QCOMPARE(window->EditIncSpeed->text(), QStringLiteral("010"));
+    QCOMPARE(window->currentLevelRecord().IncSpeedLines, 10);
+    window->Redo1->trigger();
+    window->Redo1->trigger();
+    QCOMPARE(window->EditNoOfLevels->text(), QStringLiteral("0"));
+    QCOMPARE(int(window->adventure().LastLevelIndex), 255);
+    QCOMPARE(answers.seen, QStringList());
+}
+
+void TestHistory::editMenuNamesTheStep()
+{
+    auto window = shownWindow();
+    const QList<QAction *> menus = window->menuBar()->actions();
+    QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
+    QCOMPARE(menus[1]->menu()->actions(), (QList<QAction *>{window->Undo1, window->Redo1}));
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo"));
+    QCOMPARE(window->Redo1->text(), QStringLiteral("&Redo"));
+    QVERIFY(!window->Undo1->isEnabled() && !window->Redo1->isEnabled());
+    QCOMPARE(window->Undo1->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+    QCOMPARE(window->Redo1->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    window->BtnNewClick();
+    QVERIFY(!window->Undo1->isEnabled());
+    answerYes(*window, window->BtnClearAllBricks);
+    QVERIFY(!window->Undo1->isEnabled()); // the new grid was clear already
+    window->PageControl->setCurrentIndex(2);
+    press(*window, cellCentre(1, 1));
+    release(*window, cellCentre(1, 1));
+    answerYes(*window, window->BtnClearAllBricks);
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Clear grid"));
+    window->Undo1->trigger();
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Paint"));
+    QCOMPARE(window->Redo1->text(), QStringLiteral("&Redo Clear grid"));
+    QVERIFY(window->Redo1->isEnabled());
+}
+
+void TestHistory::keysUndoAndRedo()
+{
+    auto window = openedWindow();
+    window->PageControl->setCurrentIndex(2);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->RGDrawCube->setFocus();
+    selectItem(*window, 0);
+    press(*window, cellCentre(2, 2));
+    release(*window, cellCentre(2, 2));
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(int(cellAt(window->currentLevelRecord(), 2, 2).Code), int(ccClear));
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(int(cellAt(window->currentLevelRecord(), 2, 2).Code), int(ccSolid));
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(int(cellAt(window->currentLevelRecord(), 2, 2).Code), int(ccSolid));
+}
+
+void TestHistory::aTextBoxUndoesItsOwnTypingFirst()
+{
+    auto window = openedWindow();
+    window->PageControl->setCurrentIndex(2);
+    selectItem(*window, 0);
+    press(*window, cellCentre(2, 2));
+    release(*window, cellCentre(2, 2));
+    window->PageControl->setCurrentIndex(1);
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->EditLevelTitle->setFocus();
+    window->EditLevelTitle->end(false);
+    const QByteArray afterPaint = recordBytes(window->adventure());
+    QTest::keyClicks(window->EditLevelTitle, "xy");
+    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level title number 1xy"));
+    QTest::keyClick(window->EditLevelTitle, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level title number 1"));
+    QCOMPARE(int(cellAt(window->currentLevelRecord(), 2, 2).Code), int(ccSolid));
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Paint"));
+    QVERIFY2(recordBytes(window->adventure()) == afterPaint, "the characters after the title's end are back too");
+    // The box has nothing left to undo: the adventure's history takes the key.
+    QTest::keyClick(window->EditLevelTitle, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(int(cellAt(window->currentLevelRecord(), 2, 2).Code), int(ccClear));
+}
+
+void TestHistory::undoingToTheSavedStateKeepsTheWorkUnsaved()
+{
+    auto window = openedWindow();
+    QVERIFY(window->BtnSaveClick());
+    QVERIFY(!window->isModified());
+    typeText(window->EditAuthor, "Changed");
+    QVERIFY(window->isModified());
+    window->Undo1->trigger();
+    QVERIFY2(window->isModified(), "undo is a change too");
+    QVERIFY(window->BtnSaveClick());
+    window->Redo1->trigger();
+    QVERIFY2(window->isModified(), "so is redo");
+}
+
+void TestHistory::showingALevelThatStoresValuesBackIsAStep()
+{
+    auto window = shownWindow();
+    auto adventure = awkwardAdventure();
+    levelAt(*adventure, 2).Elements[10] = 2; // its box turns from unchecked to checked
+    levelAt(*adventure, 2).Speciality = 9;
+    openCrafted(*window, m_dir.filePath("tidy.zdv"), *adventure);
+    const QByteArray opened = recordBytes(window->adventure());
+    pickLevel(*window, 1);
+    QCOMPARE(int(window->currentLevelRecord().Elements[10]), 1);
+    QCOMPARE(int(window->currentLevelRecord().Speciality), 3);
+    QCOMPARE(history(*window)->count(), 1);
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Show level 2"));
+    window->Undo1->trigger();
+    QVERIFY(recordBytes(window->adventure()) == opened);
+    QVERIFY(window->CBElement[10]->isChecked());
+    // Showing a level whose values all fit pushes nothing.
+    pickLevel(*window, 2);
+    QCOMPARE(history(*window)->index(), 0);
+}
+
+void TestHistory::historyIsBounded()
+{
+    auto window = openedWindow();
+    window->PageControl->setCurrentIndex(2);
+    QCOMPARE(history(*window)->undoLimit(), 1000);
+    QByteArray afterFifth;
+    for (int i = 0; i < 1005; ++i) {
+        selectItem(*window, (i + i / 900) % 2 ? 0 : 2); // a cell drawn again gets the other item
+        press(*window, cellCentre(1 + i % 30, 1 + i / 30 % 30));
+        release(*window, cellCentre(1 + i % 30, 1 + i / 30 % 30));
+        if (i == 4)
+            afterFifth = recordBytes(window->adventure());
+    }
+    QCOMPARE(history(*window)->count(), 1000);
+    while (window->Undo1->isEnabled())
+        window->Undo1->trigger();
+    QVERIFY(recordBytes(window->adventure()) == afterFifth);
+}
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"
