@@ -252,6 +252,71 @@ void BM_HistoryMemory10000Strokes(benchmark::State &state)
 }
 BENCHMARK(BM_HistoryMemory10000Strokes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+void releaseAt(TOvikMain &w, int col, int row, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF pos(16 * (col - 1) + 8, 16 * (row - 1) + 8);
+    QMouseEvent event(QEvent::MouseButtonRelease, pos, w.gridImage()->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
+                      modifiers);
+    QApplication::sendEvent(w.gridImage(), &event);
+}
+
+// One pointer move of a line drag: the shape, the preview and its repaint.
+void BM_LinePreviewMove(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.BtnLine->setChecked(true);
+    w.RGDrawCube->setItemIndex(0);
+    gridMouse(w, QEvent::MouseButtonPress, 1, 1);
+    int i = 0;
+    for (auto _ : state) {
+        gridMouse(w, QEvent::MouseMove, 1 + i % 30, 1 + (i * 7) % 30);
+        if (state.range(0))
+            QApplication::processEvents();
+        ++i;
+    }
+    w.BtnPencil->setChecked(true); // ends the drag
+    w.document()->undoStack()->clear();
+}
+BENCHMARK(BM_LinePreviewMove)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+
+// Fill of the whole grid, record and picture, every time over all 900 cells.
+void BM_FillWholeGrid(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.BtnFill->setChecked(true);
+    TLevel &level = levelAt(w.document()->unrecordedRecord(), w.CurrentLevel + 1);
+    for (auto &column : level.Grid)
+        for (TCell &cell : column)
+            cell.Code = ccClear;
+    int item = 0;
+    for (auto _ : state) {
+        w.RGDrawCube->setItemIndex(item);
+        gridMouse(w, QEvent::MouseButtonPress, 15, 15);
+        gridMouse(w, QEvent::MouseButtonRelease, 15, 15);
+        item = 3 - item; // Solid, then Clear
+    }
+    w.BtnPencil->setChecked(true);
+    w.document()->undoStack()->clear();
+}
+BENCHMARK(BM_FillWholeGrid)->Unit(benchmark::kMicrosecond);
+
+void BM_FilledRectangle30x30(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.BtnRect->setChecked(true);
+    int item = 0;
+    for (auto _ : state) {
+        w.RGDrawCube->setItemIndex(item);
+        gridMouse(w, QEvent::MouseButtonPress, 1, 1);
+        gridMouse(w, QEvent::MouseMove, 30, 30);
+        releaseAt(w, 30, 30, Qt::ShiftModifier);
+        item = 2 - item;
+    }
+    w.BtnPencil->setChecked(true);
+    w.document()->undoStack()->clear();
+}
+BENCHMARK(BM_FilledRectangle30x30)->Unit(benchmark::kMicrosecond);
+
 void BM_SaveAdventureFile(benchmark::State &state)
 {
     auto adventure = sample();

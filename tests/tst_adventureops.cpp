@@ -250,10 +250,25 @@ void TestAdventureOps::pencilStroke_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("style");
     QTest::addColumn<quint32>("rgb");
-    for (int item = 0; item < 16; ++item) {
-        const TCellLook look = CellLook(drawItemCode(item));
-        QTest::newRow(drawItemCaption(item)) << item << int(drawItemCode(item)) << int(look.style) << look.rgb;
-    }
+    const int solid = int(FillStyle::Solid);
+    const int diagonal = int(FillStyle::DiagonalCross);
+    const int cross = int(FillStyle::Cross);
+    QTest::newRow("Solid") << 0 << 3 << solid << 0xFF0000u;
+    QTest::newRow("Breakable") << 1 << 2 << solid << 0xFFFF00u;
+    QTest::newRow("Background") << 2 << 1 << solid << 0xC0C0C0u;
+    QTest::newRow("Clear") << 3 << 4 << solid << 0xFFFFFFu;
+    QTest::newRow("Carrot") << 4 << 5 << diagonal << 0x00FF00u;
+    QTest::newRow("Tablet") << 5 << 6 << diagonal << 0xFF0000u;
+    QTest::newRow("Net") << 6 << 7 << diagonal << 0xFF00FFu;
+    QTest::newRow("Repair kit") << 7 << 8 << diagonal << 0x800080u;
+    QTest::newRow("Antivirus") << 8 << 9 << diagonal << 0x0000FFu;
+    QTest::newRow("Finish") << 9 << 10 << diagonal << 0xFFFF00u;
+    QTest::newRow("Laser beam") << 10 << 11 << diagonal << 0x00FFFFu;
+    QTest::newRow("Magnif. glass") << 11 << 12 << cross << 0x00FF00u;
+    QTest::newRow("Wine") << 12 << 13 << cross << 0xFF0000u;
+    QTest::newRow("Genie") << 13 << 14 << cross << 0xFF00FFu;
+    QTest::newRow("Destroy kit") << 14 << 15 << cross << 0x800080u;
+    QTest::newRow("Self-destr. virus") << 15 << 16 << cross << 0x0000FFu;
     QTest::newRow("Solid is red") << 0 << 3 << int(FillStyle::Solid) << CellColor::Red;
     QTest::newRow("Carrot is lime diagonal") << 4 << 5 << int(FillStyle::DiagonalCross) << CellColor::Lime;
     QTest::newRow("Self-destr. virus is blue cross") << 15 << 16 << int(FillStyle::Cross) << CellColor::Blue;

@@ -8,6 +8,7 @@ class TestGridPicture : public QObject {
 private slots:
     void emptyGridGeometry();
     void allClearLevelIsTheEmptyGrid();
+    void drawCellsGivesDrawCellsPixels();
     void looksOfEveryCode_data();
     void looksOfEveryCode();
     void hatchShowsOnWhiteAfterSolid();
@@ -78,41 +79,86 @@ void TestGridPicture::allClearLevelIsTheEmptyGrid()
     QCOMPARE(picture, emptyGridPicture());
 }
 
+void TestGridPicture::drawCellsGivesDrawCellsPixels()
+{
+    // Every look, at corners and edges, one after the other on a drawn level.
+    TLevel level = clearLevel();
+    for (int col = 1; col <= 30; ++col)
+        for (int row = 1; row <= 30; ++row)
+            cellAt(level, col, row).Code = quint8((col * 3 + row) % 21);
+    QImage fast = emptyGridPicture();
+    RedrawGrid(fast, level);
+    QImage slow = fast;
+    CellDraws draws;
+    const QPoint places[] = {{1, 1}, {30, 1}, {1, 30}, {30, 30}, {15, 16}, {2, 29}};
+    for (int code = 0; code <= 20; ++code)
+        for (const QPoint &place : places)
+            draws.append({place.x(), place.y(), CellLook(quint8(code))});
+    draws.append({7, 7, SolidLime});
+    draws.append({31, 7, SolidFuchsia}); // outside the grid: not drawn
+    DrawCells(fast, draws);
+    for (const CellDraw &draw : draws)
+        if (isGridCell(draw.col, draw.row))
+            DrawCell(slow, draw.col, draw.row, draw.look);
+    QCOMPARE(fast, slow);
+}
+
 void TestGridPicture::looksOfEveryCode_data()
 {
     QTest::addColumn<int>("code");
-    QTest::addColumn<QList<quint32>>("colors");
-    using C = QList<quint32>;
-    QTest::newRow("1 background") << 1 << C{CellColor::Silver};
-    QTest::newRow("2 breakable") << 2 << C{CellColor::Yellow};
-    QTest::newRow("3 solid") << 3 << C{CellColor::Red};
-    QTest::newRow("4 clear") << 4 << C{CellColor::White};
-    QTest::newRow("5 carrot") << 5 << C{CellColor::Lime, CellColor::White};
-    QTest::newRow("9 antivirus") << 9 << C{CellColor::Blue, CellColor::White};
-    QTest::newRow("15 destroy kit") << 15 << C{CellColor::Purple, CellColor::White};
-    QTest::newRow("17 yellow cross") << 17 << C{CellColor::Yellow, CellColor::White};
-    QTest::newRow("18 aqua cross") << 18 << C{CellColor::Aqua, CellColor::White};
-    QTest::newRow("19 without marker") << 19 << C{CellColor::Silver};
-    QTest::newRow("0 unknown") << 0 << C{CellColor::Unknown};
-    QTest::newRow("20 unknown") << 20 << C{CellColor::Unknown};
-    QTest::newRow("255 unknown") << 255 << C{CellColor::Unknown};
+    QTest::addColumn<int>("style"); // 0 solid, 1 diagonal cross hatch, 2 cross hatch
+    QTest::addColumn<quint32>("ink");
+    QTest::newRow("1 background") << 1 << 0 << 0xC0C0C0u;
+    QTest::newRow("2 breakable") << 2 << 0 << 0xFFFF00u;
+    QTest::newRow("3 solid") << 3 << 0 << 0xFF0000u;
+    QTest::newRow("4 clear") << 4 << 0 << 0xFFFFFFu;
+    QTest::newRow("5 carrot") << 5 << 1 << 0x00FF00u;
+    QTest::newRow("6 tablet") << 6 << 1 << 0xFF0000u;
+    QTest::newRow("7 net") << 7 << 1 << 0xFF00FFu;
+    QTest::newRow("8 repair kit") << 8 << 1 << 0x800080u;
+    QTest::newRow("9 antivirus") << 9 << 1 << 0x0000FFu;
+    QTest::newRow("10 finish") << 10 << 1 << 0xFFFF00u;
+    QTest::newRow("11 laser beam") << 11 << 1 << 0x00FFFFu;
+    QTest::newRow("12 magnifying glass") << 12 << 2 << 0x00FF00u;
+    QTest::newRow("13 wine") << 13 << 2 << 0xFF0000u;
+    QTest::newRow("14 genie") << 14 << 2 << 0xFF00FFu;
+    QTest::newRow("15 destroy kit") << 15 << 2 << 0x800080u;
+    QTest::newRow("16 self-destructive virus") << 16 << 2 << 0x0000FFu;
+    QTest::newRow("17 yellow cross") << 17 << 2 << 0xFFFF00u;
+    QTest::newRow("18 aqua cross") << 18 << 2 << 0x00FFFFu;
+    QTest::newRow("19 without marker") << 19 << 0 << 0xC0C0C0u;
+    QTest::newRow("0 unknown") << 0 << 0 << 0x808080u;
+    QTest::newRow("20 unknown") << 20 << 0 << 0x808080u;
+    QTest::newRow("255 unknown") << 255 << 0 << 0x808080u;
 }
 
 void TestGridPicture::looksOfEveryCode()
 {
     QFETCH(int, code);
-    QFETCH(QList<quint32>, colors);
+    QFETCH(int, style);
+    QFETCH(quint32, ink);
     // The cell before it is red: an unknown code must not borrow that look.
     QImage picture = emptyGridPicture();
     TLevel level = clearLevel();
     cellAt(level, 5, 4).Code = ccSolid;
     cellAt(level, 5, 5).Code = quint8(code);
     RedrawGrid(picture, level);
-    QSet<QRgb> expected;
-    for (quint32 rgb : colors)
-        expected.insert(opaque(rgb));
+    QSet<QRgb> expected{opaque(ink)};
+    if (style != 0)
+        expected.insert(opaque(0xFFFFFF));
     QCOMPARE(insideColors(picture, 5, 5), expected);
     QVERIFY(outlineIsBlack(picture, 5, 5));
+    if (style == 0)
+        return;
+    // A cross hatch has whole rows of ink inside the cell; a diagonal one has none.
+    bool wholeRow = false;
+    for (int y = 65; y < 80; ++y) {
+        bool all = true;
+        for (int x = 65; x < 80; ++x)
+            all = all && picture.pixel(x, y) == opaque(ink);
+        wholeRow = wholeRow || all;
+    }
+    QCOMPARE(wholeRow, style == 2);
 }
 
 void TestGridPicture::hatchShowsOnWhiteAfterSolid()

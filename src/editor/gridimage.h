@@ -1,7 +1,13 @@
 #pragma once
 // The grid picture on the "Logical scheme" tab. It keeps its picture and
-// repaints from it; the editor draws into the picture.
+// repaints from it; the editor draws into the picture. Over it the widget
+// shows, without touching the picture, a tool's preview and the outline of
+// the cells under the pointer.
+#include "strokes.h"
+
 #include <QImage>
+#include <QPoint>
+#include <QVector>
 #include <QWidget>
 
 class TGridImage : public QWidget {
@@ -12,15 +18,27 @@ public:
     QImage &picture() { return m_picture; }
     const QImage &picture() const { return m_picture; }
 
+    void setOverlay(const QVector<QPoint> &outlined, const CellDraws &preview);
+    const QVector<QPoint> &outlinedCells() const { return m_outlined; }
+    const CellDraws &previewCells() const { return m_preview; }
+
 signals:
-    void mouseDown(Qt::MouseButtons buttons, const QPoint &position);
-    void mouseMove(Qt::MouseButtons buttons, const QPoint &position);
+    void mouseDown(Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers);
+    void mouseMove(Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers);
+    void mouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers);
+    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
+    QRect overlayBounds() const;
+
     QImage m_picture;
+    QVector<QPoint> m_outlined;
+    CellDraws m_preview;
 };

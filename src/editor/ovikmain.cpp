@@ -5,6 +5,7 @@
 #include "enhlabel.h"
 #include "errorbox.h"
 #include "labeledcontrol.h"
+#include "tools/gridtool.h"
 #include "wholenumber.h"
 
 #include <QAction>
@@ -69,6 +70,7 @@ void TOvikMain::enterNoAdventureState()
     Close1->setEnabled(false);
     Save1->setEnabled(false);
     CBLevel->hide();
+    enableToolKeys();
 }
 
 void TOvikMain::enterAdventureOpenState()
@@ -79,6 +81,7 @@ void TOvikMain::enterAdventureOpenState()
     BtnClose->setEnabled(true);
     Save1->setEnabled(true);
     Close1->setEnabled(true);
+    enableToolKeys();
 }
 
 void TOvikMain::closeEvent(QCloseEvent *event)

@@ -7,9 +7,13 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
+class QButtonGroup;
+class TGridTool;
 class QCheckBox;
 class QFileDialog;
 class QFrame;
@@ -60,6 +64,9 @@ public:
     // Document commands; each answers whether it went through.
     void BtnNewClick();
     void BtnOpenClick();
+    // Open's work once a path is chosen (also from the command line): the
+    // file's errors are shown as Open shows them. No question is asked here.
+    bool openAdventureFile(const QString &path);
     bool BtnSaveClick();
     void BtnCloseClick();
     void BtnExitClick();
@@ -104,6 +111,7 @@ public:
     // Logical scheme tab.
     void GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &position);
     void GridImageMouseMove(Qt::MouseButtons buttons, const QPoint &position);
+    void GridImageMouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers);
     void BtnClearAllBricksClick();
     void BtnCopyGridClick();
 
@@ -137,7 +145,16 @@ private:
     bool askToSaveUnsavedWork();
     void endProgram();
     std::optional<qint32> readWholeNumber(const QLineEdit *edit);
-    void stroke(Qt::MouseButtons buttons, const QPoint &position);
+    // Drawing tools, the picker and what the pointer is over.
+    enum class ToolEvent { Press, Move, Release };
+    void useTool(ToolEvent event, const QPoint &position, Qt::KeyboardModifiers modifiers);
+    void pickItemAt(const QPoint &position);
+    void showPointer(const QPoint &position);
+    void hidePointer();
+    void cancelDrag();
+    void buildToolKeys();
+    void enableToolKeys();
+    TGridTool *currentTool() const;
     void goalSwitch(int itemIndex);
     void applyElementSet(int set, const QString &name);
     void applyLetterSet(bool on, const QString &name);
@@ -181,6 +198,12 @@ private:
     TAdventureDocument *m_document = nullptr;
     QPointer<TAbout> m_about;
     quint64 m_strokeSerial = 0;
+    std::vector<std::unique_ptr<TGridTool>> m_tools; // in the order of the tool buttons
+    QButtonGroup *m_toolButtons = nullptr;
+    QAction *m_cancelDrag = nullptr;
+    QList<QAction *> m_toolKeys;
+    Qt::KeyboardModifiers m_pointerModifiers;
+    QPoint m_pointer{-1, -1}; // the picture position last seen, or (-1, -1) when away
     quint64 m_typingSession = 0;
     // The text each box showed when its value was last stored or shown.
     QHash<const QLineEdit *, QString> m_storedText;
@@ -238,6 +261,10 @@ public:
     TRadioGroup *RGDrawCube = nullptr;
     QToolButton *BtnPencil = nullptr;
     QToolButton *BtnBrush = nullptr;
+    QToolButton *BtnLine = nullptr;
+    QToolButton *BtnRect = nullptr;
+    QToolButton *BtnFill = nullptr;
+    QLabel *PointerStatus = nullptr;
     QPushButton *BtnClearAllBricks = nullptr;
     QLineEdit *EditCopyGrid = nullptr;
     QPushButton *BtnCopyGrid = nullptr;

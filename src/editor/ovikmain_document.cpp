@@ -72,12 +72,16 @@ void TOvikMain::BtnOpenClick()
         return;
     if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty())
         return;
-    const QString path = OpenDialog->selectedFiles().constFirst();
+    openAdventureFile(OpenDialog->selectedFiles().constFirst());
+}
+
+bool TOvikMain::openAdventureFile(const QString &path)
+{
     SavedNoticeTicks = -1;
     const FileResult loaded = LoadAdventureFile(path, m_document->unrecordedRecord());
     if (!loaded.ok) {
         showErrorBox(this, loaded.error);
-        return;
+        return false;
     }
     const HandlerModeScope direct(this, HandlerMode::Direct);
     m_document->setFileName(path);
@@ -89,6 +93,7 @@ void TOvikMain::BtnOpenClick()
     ShowAdventureHeader();
     ShowLevel(1);
     m_document->clearHistory();
+    return true;
 }
 
 bool TOvikMain::BtnSaveClick()

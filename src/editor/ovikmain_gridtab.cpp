@@ -10,21 +10,24 @@
 #include "pictures.h"
 #include "radiogroup.h"
 #include "strokes.h"
+#include "tools/brushtool.h"
+#include "tools/filltool.h"
+#include "tools/linetool.h"
+#include "tools/penciltool.h"
+#include "tools/rectangletool.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 namespace {
 
 constexpr int LogicalSchemeTab = 2;
-constexpr int StrokeStep = 2; // merge kind of drags
-
-// Reseeding from the time of day in milliseconds, universal time.
-quint32 timeOfDaySeed() { return quint32(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()); }
 
 struct Swatch {
     const char *name;
@@ -73,13 +76,48 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
 
     BtnPencil = newFlatButton(panel, "BtnPencil", "Draw", "pencil", {7, 433});
     BtnBrush = newFlatButton(panel, "BtnBrush", "Paint", "brush", {36, 433});
-    BtnPencil->setCheckable(true);
-    BtnBrush->setCheckable(true);
-    auto *tools = new QButtonGroup(panel);
-    tools->setExclusive(true);
-    tools->addButton(BtnPencil);
-    tools->addButton(BtnBrush);
+    BtnPencil->setStatusTip(QStringLiteral("Draw (P)"));
+    BtnBrush->setStatusTip(QStringLiteral("Paint (B)"));
+    // The tab's panel has no free room for three more buttons: they sit in the
+    // tab row, right of the tabs, and show only with this tab.
+    auto *moreTools = new QWidget(PageControl);
+    moreTools->setObjectName(QStringLiteral("MoreTools"));
+    BtnLine = newFlatButton(moreTools, "BtnLine", "Line (L)", "line", {0, 0});
+    BtnRect = newFlatButton(moreTools, "BtnRect", "Rectangle (R)", "rectangle", {0, 0});
+    BtnFill = newFlatButton(moreTools, "BtnFill", "Fill (F)", "fill", {0, 0});
+    // A layout gives the corner the size hint the tab control places it by.
+    auto *row = new QHBoxLayout(moreTools);
+    row->setContentsMargins(0, 0, 2, 0);
+    row->setSpacing(2);
+    for (QToolButton *button : {BtnLine, BtnRect, BtnFill}) {
+        button->setFixedSize(23, 23);
+        QSizePolicy keepRoom = button->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(keepRoom);
+        row->addWidget(button);
+    }
+    // The corner keeps its room on every tab (the tab row is laid out once);
+    // the buttons show only with this tab.
+    PageControl->setCornerWidget(moreTools, Qt::TopRightCorner);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        for (QToolButton *button : {BtnLine, BtnRect, BtnFill})
+            button->setVisible(index == LogicalSchemeTab);
+    });
+    m_toolButtons = new QButtonGroup(panel);
+    m_toolButtons->setExclusive(true);
+    m_tools.push_back(std::make_unique<TPencilTool>());
+    m_tools.push_back(std::make_unique<TBrushTool>());
+    m_tools.push_back(std::make_unique<TLineTool>());
+    m_tools.push_back(std::make_unique<TRectangleTool>());
+    m_tools.push_back(std::make_unique<TFillTool>());
+    int id = 0;
+    for (QToolButton *button : {BtnPencil, BtnBrush, BtnLine, BtnRect, BtnFill}) {
+        button->setCheckable(true);
+        m_toolButtons->addButton(button, id++);
+    }
     BtnPencil->setChecked(true);
+    for (QToolButton *button : {BtnLine, BtnRect, BtnFill})
+        button->hide();
 
     BtnClearAllBricks = new QPushButton(QStringLiteral("Clear grid"), panel);
     BtnClearAllBricks->setObjectName(QStringLiteral("BtnClearAllBricks"));
@@ -95,50 +133,21 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
     QWidget::setTabOrder(BtnClearAllBricks, EditCopyGrid);
     QWidget::setTabOrder(EditCopyGrid, BtnCopyGrid);
 
-    connect(GridImage, &TGridImage::mouseDown, this, &TOvikMain::GridImageMouseDown);
-    connect(GridImage, &TGridImage::mouseMove, this, &TOvikMain::GridImageMouseMove);
+    connect(GridImage, &TGridImage::mouseDown, this,
+            [this](Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers) {
+                m_pointerModifiers = modifiers;
+                GridImageMouseDown(buttons, position);
+            });
+    connect(GridImage, &TGridImage::mouseMove, this,
+            [this](Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers) {
+                m_pointerModifiers = modifiers;
+                GridImageMouseMove(buttons, position);
+            });
+    connect(GridImage, &TGridImage::mouseUp, this, &TOvikMain::GridImageMouseUp);
+    connect(GridImage, &TGridImage::pointerLeft, this, &TOvikMain::hidePointer);
     connect(BtnClearAllBricks, &QPushButton::clicked, this, &TOvikMain::BtnClearAllBricksClick);
     connect(BtnCopyGrid, &QPushButton::clicked, this, &TOvikMain::BtnCopyGridClick);
     return tab;
-}
-
-void TOvikMain::GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &position)
-{
-    ++m_strokeSerial; // every press starts a new step
-    stroke(buttons, position);
-}
-
-void TOvikMain::GridImageMouseMove(Qt::MouseButtons buttons, const QPoint &position) { stroke(buttons, position); }
-
-void TOvikMain::stroke(Qt::MouseButtons buttons, const QPoint &position)
-{
-    if (!(buttons & Qt::LeftButton))
-        return;
-    const bool pencil = BtnPencil->isChecked();
-    if (!pencil && !BtnBrush->isChecked())
-        return;
-    setModified(true);
-    const int col = cellIndexAt(position.x());
-    const int row = cellIndexAt(position.y());
-    const int item = RGDrawCube->itemIndex();
-    const int level = CurrentLevel + 1;
-    TStep step;
-    step.name = QStringLiteral("Paint");
-    step.place = {level, LogicalSchemeTab};
-    // Every event of one drag, press to release, merges into one step.
-    step.key = {StrokeStep, 0, level, m_strokeSerial};
-    CellDraws draws;
-    changeRecord({levelRange(level)}, step, [&](TAdventure &record) {
-        draws = pencil ? pencilStroke(levelAt(record, level), col, row, item, timeOfDaySeed())
-                       : brushStroke(levelAt(record, level), col, row, item, timeOfDaySeed());
-    });
-    QRect changed;
-    for (const CellDraw &draw : draws) {
-        DrawCell(GridImage->picture(), draw.col, draw.row, draw.look);
-        changed |= QRect((draw.col - 1) * CellPitch, (draw.row - 1) * CellPitch, CellPitch + 1, CellPitch + 1);
-    }
-    if (!changed.isEmpty())
-        GridImage->update(changed);
 }
 
 void TOvikMain::BtnClearAllBricksClick()

@@ -9,7 +9,9 @@
 #include <QFileDialog>
 #include <QLayout>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -47,6 +49,15 @@ void TOvikMain::buildWindow()
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
     }
+
+    buildToolKeys();
+    PointerStatus = new QLabel(this);
+    PointerStatus->setObjectName(QStringLiteral("PointerStatus"));
+    // Its text changes with every pointer move: a fixed size keeps that from
+    // laying out the status bar and the window again each time.
+    PointerStatus->setFixedSize(ClientWidth - 24, PointerStatus->fontMetrics().height() + 4);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addWidget(PointerStatus);
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));

@@ -114,6 +114,34 @@ void DrawCell(QImage &picture, int col, int row, const TCellLook &look)
     fillArea(picture, left + 1, top + 1, left + CellPitch, top + CellPitch, look, opaque(CellColor::White));
 }
 
+void DrawCells(QImage &picture, const CellDraws &draws)
+{
+    if (picture.size() != QSize(GridPictureSize, GridPictureSize) || picture.format() != QImage::Format_RGB32) {
+        for (const CellDraw &draw : draws)
+            DrawCell(picture, draw.col, draw.row, draw.look);
+        return;
+    }
+    CellTile tile;
+    TCellLook tileLook{FillStyle::Solid, 0x1000000}; // no look has this colour
+    uchar *bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
+    for (const CellDraw &draw : draws) {
+        if (!isGridCell(draw.col, draw.row))
+            continue;
+        if (draw.look != tileLook) {
+            tileLook = draw.look;
+            for (int y = 0; y < Inside; ++y)
+                for (int x = 0; x < Inside; ++x)
+                    tile.pixels[y][x] =
+                        onHatch(tileLook.style, x + 1, y + 1) ? opaque(tileLook.rgb) : opaque(CellColor::White);
+        }
+        const int left = (draw.col - 1) * CellPitch + 1;
+        const int top = (draw.row - 1) * CellPitch + 1;
+        for (int y = 0; y < Inside; ++y)
+            std::memcpy(reinterpret_cast<QRgb *>(bits + (top + y) * stride) + left, tile.pixels[y], sizeof tile.pixels[y]);
+    }
+}
+
 void RedrawGrid(QImage &picture, const TLevel &level)
 {
     // Every cell's outline lies on the grid lines, so the lines are drawn once

@@ -3,6 +3,7 @@
 // one-pixel black outlines, 481 x 481 pixels in all.
 #include "adventure.h"
 #include "cellcodes.h"
+#include "strokes.h"
 #include <QImage>
 
 constexpr int CellPitch = 16;
@@ -14,6 +15,10 @@ QImage emptyGridPicture();
 // Draws cell (col, row) with its outline and the look's fill. Cells outside the
 // grid are drawn where their coordinates fall, clipped to the picture.
 void DrawCell(QImage &picture, int col, int row, const TCellLook &look);
+
+// Draws many cells at once with the pixels DrawCell gives them. Only cells
+// inside the grid; their outlines, which every drawing leaves black, stay.
+void DrawCells(QImage &picture, const CellDraws &draws);
 
 // All 900 cells of the level, then the P1 source marker, then the second marker.
 void RedrawGrid(QImage &picture, const TLevel &level);

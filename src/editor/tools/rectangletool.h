@@ -1,0 +1,23 @@
+#pragma once
+// The rectangle: its outline between the pressed and the released cell, or
+// all of it when Shift is held at release.
+#include "gridtool.h"
+
+class TRectangleTool : public TShapeTool {
+public:
+    QString stepName() const override { return QStringLiteral("Rectangle"); }
+    QString previewText() const override
+    {
+        if (!dragging())
+            return {};
+        return QStringLiteral("rectangle %1 x %2")
+            .arg(qAbs(to().x() - from().x()) + 1)
+            .arg(qAbs(to().y() - from().y()) + 1);
+    }
+
+protected:
+    GridCells shape(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) const override
+    {
+        return rectangleCells(from, to, modifiers.testFlag(Qt::ShiftModifier));
+    }
+};
