@@ -4,6 +4,8 @@
 #include "adventureops.h"
 #include "gridimage.h"
 #include "gridpicture.h"
+#include "labeledcontrol.h"
+#include "levelspanel.h"
 #include "ovikmain.h"
 #include "radiogroup.h"
 #include "sampleadventure.h"
@@ -316,6 +318,55 @@ void BM_FilledRectangle30x30(benchmark::State &state)
     w.document()->undoStack()->clear();
 }
 BENCHMARK(BM_FilledRectangle30x30)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelsPanelBuild100(benchmark::State &state)
+{
+    auto adventure = sample();
+    TLevelsPanel panel;
+    for (auto _ : state) {
+        panel.showLevels(*adventure, 100);
+        state.PauseTiming();
+        panel.showLevels(*adventure, 0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LevelsPanelBuild100)->Unit(benchmark::kMillisecond);
+
+// A pencil press and the panel following it (its refresh waits for the event loop).
+void BM_LevelsPanelRefreshAfterStroke(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.BtnPencil->setChecked(true);
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        w.RGDrawCube->setItemIndex(i % 2 ? 0 : 2);
+        gridMouse(w, QEvent::MouseButtonPress, 1 + i % 30, 1 + i / 30 % 30);
+        QApplication::processEvents();
+        ++i;
+    }
+    w.document()->undoStack()->clear();
+}
+BENCHMARK(BM_LevelsPanelRefreshAfterStroke)->Unit(benchmark::kMicrosecond);
+
+// Level 1 to place 100 and back by undo, record and window; Arg 1 also lets
+// the panel draw the 100 moved levels again.
+void BM_MoveLevelFirstToLastWithUndo(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.EditNoOfLevels->setText(QStringLiteral("100"));
+    w.CBLevel->setCurrentIndex(0);
+    w.CBLevelChange();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w.moveLevelTo(1, 100);
+        w.Undo1->trigger();
+        if (state.range(0))
+            QApplication::processEvents();
+    }
+    w.document()->undoStack()->clear();
+}
+BENCHMARK(BM_MoveLevelFirstToLastWithUndo)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
 
 void BM_SaveAdventureFile(benchmark::State &state)
 {

@@ -364,7 +364,7 @@ void TestHistory::editMenuNamesTheStep()
     auto window = shownWindow();
     const QList<QAction *> menus = window->menuBar()->actions();
     QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
-    QCOMPARE(menus[1]->menu()->actions(), (QList<QAction *>{window->Undo1, window->Redo1}));
+    QCOMPARE(menus[1]->menu()->actions().mid(0, 2), (QList<QAction *>{window->Undo1, window->Redo1}));
     QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo"));
     QCOMPARE(window->Redo1->text(), QStringLiteral("&Redo"));
     QVERIFY(!window->Undo1->isEnabled() && !window->Redo1->isEnabled());

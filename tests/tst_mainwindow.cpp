@@ -134,10 +134,12 @@ void TestMainWindow::fileMenuOrderAndShortcuts()
 {
     TOvikMain window;
     const QList<QAction *> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus.size(), 5);
     QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
     QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
-    QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("&View"));
+    QCOMPARE(menus[3]->text(), QStringLiteral("&Level"));
+    QCOMPARE(menus[4]->text(), QStringLiteral("&Help"));
     const QList<QAction *> items = menus[0]->menu()->actions();
     QCOMPARE(items.size(), 8);
     QCOMPARE(items[0], window.New1);

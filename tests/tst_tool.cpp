@@ -18,6 +18,9 @@ private slots:
     void exportImportKeepsEveryByte();
     void importRefusesBrokenDocuments_data();
     void importRefusesBrokenDocuments();
+    void importIsStrict_data();
+    void importIsStrict();
+    void oneLevelOutAndIn();
     void renderDrawsTheEditorsPicture();
     void renderSheetAndScale();
     void newMatchesTheEditorsNew();
@@ -212,6 +215,73 @@ void TestTool::importRefusesBrokenDocuments()
     QCOMPARE(result.status, 2);
     QVERIFY2(result.err.contains(json + ": " + field), qPrintable(result.err));
     QCOMPARE(fileBytes(target), recordBytes(*existing));
+}
+
+void TestTool::importIsStrict_data()
+{
+    QTest::addColumn<QString>("from"); // replaced once in the exported text
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown key") << "\"linesToFinish\"" << "\"lineToFinish\""
+                                 << "levels[0].lineToFinish: unknown key";
+    QTest::newRow("unknown key at the top") << "\"numberOfLevels\"" << "\"levelCount\"" << "levelCount: unknown key";
+    QTest::newRow("duplicate key") << "\"endSpeed\": 10," << "\"endSpeed\": 10, \"endSpeed\": 3,"
+                                   << "levels[0].endSpeed: the key appears more than once";
+    QTest::newRow("duplicate key, escaped") << "\"author\": \"Tester\"," << "\"author\": \"Tester\", \"au\\u0074hor\": \"X\","
+                                            << "author: the key appears more than once";
+    QTest::newRow("level number out of place") << "\"number\": 2," << "\"number\": 7,"
+                                               << "levels[1].number: is 7 at the place of level 2";
+    QTest::newRow("one level where an adventure is expected") << "\"format\": \"ovik-adventure\""
+                                                              << "\"format\": \"ovik-level\""
+                                                              << "format: this is one level, not a whole adventure";
+}
+
+void TestTool::importIsStrict()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, error);
+    QString text = QString::fromUtf8(adventureToJson(*validAdventure(3)).toJson());
+    const qsizetype at = text.indexOf(from);
+    QVERIFY2(at >= 0, qPrintable(from));
+    text.replace(at, from.size(), to);
+    const QString json = path("strict.json");
+    QFile file(json);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+    file.close();
+    const QString target = path("strict.zdv");
+    QFile::remove(target);
+    const Run result = run({"import", json, "-o", target});
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.err, json + ": " + error + "\n");
+    QVERIFY2(!QFile::exists(target), "nothing written");
+}
+
+void TestTool::oneLevelOutAndIn()
+{
+    auto source = randomAdventure(31);
+    const QString sourceFile = path("source.zdv");
+    QVERIFY(writeAdventureFile(sourceFile, *source));
+    const QString json = path("level.json");
+    QCOMPARE(run({"export", sourceFile, "--level", "3", "-o", json}).status, 0);
+    QVERIFY(fileBytes(json).contains("\"format\": \"ovik-level\""));
+    auto target = validAdventure(6);
+    const QString targetFile = path("target.zdv");
+    QVERIFY(writeAdventureFile(targetFile, *target));
+    const Run result = run({"import", json, "--level", "5", "-o", targetFile});
+    QCOMPARE(result.status, 0);
+    // Level 5 is the source's level 3 byte for byte; nothing else changed.
+    QByteArray expected = recordBytes(*target);
+    expected.replace(116 + 4 * 1892, 1892, recordBytes(*source).mid(116 + 2 * 1892, 1892));
+    QVERIFY(fileBytes(targetFile) == expected);
+    // A whole adventure is not one level.
+    const QString whole = path("whole.json");
+    QCOMPARE(run({"export", sourceFile, "-o", whole}).status, 0);
+    const Run refused = run({"import", whole, "--level", "2", "-o", targetFile});
+    QCOMPARE(refused.status, 2);
+    QVERIFY2(refused.err.contains("this is a whole adventure, not one level"), qPrintable(refused.err));
+    QVERIFY(fileBytes(targetFile) == expected);
 }
 
 void TestTool::renderDrawsTheEditorsPicture()

@@ -31,13 +31,50 @@ bool TAdventureDocument::pushChanges(const QVector<ByteRange> &ranges, const QVe
             spans.append(std::move(*span));
     if (spans.isEmpty())
         return false;
+    const ByteSpans changed = spans;
     m_history.push(new TRecordEdit(this, step, std::move(spans)));
     setModified(true);
+    announce(changed);
     return true;
+}
+
+void TAdventureDocument::announce(const ByteSpans &spans)
+{
+    QVector<int> levels;
+    bool header = false;
+    for (const ByteSpan &span : spans) {
+        const ByteRange range = span.range();
+        header = header || range.overlaps(HeaderRange);
+        const int first = levelOfOffset(qMax(range.offset, LevelsOffset));
+        const int last = levelOfOffset(qMin(range.end() - 1, levelRange(LevelCount).end() - 1));
+        for (int n = first; n >= 1 && n <= last; ++n)
+            if (!levels.contains(n))
+                levels.append(n);
+    }
+    emit recordChanged(levels, header);
 }
 
 void TAdventureDocument::stepApplied(const TStep &step, const ByteSpans &spans, bool undone)
 {
     setModified(true);
     emit stepReplayed(step, spans, undone);
+    announce(spans);
+}
+
+void TAdventureDocument::levelsRearranged(const TStep &step, int firstLevel, bool undone)
+{
+    setModified(true);
+    emit levelsReplaced(step, firstLevel, undone);
+    QVector<int> levels;
+    for (int n = firstLevel; n <= LevelCount; ++n)
+        levels.append(n);
+    emit recordChanged(levels, true);
+}
+
+void TAdventureDocument::recordReplaced()
+{
+    QVector<int> levels;
+    for (int n = 1; n <= LevelCount; ++n)
+        levels.append(n);
+    emit recordChanged(levels, true);
 }

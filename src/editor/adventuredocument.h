@@ -82,13 +82,24 @@ public:
 
     // Called by steps as they are undone or redone.
     void stepApplied(const TStep &step, const ByteSpans &spans, bool undone);
+    // Called by the steps that insert, remove or move whole levels, each time
+    // they are done, undone or redone; the levels from firstLevel on changed.
+    void levelsRearranged(const TStep &step, int firstLevel, bool undone);
+    // The whole record was replaced (a file opened, New).
+    void recordReplaced();
 
 signals:
     void modifiedChanged(bool modified);
     // A step was undone or redone: the window shows its place again.
     void stepReplayed(const TStep &step, const ByteSpans &spans, bool undone);
+    // Levels were inserted, removed or moved (also by undo and redo).
+    void levelsReplaced(const TStep &step, int firstLevel, bool undone);
+    // The bytes of these levels (1..100) or of the header changed, however:
+    // for views of the whole adventure.
+    void recordChanged(const QVector<int> &levels, bool header);
 
 private:
+    void announce(const ByteSpans &spans);
     bool pushChanges(const QVector<ByteRange> &ranges, const QVector<QByteArray> &before, const TStep &step);
 
     std::unique_ptr<TAdventure> m_record;

@@ -71,6 +71,7 @@ void TOvikMain::enterNoAdventureState()
     Save1->setEnabled(false);
     CBLevel->hide();
     enableToolKeys();
+    showLevelsPanelIfWanted(false);
 }
 
 void TOvikMain::enterAdventureOpenState()
@@ -82,6 +83,7 @@ void TOvikMain::enterAdventureOpenState()
     Save1->setEnabled(true);
     Close1->setEnabled(true);
     enableToolKeys();
+    showLevelsPanelIfWanted(true);
 }
 
 void TOvikMain::closeEvent(QCloseEvent *event)

@@ -19,7 +19,10 @@ class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QDockWidget;
 class QMenu;
+class QMenuBar;
+class TLevelsPanel;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -117,6 +120,16 @@ public:
 
     void AboutOVIK1Click();
 
+    // Levels panel and level management.
+    void LevelInsert1Click();
+    void LevelDuplicate1Click();
+    void LevelDelete1Click();
+    void LevelMoveUp1Click();
+    void LevelMoveDown1Click();
+    void LevelCopy1Click();
+    void LevelPaste1Click();
+    void moveLevelTo(int from, int to);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -131,6 +144,8 @@ private:
     void buildToolBar(QWidget *client);
     void buildMenu();
     void buildEditMenu(QMenu *menu);
+    void buildViewAndLevelMenus(QMenuBar *bar);
+    void buildLevelsPanel();
     void buildFileDialogs();
     void buildPageControl(QWidget *client);
     QWidget *buildAdventureTab();
@@ -194,6 +209,14 @@ private:
     void displayHeader();
     void replayStep(const TStep &step, const ByteSpans &spans, bool undone);
     bool levelWithinCount(int levelNumber) const;
+    // The levels panel follows the record at the next pass of the event loop,
+    // once however many changes came before.
+    void schedulePanelRefresh(const QVector<int> &levels, bool header);
+    void refreshPanel();
+    void showRearrangedLevels(const TStep &step, int firstLevel, bool undone);
+    std::optional<int> levelCountForManagement();
+    void levelError(const QString &message);
+    void showLevelsPanelIfWanted(bool open);
 
     TAdventureDocument *m_document = nullptr;
     QPointer<TAbout> m_about;
@@ -202,6 +225,10 @@ private:
     QButtonGroup *m_toolButtons = nullptr;
     QAction *m_cancelDrag = nullptr;
     QList<QAction *> m_toolKeys;
+    QVector<int> m_panelLevels; // levels to draw again in the panel
+    bool m_panelCountChanged = false;
+    bool m_panelRefreshScheduled = false;
+    bool m_levelsPanelWanted = true;
     Qt::KeyboardModifiers m_pointerModifiers;
     QPoint m_pointer{-1, -1}; // the picture position last seen, or (-1, -1) when away
     quint64 m_typingSession = 0;
@@ -230,6 +257,16 @@ public:
     QAction *Undo1 = nullptr;
     QAction *Redo1 = nullptr;
     QAction *AboutOVIK1 = nullptr;
+    QAction *LevelCopy1 = nullptr;
+    QAction *LevelPaste1 = nullptr;
+    QAction *ViewLevels1 = nullptr;
+    QAction *LevelInsert1 = nullptr;
+    QAction *LevelDuplicate1 = nullptr;
+    QAction *LevelDelete1 = nullptr;
+    QAction *LevelMoveUp1 = nullptr;
+    QAction *LevelMoveDown1 = nullptr;
+    QDockWidget *LevelsDock = nullptr;
+    TLevelsPanel *LevelsPanel = nullptr;
 
     QFileDialog *OpenDialog = nullptr;
     QFileDialog *SaveDialog = nullptr;

@@ -64,6 +64,7 @@ void TOvikMain::BtnNewClick()
     }
     ShowLevel(1);
     m_document->clearHistory();
+    m_document->recordReplaced();
 }
 
 void TOvikMain::BtnOpenClick()
@@ -93,6 +94,7 @@ bool TOvikMain::openAdventureFile(const QString &path)
     ShowAdventureHeader();
     ShowLevel(1);
     m_document->clearHistory();
+    m_document->recordReplaced();
     return true;
 }
 

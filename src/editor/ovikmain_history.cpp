@@ -144,6 +144,20 @@ void TOvikMain::buildEditMenu(QMenu *menu)
         menu->addAction(action);
         addAction(action);
     }
+    menu->addSeparator();
+    LevelCopy1 = menu->addAction(QStringLiteral("Copy level"));
+    LevelCopy1->setObjectName(QStringLiteral("LevelCopy1"));
+    LevelCopy1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    LevelPaste1 = menu->addAction(QStringLiteral("Paste level"));
+    LevelPaste1->setObjectName(QStringLiteral("LevelPaste1"));
+    LevelPaste1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    for (QAction *action : {LevelCopy1, LevelPaste1}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        addAction(action);
+    }
+    connect(LevelCopy1, &QAction::triggered, this, &TOvikMain::LevelCopy1Click);
+    connect(LevelPaste1, &QAction::triggered, this, &TOvikMain::LevelPaste1Click);
     connect(m_document, &TAdventureDocument::stepReplayed, this, &TOvikMain::replayStep);
 }
 

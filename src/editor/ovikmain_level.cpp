@@ -5,6 +5,7 @@
 #include "gridimage.h"
 #include "gridpicture.h"
 #include "labeledcontrol.h"
+#include "levelspanel.h"
 #include "messagedialog.h"
 #include "radiogroup.h"
 #include "wholenumber.h"
@@ -46,6 +47,8 @@ void TOvikMain::displayLevel(int levelNumber, int parts)
     if (parts & LettersPart)
         for (int i = 0; i < LetterItemCount; ++i)
             CBLetter[i]->setChecked(flagSet(level().Letters[i]));
+    if (levelNumber == CurrentLevel + 1)
+        LevelsPanel->selectLevel(levelNumber);
 }
 
 void TOvikMain::RedrawGrid(int levelNumber)

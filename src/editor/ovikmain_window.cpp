@@ -41,9 +41,10 @@ void TOvikMain::buildWindow()
     setCentralWidget(client);
 
     buildToolBar(client);
+    buildPageControl(client);
+    buildLevelsPanel();
     buildMenu();
     buildFileDialogs();
-    buildPageControl(client);
     // One visit to a text box is one step: leaving it ends the step.
     for (QLineEdit *edit : PageControl->findChildren<QLineEdit *>()) {
         edit->installEventFilter(this);
@@ -142,6 +143,8 @@ void TOvikMain::buildMenu()
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));
     buildEditMenu(edit);
+
+    buildViewAndLevelMenus(bar);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));

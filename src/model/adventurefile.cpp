@@ -91,3 +91,20 @@ FileResult SaveAdventureFile(const QString &path, const TAdventure &adventure)
         return FileResult::failure(fileErrorText(errno ? errno : EIO));
     return {};
 }
+
+bool readLimitedFile(const QString &path, qint64 limit, QByteArray &bytes, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    bytes = file.read(limit + 1);
+    if (bytes.size() > limit) {
+        if (error)
+            *error = QStringLiteral("larger than %1 bytes; an adventure's JSON form is about half a megabyte").arg(limit);
+        return false;
+    }
+    return true;
+}

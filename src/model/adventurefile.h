@@ -20,3 +20,7 @@ FileResult LoadAdventureFile(const QString &path, TAdventure &adventure);
 // Writes the record whole. The old file is replaced only once every byte of
 // the new one is on disk, so a failed write never costs the user a file.
 FileResult SaveAdventureFile(const QString &path, const TAdventure &adventure);
+
+// Reads a whole regular file of at most limit bytes (text inputs such as
+// JSON); anything else is refused with a reason.
+bool readLimitedFile(const QString &path, qint64 limit, QByteArray &bytes, QString *error);

@@ -4,10 +4,24 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
+#include <QVector>
+#include <optional>
 
 namespace {
 
 const QStringList Amounts = {"None", "Low", "Medium", "High"};
+const QStringList LevelKeys = {"number", "title", "titleTail", "titleLength", "type", "speciality", "letterAppearance",
+                               "startSpeed", "endSpeed", "nextElements", "incSpeedLines", "linesToFinish",
+                               "timeToFinish", "p1Source", "secondMarker", "elements", "elementBytes", "letters",
+                               "letterBytes", "grid", "variants", "levelHighScore", "reserved", "padding"};
+const QStringList AdventureKeys = {"format", "version", "title", "titleTail", "titleLength", "author", "authorTail",
+                                   "authorLength", "authorMail", "authorMailTail", "authorMailLength", "numberOfLevels",
+                                   "padding", "levels", "highScores", "reserved"};
+const QStringList ScoreKeys = {"name", "nameTail", "nameLength", "score"};
+const QStringList LevelDocumentKeys = {"format", "version", "level"};
+const QString AdventureFormat = QStringLiteral("ovik-adventure");
+const QString LevelFormat = QStringLiteral("ovik-level");
 const QStringList LevelTypes = {"normal", "bonus"};
 constexpr int FormatVersion = 1;
 
@@ -106,6 +120,16 @@ public:
         if (error.isEmpty())
             error = path + QStringLiteral(": ") + what;
         return false;
+    }
+
+    // A key the form does not know is refused: a mistyped key would
+    // otherwise leave its field at 0 without a word.
+    bool onlyKnownKeys(const QJsonObject &o, const QString &path, const QStringList &known)
+    {
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (!known.contains(it.key()))
+                return fail(join(path, it.key()), QStringLiteral("unknown key"));
+        return true;
     }
 
     bool integer(const QJsonObject &o, const QString &path, const QString &key, qint64 low, qint64 high, qint64 &out,
@@ -269,11 +293,25 @@ public:
         return true;
     }
 
-    bool level(const QJsonValue &value, const QString &path, TLevel &level)
+    // A level object; its "number", when present, must be expected (0: any).
+    bool level(const QJsonValue &value, const QString &path, TLevel &level, int expectedNumber)
     {
         if (!value.isObject())
             return fail(path, QStringLiteral("expected an object"));
         const QJsonObject o = value.toObject();
+        if (!onlyKnownKeys(o, path, LevelKeys))
+            return false;
+        if (expectedNumber > 0) {
+            qint64 number = 0;
+            if (!integer(o, path, "number", 1, LevelCount, number))
+                return false;
+            if (number != expectedNumber)
+                return fail(join(path, "number"), QStringLiteral("is %1 at the place of level %2").arg(number).arg(expectedNumber));
+        } else if (o.contains("number")) {
+            qint64 number = 0;
+            if (!integer(o, path, "number", 1, LevelCount, number))
+                return false;
+        }
         QStringList grid, variants;
         if (!shortString(o, path, "title", level.Title) || !byteOrName(o, path, "type", LevelTypes, level.LevelType)
             || !byteOrName(o, path, "speciality", Amounts, level.Speciality)
@@ -318,7 +356,7 @@ public:
 QJsonDocument adventureToJson(const TAdventure &adventure)
 {
     QJsonObject root;
-    root["format"] = QStringLiteral("ovik-adventure");
+    root["format"] = AdventureFormat;
     root["version"] = FormatVersion;
     putShortString(root, "title", adventure.Title);
     putShortString(root, "author", adventure.Author);
@@ -354,8 +392,12 @@ bool adventureFromJson(const QJsonDocument &document, TAdventure &adventure, QSt
     if (!document.isObject())
         return done(reader.fail("document", QStringLiteral("expected an object")));
     const QJsonObject root = document.object();
-    if (root.value("format").toString() != QStringLiteral("ovik-adventure"))
+    if (root.value("format").toString() == LevelFormat)
+        return done(reader.fail("format", QStringLiteral("this is one level, not a whole adventure")));
+    if (root.value("format").toString() != AdventureFormat)
         return done(reader.fail("format", QStringLiteral("expected \"ovik-adventure\"")));
+    if (!reader.onlyKnownKeys(root, "", AdventureKeys))
+        return done(false);
     qint64 version = 0, count = 0;
     if (!reader.integer(root, "", "version", FormatVersion, FormatVersion, version))
         return done(false);
@@ -370,7 +412,7 @@ bool adventureFromJson(const QJsonDocument &document, TAdventure &adventure, QSt
     if (!root.value("levels").isArray() || levels.size() != LevelCount)
         return done(reader.fail("levels", QStringLiteral("expected %1 levels").arg(LevelCount)));
     for (int i = 0; i < LevelCount; ++i)
-        if (!reader.level(levels[i], QStringLiteral("levels[%1]").arg(i), adventure.Levels[i]))
+        if (!reader.level(levels[i], QStringLiteral("levels[%1]").arg(i), adventure.Levels[i], i + 1))
             return done(false);
     const QJsonArray scores = root.value("highScores").toArray();
     if (!root.value("highScores").isArray() || scores.size() != HighScoreCount)
@@ -380,9 +422,179 @@ bool adventureFromJson(const QJsonDocument &document, TAdventure &adventure, QSt
         if (!scores[k].isObject())
             return done(reader.fail(path, QStringLiteral("expected an object")));
         const QJsonObject entry = scores[k].toObject();
+        if (!reader.onlyKnownKeys(entry, path, ScoreKeys))
+            return done(false);
         if (!reader.shortString(entry, path, "name", adventure.HighScores[k].Name)
             || !reader.int32(entry, path, "score", adventure.HighScores[k].Score))
             return done(false);
+    }
+    return done(true);
+}
+
+namespace {
+
+// The path of a duplicated key in JSON text that QJsonDocument accepted, which
+// keeps only the last of equal keys without a word.
+std::optional<QString> duplicateKey(const QByteArray &text)
+{
+    struct Frame {
+        bool object;
+        QString path;
+        QSet<QString> keys;
+        QString lastKey;
+        int index = 0;
+        bool expectKey = true;
+    };
+    QVector<Frame> stack;
+    const auto childPath = [&]() -> QString {
+        if (stack.isEmpty())
+            return QString();
+        const Frame &top = stack.last();
+        return top.object ? join(top.path, top.lastKey) : QStringLiteral("%1[%2]").arg(top.path).arg(top.index);
+    };
+    const int size = int(text.size());
+    for (int i = 0; i < size; ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            const int start = i + 1;
+            bool escaped = false;
+            for (++i; i < size && text[i] != '"'; ++i)
+                if (text[i] == '\\') {
+                    escaped = true;
+                    ++i;
+                }
+            if (stack.isEmpty() || !stack.last().object || !stack.last().expectKey)
+                continue;
+            const QByteArray raw = text.mid(start, i - start);
+            const QString key = escaped ? QJsonDocument::fromJson("[\"" + raw + "\"]").array().at(0).toString()
+                                        : QString::fromUtf8(raw);
+            Frame &top = stack.last();
+            if (top.keys.contains(key))
+                return join(top.path, key);
+            top.keys.insert(key);
+            top.lastKey = key;
+            top.expectKey = false;
+            continue;
+        }
+        switch (c) {
+        case '{':
+        case '[': {
+            Frame frame{c == '{', childPath(), {}, {}, 0, true};
+            stack.append(frame);
+            break;
+        }
+        case '}':
+        case ']':
+            if (!stack.isEmpty())
+                stack.removeLast();
+            break;
+        case ',':
+            if (!stack.isEmpty()) {
+                if (stack.last().object)
+                    stack.last().expectKey = true;
+                else
+                    ++stack.last().index;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+bool parseStrictly(const QByteArray &text, QJsonDocument &document, QString *error)
+{
+    if (text.size() > JsonInputLimit) {
+        if (error)
+            *error = QStringLiteral("larger than %1 bytes; an adventure's JSON form is about half a megabyte")
+                         .arg(JsonInputLimit);
+        return false;
+    }
+    QJsonParseError syntax{};
+    document = QJsonDocument::fromJson(text, &syntax);
+    if (syntax.error != QJsonParseError::NoError) {
+        if (error)
+            *error = QStringLiteral("not JSON at offset %1: %2").arg(syntax.offset).arg(syntax.errorString());
+        return false;
+    }
+    if (const std::optional<QString> key = duplicateKey(text)) {
+        if (error)
+            *error = *key + QStringLiteral(": the key appears more than once");
+        return false;
+    }
+    return true;
+}
+
+QString editorRangeProblem(const TLevel &level)
+{
+    const auto range = [](const char *key, int value, int last) {
+        return value > last ? QStringLiteral("%1: %2 is not from 0 to %3").arg(QLatin1String(key)).arg(value).arg(last)
+                            : QString();
+    };
+    const auto inGrid = [](const TGridPos &pos) { return pos.Col == 0 ? pos.Row == 0 : isGridCell(pos.Col, pos.Row); };
+    for (const QString &problem :
+         {range("type", level.LevelType, 1), range("speciality", level.Speciality, 3),
+          range("letterAppearance", level.LetterAppearance, 3), range("startSpeed", level.StartSpeed, 16),
+          range("endSpeed", level.EndSpeed, 16), range("nextElements", level.NextElements, 5)})
+        if (!problem.isEmpty())
+            return problem;
+    if (level.Title.Length > 30)
+        return QStringLiteral("titleLength: a title holds at most 30 characters");
+    if (!inGrid(level.P1Source))
+        return QStringLiteral("p1Source: not a cell of the grid");
+    if (!inGrid(level.SecondMarker))
+        return QStringLiteral("secondMarker: not a cell of the grid");
+    if (std::any_of(std::begin(level.Elements), std::end(level.Elements), [](quint8 f) { return f > 1; }))
+        return QStringLiteral("elementBytes: a flag is 0 or 1");
+    if (std::any_of(std::begin(level.Letters), std::end(level.Letters), [](quint8 f) { return f > 1; }))
+        return QStringLiteral("letterBytes: a flag is 0 or 1");
+    return QString();
+}
+
+} // namespace
+
+bool adventureFromJsonText(const QByteArray &text, TAdventure &adventure, QString *error)
+{
+    QJsonDocument document;
+    return parseStrictly(text, document, error) && adventureFromJson(document, adventure, error);
+}
+
+QJsonDocument levelToJsonDocument(const TLevel &level, int number)
+{
+    QJsonObject root;
+    root["format"] = LevelFormat;
+    root["version"] = FormatVersion;
+    root["level"] = levelToJson(level, number);
+    return QJsonDocument(root);
+}
+
+bool levelFromJsonText(const QByteArray &text, TLevel &level, LevelValues values, QString *error)
+{
+    QJsonDocument document;
+    if (!parseStrictly(text, document, error))
+        return false;
+    Reader reader;
+    auto done = [&](bool ok) {
+        if (!ok && error)
+            *error = reader.error;
+        return ok;
+    };
+    if (!document.isObject())
+        return done(reader.fail("document", QStringLiteral("expected an object")));
+    const QJsonObject root = document.object();
+    if (root.value("format").toString() == AdventureFormat)
+        return done(reader.fail("format", QStringLiteral("this is a whole adventure, not one level")));
+    if (root.value("format").toString() != LevelFormat)
+        return done(reader.fail("format", QStringLiteral("expected \"ovik-level\"")));
+    qint64 version = 0;
+    if (!reader.onlyKnownKeys(root, "", LevelDocumentKeys) || !reader.integer(root, "", "version", FormatVersion, FormatVersion, version)
+        || !reader.level(root.value("level"), "level", level, 0))
+        return done(false);
+    if (values == LevelValues::Editor) {
+        const QString problem = editorRangeProblem(level);
+        if (!problem.isEmpty())
+            return done(reader.fail("level", problem));
     }
     return done(true);
 }

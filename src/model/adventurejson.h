@@ -10,3 +10,20 @@ QJsonDocument adventureToJson(const TAdventure &adventure);
 // Fills the record from a document; on failure names the field at fault and
 // leaves the record in an unspecified state (callers parse into a copy).
 bool adventureFromJson(const QJsonDocument &document, TAdventure &adventure, QString *error);
+
+// JSON given as text is refused above this size: an adventure's form is
+// about 465 KB, so anything much larger is not one.
+constexpr qint64 JsonInputLimit = 4 * 1024 * 1024;
+
+// Parses text strictly (syntax, size, keys that appear twice), then reads
+// the adventure form, whose level numbers must match their places.
+bool adventureFromJsonText(const QByteArray &text, TAdventure &adventure, QString *error);
+
+// One level in the same form, wrapped as {"format": "ovik-level", ...}: what
+// the clipboard and "ovik-tool export --level" carry.
+QJsonDocument levelToJsonDocument(const TLevel &level, int number);
+
+// File: every value a file may hold, as the adventure form keeps them.
+// Editor: only values the editor's controls can give a level.
+enum class LevelValues { File, Editor };
+bool levelFromJsonText(const QByteArray &text, TLevel &level, LevelValues values, QString *error);

@@ -16,28 +16,45 @@ bool anySet(const quint8 *flags, int count)
 
 } // namespace
 
+namespace {
+
+// The four level checks, in the order Save runs them.
+const char *levelCheck(const TLevel &level, int check)
+{
+    switch (check) {
+    case 0:
+        return level.Title.Length == 0 ? " title is missing!" : nullptr;
+    case 1:
+        return level.StartSpeed > level.EndSpeed ? ". Start speed greated than end speed." : nullptr;
+    case 2:
+        return !anySet(level.Elements, ElementCount) ? ". No elements selected!" : nullptr;
+    default:
+        return level.LetterAppearance != 0 && !anySet(level.Letters, LetterFlagCount) ? ". No letters selected!"
+                                                                                       : nullptr;
+    }
+}
+constexpr int LevelCheckCount = 4;
+
+} // namespace
+
 QString saveCheckFailure(const TAdventure &adventure, bool titleEmpty, qint64 levelCount)
 {
     if (titleEmpty)
         return QStringLiteral("Adventure title is missing!");
     if (levelCount <= 0 || levelCount > LevelCount)
         return QStringLiteral("Adventure number of levels must be between 1 and 100!");
-    const int count = int(levelCount);
-    for (int n = 1; n <= count; ++n)
-        if (levelAt(adventure, n).Title.Length == 0)
-            return levelMessage(n, " title is missing!");
-    for (int n = 1; n <= count; ++n) {
-        const TLevel &level = levelAt(adventure, n);
-        if (level.StartSpeed > level.EndSpeed)
-            return levelMessage(n, ". Start speed greated than end speed.");
-    }
-    for (int n = 1; n <= count; ++n)
-        if (!anySet(levelAt(adventure, n).Elements, ElementCount))
-            return levelMessage(n, ". No elements selected!");
-    for (int n = 1; n <= count; ++n) {
-        const TLevel &level = levelAt(adventure, n);
-        if (level.LetterAppearance != 0 && !anySet(level.Letters, LetterFlagCount))
-            return levelMessage(n, ". No letters selected!");
-    }
+    // Each check walks all the levels before the next check runs.
+    for (int check = 0; check < LevelCheckCount; ++check)
+        for (int n = 1; n <= int(levelCount); ++n)
+            if (const char *text = levelCheck(levelAt(adventure, n), check))
+                return levelMessage(n, text);
+    return {};
+}
+
+QString levelCheckFailure(const TAdventure &adventure, int levelNumber)
+{
+    for (int check = 0; check < LevelCheckCount; ++check)
+        if (const char *text = levelCheck(levelAt(adventure, levelNumber), check))
+            return levelMessage(levelNumber, text);
     return {};
 }

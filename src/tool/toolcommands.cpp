@@ -69,6 +69,18 @@ bool writeFile(const QString &path, const QByteArray &bytes, ToolStreams io)
     return true;
 }
 
+// JSON input, never more than the limit: reading a device or a huge file
+// whole would only fill the memory.
+bool readJsonInput(const QString &path, QByteArray &text, ToolStreams io)
+{
+    QString error;
+    if (!readLimitedFile(path, JsonInputLimit, text, &error)) {
+        io.err << path << ": " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
 bool saveRecord(const QString &path, const TAdventure &adventure, ToolStreams io)
 {
     const FileResult result = SaveAdventureFile(path, adventure);
@@ -191,18 +203,28 @@ int runInfo(const QStringList &arguments, ToolStreams io)
 int runExport(const QStringList &arguments, ToolStreams io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Writes an adventure as JSON that keeps every byte."));
+    parser.setApplicationDescription(QStringLiteral("Writes an adventure, or one level, as JSON that keeps every byte."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The adventure file."));
     const QCommandLineOption output({"o", "output"}, QStringLiteral("The JSON file (default: standard output)."),
                                     QStringLiteral("OUT.json"));
+    const QCommandLineOption levelOption(QStringLiteral("level"),
+                                         QStringLiteral("Only this level (1 to 100), in the form the editor's "
+                                                        "Copy level puts on the clipboard."),
+                                         QStringLiteral("N"));
     parser.addOption(output);
+    parser.addOption(levelOption);
     const Parsed parsed = parse(parser, arguments, io, 1, 1);
     if (!parsed.ok)
         return parsed.status;
+    std::optional<int> only;
+    if (parser.isSet(levelOption) && !(only = levelNumber(parser, QStringLiteral("level"), io)))
+        return ToolExit::Usage;
     auto adventure = newRecord();
     if (!load(parser.positionalArguments().constFirst(), *adventure, io))
         return ToolExit::Usage;
-    const QByteArray json = adventureToJson(*adventure).toJson(QJsonDocument::Indented);
+    const QJsonDocument document =
+        only ? levelToJsonDocument(levelAt(*adventure, *only), *only) : adventureToJson(*adventure);
+    const QByteArray json = document.toJson(QJsonDocument::Indented);
     if (!parser.isSet(output)) {
         io.out << QString::fromUtf8(json);
         return ToolExit::Ok;
@@ -213,11 +235,17 @@ int runExport(const QStringList &arguments, ToolStreams io)
 int runImport(const QStringList &arguments, ToolStreams io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Writes an adventure file from its JSON form."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes an adventure file from its JSON form, or with --level puts one level into an existing file."));
     parser.addPositionalArgument(QStringLiteral("IN.json"), QStringLiteral("The JSON document."));
     const QCommandLineOption output({"o", "output"}, QStringLiteral("The adventure file to write."),
                                     QStringLiteral("FILE"));
+    const QCommandLineOption levelOption(QStringLiteral("level"),
+                                         QStringLiteral("Replace only this level (1 to 100) of FILE, which must "
+                                                        "exist, with the one level IN.json holds."),
+                                         QStringLiteral("N"));
     parser.addOption(output);
+    parser.addOption(levelOption);
     const Parsed parsed = parse(parser, arguments, io, 1, 1);
     if (!parsed.ok)
         return parsed.status;
@@ -225,21 +253,25 @@ int runImport(const QStringList &arguments, ToolStreams io)
         io.err << "import needs -o FILE.\n";
         return ToolExit::Usage;
     }
+    std::optional<int> only;
+    if (parser.isSet(levelOption) && !(only = levelNumber(parser, QStringLiteral("level"), io)))
+        return ToolExit::Usage;
     const QString inputPath = parser.positionalArguments().constFirst();
-    QFile input(inputPath);
-    if (!input.open(QIODevice::ReadOnly)) {
-        io.err << inputPath << ": " << input.errorString() << "\n";
+    QByteArray text;
+    if (!readJsonInput(inputPath, text, io))
         return ToolExit::Usage;
-    }
-    QJsonParseError syntax{};
-    const QJsonDocument document = QJsonDocument::fromJson(input.readAll(), &syntax);
-    if (syntax.error != QJsonParseError::NoError) {
-        io.err << inputPath << ": not JSON at offset " << syntax.offset << ": " << syntax.errorString() << "\n";
-        return ToolExit::Usage;
-    }
     auto adventure = newRecord();
     QString error;
-    if (!adventureFromJson(document, *adventure, &error)) {
+    if (only) {
+        if (!load(parser.value(output), *adventure, io))
+            return ToolExit::Usage;
+        TLevel level{};
+        if (!levelFromJsonText(text, level, LevelValues::File, &error)) {
+            io.err << inputPath << ": " << error << "\n";
+            return ToolExit::Usage;
+        }
+        levelAt(*adventure, *only) = level;
+    } else if (!adventureFromJsonText(text, *adventure, &error)) {
         io.err << inputPath << ": " << error << "\n";
         return ToolExit::Usage;
     }

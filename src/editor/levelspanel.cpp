@@ -1,0 +1,119 @@
+#include "levelspanel.h"
+
+#include "codepage.h"
+#include "thumbnail.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+TLevelList::TLevelList(QWidget *parent) : QListWidget(parent)
+{
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::MoveAction);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+int TLevelList::dropPlace(int from, const QPoint &position, DropSpot spot) const
+{
+    const QModelIndex target = indexAt(position);
+    int to = target.isValid() ? target.row() : count() - 1;
+    if (target.isValid() && spot == DropSpot::BelowRow && to < from)
+        ++to;
+    if (target.isValid() && spot == DropSpot::AboveRow && to > from)
+        --to;
+    return to + 1;
+}
+
+void TLevelList::dropEvent(QDropEvent *event)
+{
+    // The record decides the order: the list only says what moved where and
+    // is drawn again from the record.
+    const int from = currentRow();
+    const DropSpot spot = dropIndicatorPosition() == AboveItem   ? DropSpot::AboveRow
+                          : dropIndicatorPosition() == BelowItem ? DropSpot::BelowRow
+                          : dropIndicatorPosition() == OnItem    ? DropSpot::OnRow
+                                                                 : DropSpot::Elsewhere;
+    const int to = dropPlace(from, event->position().toPoint(), spot);
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (from >= 0 && to >= 1 && from + 1 != to)
+        emit levelMoved(from + 1, to);
+}
+
+TLevelsPanel::TLevelsPanel(QWidget *parent) : QWidget(parent), m_summary(new QLabel(this)), m_list(new TLevelList(this))
+{
+    setObjectName(QStringLiteral("LevelsPanel"));
+    m_summary->setObjectName(QStringLiteral("LevelsSummary"));
+    m_summary->setWordWrap(true);
+    m_list->setObjectName(QStringLiteral("LevelsList"));
+    const int side = GridColumns * ThumbnailCellPixels;
+    m_list->setIconSize(QSize(side, side));
+    m_list->setUniformItemSizes(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_list, 1);
+    setMinimumWidth(210);
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { emit levelClicked(m_list->row(item) + 1); });
+    connect(m_list, &TLevelList::levelMoved, this, &TLevelsPanel::levelMoved);
+}
+
+void TLevelsPanel::drawItem(QListWidgetItem *item, const TLevel &level, int levelNumber)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(&level), sizeof level);
+    if (m_drawn.size() < levelNumber)
+        m_drawn.resize(levelNumber);
+    if (m_drawn[levelNumber - 1] == bytes)
+        return;
+    m_drawn[levelNumber - 1] = bytes;
+    item->setIcon(QPixmap::fromImage(levelThumbnail(level, ThumbnailCellPixels)));
+    item->setText(QStringLiteral("%1  %2")
+                      .arg(levelNumber, 2, 10, QLatin1Char('0'))
+                      .arg(decodeText(shortStringBytes(level.Title))));
+}
+
+void TLevelsPanel::showLevels(const TAdventure &record, int count)
+{
+    const QSignalBlocker quiet(m_list);
+    count = qBound(0, count, LevelCount);
+    while (m_list->count() > count)
+        delete m_list->takeItem(m_list->count() - 1);
+    m_drawn.resize(count);
+    while (m_list->count() < count) {
+        m_list->addItem(new QListWidgetItem);
+        m_drawn.append(QByteArray());
+    }
+    for (int n = 1; n <= count; ++n)
+        drawItem(m_list->item(n - 1), levelAt(record, n), n);
+}
+
+void TLevelsPanel::refreshLevel(const TAdventure &record, int levelNumber)
+{
+    if (QListWidgetItem *item = m_list->item(levelNumber - 1))
+        drawItem(item, levelAt(record, levelNumber), levelNumber);
+}
+
+void TLevelsPanel::showProblems(const QStringList &problems, const QString &summary)
+{
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem *item = m_list->item(row);
+        const QString problem = problems.value(row);
+        item->setToolTip(problem);
+        item->setBackground(problem.isEmpty() ? QBrush() : QBrush(QColor(255, 210, 210)));
+    }
+    m_summary->setText(summary);
+}
+
+void TLevelsPanel::selectLevel(int levelNumber)
+{
+    const QSignalBlocker quiet(m_list);
+    if (QListWidgetItem *item = m_list->item(levelNumber - 1)) {
+        m_list->setCurrentItem(item);
+        m_list->scrollToItem(item);
+    } else {
+        m_list->clearSelection();
+    }
+}

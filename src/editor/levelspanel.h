@@ -1,0 +1,61 @@
+#pragma once
+// The levels panel: every level of the adventure as a small picture with its
+// number and title, the level on show selected, the levels that would stop a
+// Save marked, and a line saying how the adventure stands.
+#include "adventure.h"
+
+#include <QListWidget>
+
+class QLabel;
+
+class TLevelList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TLevelList(QWidget *parent = nullptr);
+
+    // Where Qt's drop indicator shows, relative to the row under the pointer.
+    enum class DropSpot { OnRow, AboveRow, BelowRow, Elsewhere };
+    // The place (1-based) a level dragged from row from lands on when dropped
+    // at position.
+    int dropPlace(int from, const QPoint &position, DropSpot spot) const;
+
+signals:
+    // A level was dragged to another place (both 1-based).
+    void levelMoved(int from, int to);
+
+protected:
+    void dropEvent(QDropEvent *event) override;
+};
+
+class TLevelsPanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ThumbnailCellPixels = 2;
+
+    explicit TLevelsPanel(QWidget *parent = nullptr);
+
+    // Lists levels 1 to count, each drawn afresh.
+    void showLevels(const TAdventure &record, int count);
+    // Draws one level again (picture and title), if it is listed.
+    void refreshLevel(const TAdventure &record, int levelNumber);
+    // The problem of each listed level (empty: none), and the line on top.
+    void showProblems(const QStringList &problems, const QString &summary);
+    void selectLevel(int levelNumber);
+
+    TLevelList *list() const { return m_list; }
+    QLabel *summary() const { return m_summary; }
+    int levelCount() const { return m_list->count(); }
+
+signals:
+    void levelClicked(int levelNumber);
+    void levelMoved(int from, int to);
+
+private:
+    void drawItem(QListWidgetItem *item, const TLevel &level, int levelNumber);
+
+    QLabel *m_summary;
+    TLevelList *m_list;
+    // The bytes of each listed level as drawn: a level whose bytes are the
+    // same (a move undone, a tidied value) is not drawn again.
+    QVector<QByteArray> m_drawn;
+};

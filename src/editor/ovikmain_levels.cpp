@@ -1,0 +1,284 @@
+// The levels panel, the Level menu (insert, duplicate, delete, move) and
+// levels through the clipboard.
+#include "ovikmain.h"
+
+#include "adventurejson.h"
+#include "commands/leveldelete.h"
+#include "commands/levelinsert.h"
+#include "commands/levelmove.h"
+#include "labeledcontrol.h"
+#include "levelorder.h"
+#include "levelspanel.h"
+#include "messagedialog.h"
+#include "savechecks.h"
+#include "wholenumber.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+const QString LevelMimeType = QStringLiteral("application/x-ovik-level+json");
+}
+
+void TOvikMain::buildLevelsPanel()
+{
+    LevelsDock = new QDockWidget(QStringLiteral("Levels"), this);
+    LevelsDock->setObjectName(QStringLiteral("LevelsDock"));
+    // Docked only: the window grows to hold it beside the client area.
+    LevelsDock->setFeatures(QDockWidget::DockWidgetClosable);
+    LevelsDock->setAllowedAreas(Qt::RightDockWidgetArea);
+    LevelsPanel = new TLevelsPanel(LevelsDock);
+    LevelsDock->setWidget(LevelsPanel);
+    addDockWidget(Qt::RightDockWidgetArea, LevelsDock);
+    LevelsDock->hide();
+    connect(LevelsPanel, &TLevelsPanel::levelClicked, this, [this](int levelNumber) {
+        // Exactly as picking it in the selector.
+        CBLevel->setCurrentIndex(levelNumber - 1);
+        CBLevelChange();
+    });
+    connect(LevelsPanel, &TLevelsPanel::levelMoved, this, &TOvikMain::moveLevelTo);
+    connect(m_document, &TAdventureDocument::recordChanged, this, &TOvikMain::schedulePanelRefresh);
+    connect(m_document, &TAdventureDocument::levelsReplaced, this, &TOvikMain::showRearrangedLevels);
+    // What the Save checks read from the boxes.
+    connect(EditNoOfLevels, &QLineEdit::textChanged, this, [this] { schedulePanelRefresh({}, true); });
+    connect(EditAdventureTitle, &QLineEdit::textChanged, this, [this] { schedulePanelRefresh({}, false); });
+}
+
+void TOvikMain::buildViewAndLevelMenus(QMenuBar *bar)
+{
+    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("View1"));
+    ViewLevels1 = LevelsDock->toggleViewAction();
+    ViewLevels1->setObjectName(QStringLiteral("ViewLevels1"));
+    ViewLevels1->setText(QStringLiteral("&Levels panel"));
+    ViewLevels1->setShortcut(QKeySequence(Qt::Key_F2));
+    ViewLevels1->setShortcutContext(Qt::WindowShortcut);
+    ViewLevels1->setEnabled(false);
+    view->addAction(ViewLevels1);
+    addAction(ViewLevels1);
+    connect(ViewLevels1, &QAction::triggered, this, [this](bool shown) { m_levelsPanelWanted = shown; });
+
+    QMenu *level = bar->addMenu(QStringLiteral("&Level"));
+    level->setObjectName(QStringLiteral("Level1"));
+    auto addItem = [this, level](QAction *&action, const char *name, const char *caption, const QKeySequence &shortcut,
+                                 void (TOvikMain::*handler)()) {
+        action = level->addAction(QLatin1String(caption));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    addItem(LevelInsert1, "LevelInsert1", "&Insert empty level before", {}, &TOvikMain::LevelInsert1Click);
+    addItem(LevelDuplicate1, "LevelDuplicate1", "&Duplicate level", {}, &TOvikMain::LevelDuplicate1Click);
+    addItem(LevelDelete1, "LevelDelete1", "De&lete level", {}, &TOvikMain::LevelDelete1Click);
+    level->addSeparator();
+    addItem(LevelMoveUp1, "LevelMoveUp1", "Move level &up", QKeySequence(Qt::CTRL | Qt::Key_Up),
+            &TOvikMain::LevelMoveUp1Click);
+    addItem(LevelMoveDown1, "LevelMoveDown1", "Move level &down", QKeySequence(Qt::CTRL | Qt::Key_Down),
+            &TOvikMain::LevelMoveDown1Click);
+}
+
+void TOvikMain::showLevelsPanelIfWanted(bool open)
+{
+    for (QAction *action : {ViewLevels1, LevelInsert1, LevelDuplicate1, LevelDelete1, LevelMoveUp1, LevelMoveDown1,
+                            LevelCopy1, LevelPaste1})
+        action->setEnabled(open);
+    LevelsDock->setVisible(open && m_levelsPanelWanted);
+    if (open)
+        schedulePanelRefresh({}, true);
+}
+
+void TOvikMain::schedulePanelRefresh(const QVector<int> &levels, bool header)
+{
+    for (int n : levels)
+        if (!m_panelLevels.contains(n))
+            m_panelLevels.append(n);
+    m_panelCountChanged = m_panelCountChanged || header;
+    if (m_panelRefreshScheduled)
+        return;
+    m_panelRefreshScheduled = true;
+    QTimer::singleShot(0, this, &TOvikMain::refreshPanel);
+}
+
+void TOvikMain::refreshPanel()
+{
+    m_panelRefreshScheduled = false;
+    if (PageControl->isHidden())
+        return;
+    const TAdventure &record = adventure();
+    // The count and the title as Save reads them: from the boxes.
+    const std::optional<qint32> typedCount = parseWholeNumber(EditNoOfLevels->text());
+    const int count = typedCount ? qBound(0, *typedCount, LevelCount) : LevelsPanel->levelCount();
+    if (m_panelCountChanged && count != LevelsPanel->levelCount()) {
+        LevelsPanel->showLevels(record, count);
+    } else {
+        for (int n : qAsConst(m_panelLevels))
+            LevelsPanel->refreshLevel(record, n);
+    }
+    m_panelLevels.clear();
+    m_panelCountChanged = false;
+
+    QStringList problems;
+    int failing = 0;
+    for (int n = 1; n <= LevelsPanel->levelCount(); ++n) {
+        problems << levelCheckFailure(record, n);
+        failing += problems.last().isEmpty() ? 0 : 1;
+    }
+    QStringList summary;
+    const QString first = saveCheckFailure(record, EditAdventureTitle->text().isEmpty(), typedCount.value_or(0));
+    if (!first.startsWith(QStringLiteral("Level ")) && !first.isEmpty())
+        summary << first;
+    if (failing > 0)
+        summary << (failing == 1 ? QStringLiteral("1 level would stop a Save.")
+                                 : QStringLiteral("%1 levels would stop a Save.").arg(failing));
+    else if (first.isEmpty())
+        summary << QStringLiteral("The adventure would save cleanly.");
+    LevelsPanel->showProblems(problems, summary.join(QLatin1Char('\n')));
+    LevelsPanel->selectLevel(CurrentLevel + 1);
+}
+
+void TOvikMain::levelError(const QString &message)
+{
+    MessageDialog(message, QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
+}
+
+std::optional<int> TOvikMain::levelCountForManagement()
+{
+    if (PageControl->isHidden())
+        return std::nullopt;
+    const std::optional<qint32> count = parseWholeNumber(EditNoOfLevels->text());
+    if (!count || *count < 1 || *count > LevelCount) {
+        levelError(QStringLiteral("Adventure number of levels must be between 1 and 100!"));
+        return std::nullopt;
+    }
+    if (CurrentLevel + 1 > *count) {
+        levelError(QStringLiteral("Level %1 is not one of the adventure's %2 levels.").arg(CurrentLevel + 1).arg(*count));
+        return std::nullopt;
+    }
+    return *count;
+}
+
+void TOvikMain::LevelInsert1Click()
+{
+    const std::optional<int> count = levelCountForManagement();
+    if (!count)
+        return;
+    if (*count == LevelCount)
+        return levelError(QStringLiteral("The adventure already holds 100 levels: there is no room for another."));
+    const int place = CurrentLevel + 1;
+    TStep step;
+    step.name = QStringLiteral("Insert empty level");
+    step.place = {place, PageControl->currentIndex()};
+    m_document->undoStack()->push(new TLevelInsert(m_document, step, emptyLevel(), place));
+}
+
+void TOvikMain::LevelDuplicate1Click()
+{
+    const std::optional<int> count = levelCountForManagement();
+    if (!count)
+        return;
+    if (*count == LevelCount)
+        return levelError(QStringLiteral("The adventure already holds 100 levels: there is no room for another."));
+    const int original = CurrentLevel + 1;
+    TStep step;
+    step.name = QStringLiteral("Duplicate level");
+    step.place = {original + 1, PageControl->currentIndex()};
+    m_document->undoStack()->push(new TLevelInsert(m_document, step, levelAt(adventure(), original), original));
+}
+
+void TOvikMain::LevelDelete1Click()
+{
+    const std::optional<int> count = levelCountForManagement();
+    if (!count)
+        return;
+    const int place = CurrentLevel + 1;
+    if (*count == 1)
+        return levelError(QStringLiteral("An adventure needs at least one level: its only level cannot be deleted."));
+    if (MessageDialog(QStringLiteral("You are about to delete level %1. Do you wish to proceed?").arg(place),
+                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("No"), QString(), 32, 1, this)
+        != 1)
+        return;
+    TStep step;
+    step.name = QStringLiteral("Delete level");
+    step.place = {qMin(place, *count - 1), PageControl->currentIndex()};
+    m_document->undoStack()->push(new TLevelDelete(m_document, step, place));
+}
+
+void TOvikMain::LevelMoveUp1Click() { moveLevelTo(CurrentLevel + 1, CurrentLevel); }
+
+void TOvikMain::LevelMoveDown1Click() { moveLevelTo(CurrentLevel + 1, CurrentLevel + 2); }
+
+void TOvikMain::moveLevelTo(int from, int to)
+{
+    const std::optional<int> count = levelCountForManagement();
+    if (!count || from < 1 || from > *count || to < 1 || to > *count || from == to)
+        return;
+    TStep step;
+    step.name = QStringLiteral("Move level");
+    step.place = {to, PageControl->currentIndex()};
+    m_document->undoStack()->push(new TLevelMove(m_document, step, from, to));
+}
+
+void TOvikMain::showRearrangedLevels(const TStep &step, int, bool)
+{
+    const HandlerModeScope quietly(this, HandlerMode::Quiet);
+    if (step.place.tab >= 0 && step.place.tab < PageControl->count())
+        PageControl->setCurrentIndex(step.place.tab);
+    displayHeader();
+    const int level = qBound(1, step.place.level, LevelCount);
+    CurrentLevel = quint8(level - 1);
+    CBLevel->setItemIndex(level - 1);
+    displayLevel(level, AllLevelParts);
+}
+
+void TOvikMain::LevelCopy1Click()
+{
+    if (PageControl->isHidden())
+        return;
+    const QByteArray json =
+        levelToJsonDocument(currentLevelRecord(), CurrentLevel + 1).toJson(QJsonDocument::Indented);
+    auto *data = new QMimeData;
+    data->setText(QString::fromUtf8(json));
+    data->setData(LevelMimeType, json);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TOvikMain::LevelPaste1Click()
+{
+    if (PageControl->isHidden())
+        return;
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QByteArray json;
+    if (data && data->hasFormat(LevelMimeType))
+        json = data->data(LevelMimeType);
+    else if (data && data->hasText())
+        json = data->text().toUtf8();
+    TLevel pasted{};
+    QString error;
+    if (json.trimmed().isEmpty()) {
+        error = QStringLiteral("the clipboard holds no text");
+    } else if (!levelFromJsonText(json, pasted, LevelValues::Editor, &error)) {
+        // error names what is wrong
+    } else {
+        const int level = CurrentLevel + 1;
+        TStep step;
+        step.name = QStringLiteral("Paste level");
+        step.place = {level, PageControl->currentIndex()};
+        changeRecord({levelRange(level)}, step, [&](TAdventure &record) {
+            levelAt(record, level) = pasted;
+            ShowLevel(quint8(level));
+        });
+        return;
+    }
+    levelError(QStringLiteral("The clipboard holds no level that can be pasted: %1.").arg(error));
+}

@@ -1,0 +1,38 @@
+#include "levelorder.h"
+#include "adventureops.h"
+
+#include <cstring>
+
+TLevel emptyLevel()
+{
+    TLevel level;
+    std::memset(&level, 0, sizeof level);
+    resetLevelToNew(level);
+    return level;
+}
+
+TLevel insertLevel(TAdventure &adventure, int place, const TLevel &level)
+{
+    TLevel *levels = adventure.Levels;
+    const TLevel pushedOut = levels[LevelCount - 1];
+    std::memmove(levels + place, levels + place - 1, sizeof(TLevel) * size_t(LevelCount - place));
+    levels[place - 1] = level;
+    return pushedOut;
+}
+
+TLevel removeLevel(TAdventure &adventure, int place, const TLevel &fill)
+{
+    TLevel *levels = adventure.Levels;
+    const TLevel removed = levels[place - 1];
+    std::memmove(levels + place - 1, levels + place, sizeof(TLevel) * size_t(LevelCount - place));
+    levels[LevelCount - 1] = fill;
+    return removed;
+}
+
+void moveLevel(TAdventure &adventure, int from, int to)
+{
+    if (from == to)
+        return;
+    const TLevel moving = removeLevel(adventure, from, TLevel{});
+    insertLevel(adventure, to, moving);
+}

@@ -1,0 +1,422 @@
+// The levels panel, the Level menu and levels through the clipboard.
+#include "adventurejson.h"
+#include "gridmouse.h"
+#include "levelorder.h"
+#include "levelspanel.h"
+#include "savechecks.h"
+#include "windowfixture.h"
+
+#include "adventurefile.h"
+
+#include <QAction>
+#include <QJsonObject>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QUndoStack>
+
+class TestLevels : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyLevelBytes();
+    void levelManagement_data();
+    void levelManagement();
+    void insertedLevelSavesAfterItIsFilledIn();
+    void draggingAThumbnailMovesTheLevel();
+    void panelFollowsEdits();
+    void panelMarksProblems();
+    void clickingALevelShowsIt();
+    void panelShowsAndHides();
+    void copyInOneWindowPasteInAnother();
+    void pasteRefusals_data();
+    void pasteRefusals();
+
+private:
+    std::unique_ptr<TOvikMain> openWith(const TAdventure &adventure);
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+namespace {
+
+// A level as New makes it in a fresh editor, byte by byte from the file format.
+QByteArray newLevelBytes()
+{
+    QByteArray bytes(LevelRecordSize, '\0');
+    bytes[35] = 5;  // StartSpeed
+    bytes[36] = 10; // EndSpeed
+    bytes[37] = 1;  // NextElements
+    bytes[40] = 10; // IncSpeedLines
+    bytes[44] = 50; // LinesToFinish
+    bytes[48] = char(500 & 0xFF); // TimeToFinish, little-endian
+    bytes[49] = char(500 >> 8);
+    for (int cell = 0; cell < 900; ++cell)
+        bytes[56 + 2 * cell] = 4; // Clear
+    return bytes;
+}
+
+// The record as a header, 100 level slots and a tail, to rearrange by hand.
+struct Slots {
+    QByteArray head;
+    QList<QByteArray> levels;
+    QByteArray tail;
+    explicit Slots(const QByteArray &record)
+    {
+        head = record.left(116);
+        for (int n = 0; n < 100; ++n)
+            levels.append(record.mid(116 + n * 1892, 1892));
+        tail = record.mid(116 + 100 * 1892);
+    }
+    QByteArray bytes() const
+    {
+        QByteArray all = head;
+        for (const QByteArray &level : levels)
+            all += level;
+        return all + tail;
+    }
+};
+
+void trigger(TOvikMain &w, const QString &action) { w.findChild<QAction *>(action)->trigger(); }
+
+} // namespace
+
+std::unique_ptr<TOvikMain> TestLevels::openWith(const TAdventure &adventure)
+{
+    auto window = shownWindow();
+    openCrafted(*window, m_dir.filePath(QStringLiteral("levels-%1.zdv").arg(++m_files)), adventure);
+    return window;
+}
+
+void TestLevels::emptyLevelBytes()
+{
+    const TLevel level = emptyLevel();
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&level), sizeof level), newLevelBytes());
+}
+
+void TestLevels::levelManagement_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("place");
+    for (const char *action : {"LevelInsert1", "LevelDuplicate1", "LevelDelete1", "LevelMoveUp1", "LevelMoveDown1"}) {
+        QTest::addRow("%s first of 5", action) << action << 5 << 1;
+        QTest::addRow("%s middle of 5", action) << action << 5 << 3;
+        QTest::addRow("%s last of 5", action) << action << 5 << 5;
+        QTest::addRow("%s first of 100", action) << action << 100 << 1;
+        QTest::addRow("%s middle of 100", action) << action << 100 << 50;
+        QTest::addRow("%s last of 100", action) << action << 100 << 100;
+        QTest::addRow("%s only level", action) << action << 1 << 1;
+    }
+}
+
+void TestLevels::levelManagement()
+{
+    QFETCH(QString, action);
+    QFETCH(int, count);
+    QFETCH(int, place);
+    auto adventure = validAdventure(count);
+    // Every slot different, the high-score table and each level's own score too.
+    for (int n = 1; n <= 100; ++n) {
+        cellAt(levelAt(*adventure, n), n % 30 + 1, 3).Code = quint8(n % 19 + 1);
+        cellAt(levelAt(*adventure, n), 7, 7).Variant = quint8(n);
+        levelAt(*adventure, n).LevelHighScore = 1000 + n;
+    }
+    adventure->HighScores[0].Score = 99;
+    auto window = openWith(*adventure);
+    pickLevel(*window, place - 1);
+    window->PageControl->setCurrentIndex(1);
+    const QByteArray before = recordBytes(window->adventure());
+
+    // The expectation, worked out on a list of slots.
+    Slots expected(before);
+    int expectedCount = count;
+    int expectedShown = place;
+    const bool full = count == 100 && (action == "LevelInsert1" || action == "LevelDuplicate1");
+    const bool onlyLevel = count == 1 && action == "LevelDelete1";
+    if (!full && !onlyLevel) {
+        if (action == "LevelInsert1") {
+            expected.levels.insert(place - 1, newLevelBytes());
+            expected.levels.removeLast();
+            ++expectedCount;
+        } else if (action == "LevelDuplicate1") {
+            expected.levels.insert(place, expected.levels[place - 1]);
+            expected.levels.removeLast();
+            ++expectedCount;
+            expectedShown = place + 1;
+        } else if (action == "LevelDelete1") {
+            expected.levels.removeAt(place - 1);
+            expected.levels.append(newLevelBytes());
+            --expectedCount;
+            expectedShown = qMin(place, expectedCount);
+        } else if (action == "LevelMoveUp1" && place > 1) {
+            expected.levels.swapItemsAt(place - 2, place - 1);
+            expectedShown = place - 1;
+        } else if (action == "LevelMoveDown1" && place < count) {
+            expected.levels.swapItemsAt(place - 1, place);
+            expectedShown = place + 1;
+        }
+        expected.head[113] = char(expectedCount - 1);
+    }
+
+    DialogAnswerer answers;
+    if (action == "LevelDelete1" && !onlyLevel)
+        answers.button(1);
+    if (full || onlyLevel)
+        answers.button(1);
+    trigger(*window, action);
+    QVERIFY(answers.allAnswered());
+    if (full)
+        QCOMPARE(answers.seen, QStringList{"Error|The adventure already holds 100 levels: there is no room for another."});
+    else if (onlyLevel)
+        QCOMPARE(answers.seen, QStringList{"Error|An adventure needs at least one level: its only level cannot be deleted."});
+    else if (action == "LevelDelete1") {
+        QCOMPARE(answers.seen, QStringList{QStringLiteral("Question|You are about to delete level %1. Do you wish to proceed?").arg(place)});
+    }
+    QVERIFY2(recordBytes(window->adventure()) == expected.bytes(), "the record holds the levels in their new places");
+    QCOMPARE(window->EditNoOfLevels->text(), QString::number(expectedCount));
+    QCOMPARE(window->CurrentLevel, quint8(expectedShown - 1));
+    QCOMPARE(window->CBLevel->currentIndex(), expectedShown - 1);
+    const bool changed = expected.bytes() != before;
+    QCOMPARE(window->document()->undoStack()->count(), changed ? 1 : 0);
+    if (!changed)
+        return;
+    QCOMPARE(window->PageControl->currentIndex(), 1);
+    window->Undo1->trigger();
+    QVERIFY2(recordBytes(window->adventure()) == before, "undo puts every level back");
+    QCOMPARE(window->EditNoOfLevels->text(), QString::number(count));
+    window->Redo1->trigger();
+    QVERIFY(recordBytes(window->adventure()) == expected.bytes());
+}
+
+void TestLevels::insertedLevelSavesAfterItIsFilledIn()
+{
+    auto adventure = validAdventure(2);
+    const QString file = m_dir.filePath("filled.zdv");
+    auto window = shownWindow();
+    openCrafted(*window, file, *adventure);
+    pickLevel(*window, 1);
+    trigger(*window, "LevelInsert1");
+    DialogAnswerer answers;
+    answers.button(1);
+    QVERIFY(!window->BtnSaveClick());
+    QCOMPARE(answers.seen, QStringList{"Error|Level 2 title is missing!"});
+    typeText(window->EditLevelTitle, "Between");
+    window->BtnSelectClassicElementsClick();
+    QVERIFY(window->BtnSaveClick());
+    auto saved = zeroAdventure();
+    QVERIFY(LoadAdventureFile(file, *saved).ok);
+    QCOMPARE(int(saved->LastLevelIndex), 2);
+    QCOMPARE(shortStringBytes(levelAt(*saved, 2).Title), QByteArray("Between"));
+    QCOMPARE(shortStringBytes(levelAt(*saved, 3).Title), QByteArray("Level 2"));
+}
+
+void TestLevels::draggingAThumbnailMovesTheLevel()
+{
+    auto window = openWith(*validAdventure(6));
+    QApplication::processEvents();
+    TLevelList *list = window->LevelsPanel->list();
+    QCOMPARE(list->count(), 6);
+    // Where a drop lands: onto a row, or above or below it.
+    const QPoint onFourth = list->visualItemRect(list->item(3)).center();
+    QCOMPARE(list->dropPlace(0, onFourth, TLevelList::DropSpot::OnRow), 4);
+    QCOMPARE(list->dropPlace(0, onFourth, TLevelList::DropSpot::AboveRow), 3);
+    QCOMPARE(list->dropPlace(5, onFourth, TLevelList::DropSpot::BelowRow), 5);
+    QCOMPARE(list->dropPlace(0, QPoint(5, 5000), TLevelList::DropSpot::Elsewhere), 6);
+    // The drop moves the level in one step (the drag itself is Qt's).
+    emit list->levelMoved(1, 4);
+    QStringList titles;
+    for (int n = 1; n <= 6; ++n)
+        titles << QString::fromLatin1(shortStringBytes(levelAt(window->adventure(), n).Title));
+    QCOMPARE(titles, (QStringList{"Level 2", "Level 3", "Level 4", "Level 1", "Level 5", "Level 6"}));
+    QCOMPARE(window->document()->undoStack()->count(), 1);
+    QCOMPARE(window->CurrentLevel, quint8(3));
+    QApplication::processEvents();
+    QCOMPARE(list->item(3)->text(), QStringLiteral("04  Level 1"));
+    QCOMPARE(list->currentRow(), 3);
+}
+
+void TestLevels::panelFollowsEdits()
+{
+    auto window = openWith(*validAdventure(3));
+    window->PageControl->setCurrentIndex(2);
+    QApplication::processEvents();
+    const QListWidgetItem *second = window->LevelsPanel->list()->item(1);
+    const QImage before = second->icon().pixmap(60, 60).toImage();
+    pickLevel(*window, 1);
+    selectItem(*window, 0);
+    press(*window, cellCentre(10, 20));
+    release(*window, cellCentre(10, 20));
+    typeText(window->EditLevelTitle, "Red brick");
+    QApplication::processEvents();
+    const QImage after = second->icon().pixmap(60, 60).toImage();
+    QCOMPARE(after.pixel(9 * 2, 19 * 2), qRgb(255, 0, 0));
+    QCOMPARE(before.pixel(9 * 2, 19 * 2), qRgb(255, 255, 255));
+    QCOMPARE(second->text(), QStringLiteral("02  Red brick"));
+    // Undo is followed too.
+    window->Undo1->trigger();
+    window->Undo1->trigger();
+    QApplication::processEvents();
+    QCOMPARE(second->icon().pixmap(60, 60).toImage().pixel(9 * 2, 19 * 2), qRgb(255, 255, 255));
+    QCOMPARE(second->text(), QStringLiteral("02  Level 2"));
+}
+
+void TestLevels::panelMarksProblems()
+{
+    auto adventure = validAdventure(4);
+    levelAt(*adventure, 2).StartSpeed = 12;
+    levelAt(*adventure, 2).EndSpeed = 3;
+    auto window = openWith(*adventure);
+    QApplication::processEvents();
+    QLabel *summary = window->LevelsPanel->summary();
+    QListWidget *list = window->LevelsPanel->list();
+    QCOMPARE(summary->text(), QStringLiteral("1 level would stop a Save."));
+    QCOMPARE(list->item(1)->toolTip(), QStringLiteral("Level 2. Start speed greated than end speed."));
+    QCOMPARE(list->item(0)->toolTip(), QString());
+    pickLevel(*window, 3);
+    window->BtnDeselectAllElementsClick();
+    QApplication::processEvents();
+    QCOMPARE(summary->text(), QStringLiteral("2 levels would stop a Save."));
+    QCOMPARE(list->item(3)->toolTip(), QStringLiteral("Level 4. No elements selected!"));
+    window->BtnSelectAllElementsClick();
+    pickLevel(*window, 1);
+    window->CBEndSpeed->setCurrentIndex(16);
+    emit window->CBEndSpeed->activated(16);
+    QApplication::processEvents();
+    QCOMPARE(summary->text(), QStringLiteral("The adventure would save cleanly."));
+    // The number of levels and the title, read as Save reads them.
+    DialogAnswerer answers;
+    typeText(window->EditNoOfLevels, "0");
+    QApplication::processEvents();
+    QCOMPARE(summary->text(), QStringLiteral("Adventure number of levels must be between 1 and 100!"));
+    QCOMPARE(list->count(), 0);
+    typeText(window->EditNoOfLevels, "2");
+    typeText(window->EditAdventureTitle, "");
+    QApplication::processEvents();
+    QCOMPARE(summary->text(), QStringLiteral("Adventure title is missing!"));
+    QCOMPARE(list->count(), 2);
+}
+
+void TestLevels::clickingALevelShowsIt()
+{
+    auto window = openWith(*validAdventure(5));
+    QApplication::processEvents();
+    QListWidget *list = window->LevelsPanel->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+    QCOMPARE(window->CurrentLevel, quint8(3));
+    QCOMPARE(window->CBLevel->currentText(), QStringLiteral("04"));
+    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level 4"));
+    QVERIFY(window->isModified());
+    // Picking in the selector selects the level in the panel.
+    pickLevel(*window, 1);
+    QCOMPARE(list->currentRow(), 1);
+}
+
+void TestLevels::panelShowsAndHides()
+{
+    auto window = shownWindow();
+    QVERIFY(!window->LevelsDock->isVisible());
+    QVERIFY(!window->ViewLevels1->isEnabled());
+    QCOMPARE(window->ViewLevels1->text(), QStringLiteral("&Levels panel"));
+    QCOMPARE(window->ViewLevels1->shortcut(), QKeySequence(Qt::Key_F2));
+    window->BtnNewClick();
+    QVERIFY(window->LevelsDock->isVisible());
+    QVERIFY(window->ViewLevels1->isChecked());
+    // Beside the client area, never over it.
+    QWidget *client = window->centralWidget();
+    QCOMPARE(client->size(), QSize(641, 552));
+    QVERIFY(window->LevelsDock->geometry().left() >= client->geometry().right());
+    QVERIFY(window->width() >= 641 + window->LevelsDock->width());
+    window->ViewLevels1->trigger();
+    QVERIFY(!window->LevelsDock->isVisible());
+    DialogAnswerer answers;
+    answers.button(2);
+    window->BtnCloseClick();
+    window->BtnNewClick();
+    QVERIFY2(!window->LevelsDock->isVisible(), "hidden by the user, it stays hidden");
+    window->ViewLevels1->trigger();
+    QVERIFY(window->LevelsDock->isVisible());
+    answers.button(2);
+    window->BtnCloseClick();
+    QVERIFY(!window->LevelsDock->isVisible());
+}
+
+void TestLevels::copyInOneWindowPasteInAnother()
+{
+    auto source = validAdventure(3);
+    TLevel &level = levelAt(*source, 2);
+    cellAt(level, 5, 6) = {ccBreakable, 17};
+    level.P1Source = {9, 9};
+    cellAt(level, 9, 9).Code = ccP1Source;
+    level.SecondMarker = {3, 3};
+    level.LevelType = 1;
+    level.TimeToFinish = 77;
+    setShortStringBytes(level.Title, QByteArray("Tr\xE9sor")); // é in the code page
+    auto first = openWith(*source);
+    pickLevel(*first, 1);
+    first->LevelCopy1->trigger();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QVERIFY(data->hasFormat(QStringLiteral("application/x-ovik-level+json")));
+    QVERIFY(data->text().contains(QStringLiteral("\"format\": \"ovik-level\"")));
+
+    auto second = openWith(*validAdventure(4));
+    pickLevel(*second, 3);
+    const QByteArray before = recordBytes(second->adventure());
+    second->LevelPaste1->trigger();
+    QCOMPARE(second->Undo1->text(), QStringLiteral("&Undo Paste level"));
+    const TLevel &pasted = levelAt(second->adventure(), 4);
+    QVERIFY(std::memcmp(&pasted, &levelAt(first->adventure(), 2), sizeof(TLevel)) == 0);
+    QCOMPARE(second->EditLevelTitle->text(), QString::fromUtf8("Trésor"));
+    QCOMPARE(second->RGLevelType->itemIndex(), 1);
+    QCOMPARE(centreOf(*second, 9, 9), qRgb(0, 255, 0));
+    // Only that level changed; undo gives the old one back.
+    Slots expected(before);
+    expected.levels[3] = QByteArray(reinterpret_cast<const char *>(&pasted), sizeof(TLevel));
+    QVERIFY(recordBytes(second->adventure()) == expected.bytes());
+    second->Undo1->trigger();
+    QVERIFY(recordBytes(second->adventure()) == before);
+}
+
+void TestLevels::pasteRefusals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("problem");
+    QJsonObject level = levelToJsonDocument(emptyLevel(), 1).object();
+    QJsonObject inner = level["level"].toObject();
+    inner["startSpeed"] = 40;
+    level["level"] = inner;
+    QTest::newRow("broken JSON") << QStringLiteral("{\"format\": \"ovik-level\", ") << QStringLiteral("not JSON at offset");
+    QTest::newRow("speed out of range") << QString::fromUtf8(QJsonDocument(level).toJson())
+                                        << QStringLiteral("level: startSpeed: 40 is not from 0 to 16");
+    QTest::newRow("a whole adventure") << QString::fromUtf8(adventureToJson(*validAdventure(2)).toJson())
+                                       << QStringLiteral("this is a whole adventure, not one level");
+    inner = levelToJsonDocument(emptyLevel(), 1).object()["level"].toObject();
+    inner.remove(QStringLiteral("grid"));
+    level["level"] = inner;
+    QTest::newRow("no grid") << QString::fromUtf8(QJsonDocument(level).toJson()) << QStringLiteral("level.grid: expected 30 rows");
+    QTest::newRow("plain text") << QStringLiteral("hello") << QStringLiteral("not JSON");
+    QTest::newRow("empty clipboard") << QString() << QStringLiteral("the clipboard holds no text");
+}
+
+void TestLevels::pasteRefusals()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, problem);
+    auto window = openWith(*validAdventure(2));
+    QApplication::clipboard()->setText(text);
+    const QByteArray before = recordBytes(window->adventure());
+    DialogAnswerer answers;
+    answers.button(1);
+    window->LevelPaste1->trigger();
+    QCOMPARE(answers.seen.size(), 1);
+    QVERIFY2(answers.seen[0].startsWith(QStringLiteral("Error|The clipboard holds no level that can be pasted: ")),
+             qPrintable(answers.seen[0]));
+    QVERIFY2(answers.seen[0].contains(problem), qPrintable(answers.seen[0]));
+    QVERIFY(recordBytes(window->adventure()) == before);
+    QCOMPARE(window->document()->undoStack()->count(), 0);
+}
+
+QTEST_MAIN(TestLevels)
+#include "tst_levels.moc"
