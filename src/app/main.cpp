@@ -1,18 +1,32 @@
-#include "about.h"
-#include "ovikmain.h"
+#include "editorstartup.h"
 
 #include <QApplication>
-#include <QScreen>
+
+namespace {
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("OVIK"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OVIK_VERSION));
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    TEditorCommandLine commandLine;
+    {
+        // --help and --version need no display.
+        QCoreApplication reader(argc, argv);
+        nameTheProgram();
+        commandLine = readEditorCommandLine(arguments);
+    }
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("OVIK"));
-    TOvikMain window;
-    TAbout about(&window);
-    window.setAboutBox(&about);
-    window.show();
-    if (const QScreen *screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.frameGeometry().center() + window.pos());
+    nameTheProgram();
+    TEditorSession session;
+    startEditor(session, commandLine.file);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "adventuredocument.h"
 #include "commands/recordedit.h"
 
+#include <QFile>
 #include <cstring>
 
 TAdventureDocument::TAdventureDocument(QObject *parent) : QObject(parent), m_record(std::make_unique<TAdventure>())
@@ -13,6 +14,16 @@ TAdventureDocument::~TAdventureDocument()
 {
     // Steps refer to this document; let them go while it is still whole.
     m_history.clear();
+}
+
+QString TAdventureDocument::fileName() const { return QFile::decodeName(m_nativeFileName); }
+
+void TAdventureDocument::setFileName(const QString &fileName) { setNativeFileName(::nativeFileName(fileName)); }
+
+void TAdventureDocument::setNativeFileName(const QByteArray &nativeFileName)
+{
+    m_nativeFileName = nativeFileName;
+    m_diskState = DiskState();
 }
 
 void TAdventureDocument::setModified(bool modified)

@@ -2,6 +2,7 @@
 // The open adventure: the record, the file it is bound to, whether it holds
 // unsaved work, and its edit history. Every change the user makes goes
 // through edit(), which keeps what changed as one undo step.
+#include "adventurefile.h"
 #include "recordspans.h"
 
 #include <QObject>
@@ -64,8 +65,14 @@ public:
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
 
-    const QString &fileName() const { return m_fileName; }
-    void setFileName(const QString &fileName) { m_fileName = fileName; }
+    // The bound file, shown as text; the bytes are what the file system holds.
+    QString fileName() const;
+    const QByteArray &nativeFileName() const { return m_nativeFileName; }
+    void setFileName(const QString &fileName);
+    void setNativeFileName(const QByteArray &nativeFileName);
+    // The bound file as it was when last read or written here.
+    const DiskState &diskState() const { return m_diskState; }
+    void rememberDiskState() { m_diskState = readDiskState(m_nativeFileName); }
 
     // Runs change on the record and pushes one step holding what it changed
     // inside ranges. Pushes nothing and answers false when no byte changed.
@@ -104,6 +111,7 @@ private:
 
     std::unique_ptr<TAdventure> m_record;
     QUndoStack m_history;
-    QString m_fileName;
+    QByteArray m_nativeFileName;
+    DiskState m_diskState;
     bool m_modified = false;
 };

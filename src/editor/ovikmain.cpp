@@ -1,6 +1,7 @@
 #include "ovikmain.h"
 
 #include "about.h"
+#include "adventurefile.h"
 #include "combobox.h"
 #include "enhlabel.h"
 #include "errorbox.h"
@@ -9,12 +10,14 @@
 #include "wholenumber.h"
 
 #include <QAction>
+#include <QLockFile>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 // The pictures live in this static library; register them before first use.
@@ -23,6 +26,8 @@ static void initEditorResources() { Q_INIT_RESOURCE(icons); }
 TOvikMain::TOvikMain(QWidget *parent) : QMainWindow(parent), m_document(new TAdventureDocument(this))
 {
     initEditorResources();
+    // A save past the file-size limit must fail with a message, not end the program.
+    ignoreFileSizeSignal();
     m_document->setObjectName(QStringLiteral("Document"));
     setObjectName(QStringLiteral("OvikMain"));
     buildWindow();
@@ -46,8 +51,14 @@ void TOvikMain::showEvent(QShowEvent *event)
 void TOvikMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         FormActivate();
+        // After whatever made the window active (a dialog closing) is done.
+        if (!m_diskCheckScheduled) {
+            m_diskCheckScheduled = true;
+            QTimer::singleShot(0, this, &TOvikMain::checkFileOnDisk);
+        }
+    }
 }
 
 void TOvikMain::FormActivate()

@@ -19,6 +19,7 @@ class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QLockFile;
 class QDockWidget;
 class QMenu;
 class QMenuBar;
@@ -70,6 +71,16 @@ public:
     // Open's work once a path is chosen (also from the command line): the
     // file's errors are shown as Open shows them. No question is asked here.
     bool openAdventureFile(const QString &path);
+    bool openAdventureFile(const QByteArray &nativePath);
+    // A record kept by crash recovery: shown bound to its file (none for a
+    // new adventure) and marked as unsaved work.
+    void recoverAdventure(const TAdventure &record, const QByteArray &nativePath);
+
+signals:
+    void adventureOpened(const QString &path);
+    void adventureSaved(const QString &path);
+
+public:
     bool BtnSaveClick();
     void BtnCloseClick();
     void BtnExitClick();
@@ -155,6 +166,16 @@ private:
     QWidget *buildLettersTab();
     QWidget *newTabPanel(QWidget *tab);
 
+    void showOpenedAdventure();
+    enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
+    OverwriteAnswer askBeforeOverwritingChanges();
+    // When the window becomes active: has another program changed the file?
+    void checkFileOnDisk();
+    bool m_diskCheckScheduled = false;
+    // Held while a file is open here, so that a second editor opening it is told.
+    std::unique_ptr<QLockFile> m_openLock;
+    void lockOpenFile();
+    DiskState m_diskStateOffered; // the outside change already offered to reload
     void enterNoAdventureState();
     void enterAdventureOpenState();
     bool askToSaveUnsavedWork();

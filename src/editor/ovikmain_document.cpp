@@ -12,6 +12,13 @@
 #include "wholenumber.h"
 
 #include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <cstdlib>
+#include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QTabWidget>
@@ -50,6 +57,7 @@ void TOvikMain::BtnNewClick()
     enterAdventureOpenState();
     EditNoOfLevels->setText(QStringLiteral("1"));
     m_document->setFileName(QString());
+    m_openLock.reset();
     resetHeaderToNew(record);
     EditTimeToFinish->hide();
     CurrentLevel = 0;
@@ -78,14 +86,71 @@ void TOvikMain::BtnOpenClick()
 
 bool TOvikMain::openAdventureFile(const QString &path)
 {
+    if (!fileNameIsExact(path)) {
+        showErrorBox(this, InexactFileNameError);
+        return false;
+    }
+    return openAdventureFile(nativeFileName(path));
+}
+
+bool TOvikMain::openAdventureFile(const QByteArray &nativePath)
+{
     SavedNoticeTicks = -1;
-    const FileResult loaded = LoadAdventureFile(path, m_document->unrecordedRecord());
+    const FileResult loaded = LoadAdventureFile(nativePath, m_document->unrecordedRecord());
     if (!loaded.ok) {
         showErrorBox(this, loaded.error);
         return false;
     }
+    m_document->setNativeFileName(nativePath);
+    m_document->rememberDiskState();
+    showOpenedAdventure();
+    lockOpenFile();
+    emit adventureOpened(m_document->fileName());
+    return true;
+}
+
+void TOvikMain::lockOpenFile()
+{
+    m_openLock.reset();
+    const QByteArray name = m_document->nativeFileName();
+    if (name.isEmpty())
+        return;
+    // One lock per file, named after the file's full path.
+    char *real = ::realpath(name.constData(), nullptr);
+    const QByteArray path = real ? QByteArray(real) : name;
+    std::free(real);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/open");
+    QDir().mkpath(folder);
+    const QString lockName = QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex());
+    m_openLock = std::make_unique<QLockFile>(QDir(folder).filePath(lockName + QStringLiteral(".lock")));
+    m_openLock->setStaleLockTime(0);
+    if (m_openLock->tryLock(0))
+        return;
+    qint64 pid = 0;
+    QString host, application;
+    m_openLock->getLockInfo(&pid, &host, &application);
+    m_openLock.reset();
+    statusBar()->showMessage(
+        QStringLiteral("This adventure is also open in another editor (process %1); saving here may overwrite "
+                       "changes made there.")
+            .arg(pid),
+        30000);
+}
+
+void TOvikMain::recoverAdventure(const TAdventure &record, const QByteArray &nativePath)
+{
+    SavedNoticeTicks = -1;
+    std::memcpy(&m_document->unrecordedRecord(), &record, sizeof record);
+    m_document->setNativeFileName(nativePath);
+    m_document->rememberDiskState();
+    showOpenedAdventure();
+    lockOpenFile();
+    setModified(true);
+}
+
+void TOvikMain::showOpenedAdventure()
+{
     const HandlerModeScope direct(this, HandlerMode::Direct);
-    m_document->setFileName(path);
     enterAdventureOpenState();
     EditTimeToFinish->hide();
     CurrentLevel = 0;
@@ -95,7 +160,6 @@ bool TOvikMain::openAdventureFile(const QString &path)
     ShowLevel(1);
     m_document->clearHistory();
     m_document->recordReplaced();
-    return true;
 }
 
 bool TOvikMain::BtnSaveClick()
@@ -118,13 +182,29 @@ bool TOvikMain::BtnSaveClick()
         return false;
     }
 
-    QString path = m_document->fileName();
+    QByteArray path = m_document->nativeFileName();
+    if (!path.isEmpty()) {
+        switch (askBeforeOverwritingChanges()) {
+        case OverwriteAnswer::Overwrite:
+            break;
+        case OverwriteAnswer::SaveAs:
+            path.clear();
+            break;
+        case OverwriteAnswer::Cancel:
+            return false;
+        }
+    }
     if (path.isEmpty()) {
         if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) {
             setModified(true);
             return false;
         }
-        path = SaveDialog->selectedFiles().constFirst();
+        const QString chosen = SaveDialog->selectedFiles().constFirst();
+        if (!fileNameIsExact(chosen)) {
+            showErrorBox(this, InexactFileNameError);
+            return false;
+        }
+        path = nativeFileName(chosen);
     }
     StoreAdventureHeader();
     const FileResult saved = SaveAdventureFile(path, adventure());
@@ -132,12 +212,68 @@ bool TOvikMain::BtnSaveClick()
         showErrorBox(this, saved.error);
         return false;
     }
-    m_document->setFileName(path);
-    LabelSaved->setText(QStringLiteral("File saved to ") + path);
+    const bool renamed = path != m_document->nativeFileName();
+    m_document->setNativeFileName(path);
+    m_document->rememberDiskState();
+    if (renamed)
+        lockOpenFile();
+    const QString shown = m_document->fileName();
+    LabelSaved->setText(QStringLiteral("File saved to ") + shown);
     LabelSaved->adjustSize();
     SavedNoticeTicks = 0;
     setModified(false);
+    emit adventureSaved(shown);
     return true;
+}
+
+TOvikMain::OverwriteAnswer TOvikMain::askBeforeOverwritingChanges()
+{
+    const DiskState &known = m_document->diskState();
+    if (!known.exists)
+        return OverwriteAnswer::Overwrite;
+    const DiskState now = readDiskState(m_document->nativeFileName(), known);
+    if (now == known)
+        return OverwriteAnswer::Overwrite;
+    const QString what = now.exists ? QStringLiteral("was changed by another program")
+                                    : QStringLiteral("was moved or deleted by another program");
+    switch (MessageDialog(QStringLiteral("The file %1 %2 since it was opened or last saved here. Overwrite it?")
+                              .arg(m_document->fileName(), what),
+                          QStringLiteral("Question"), QStringLiteral("&Overwrite"), QStringLiteral("Save &as..."),
+                          QStringLiteral("Cancel"), 32, 1, this)) {
+    case 1:
+        return OverwriteAnswer::Overwrite;
+    case 2:
+        return OverwriteAnswer::SaveAs;
+    default:
+        return OverwriteAnswer::Cancel;
+    }
+}
+
+void TOvikMain::checkFileOnDisk()
+{
+    m_diskCheckScheduled = false;
+    // Only an open adventure bound to a file, and never over another dialog.
+    if (PageControl->isHidden() || m_document->nativeFileName().isEmpty() || QApplication::activeModalWidget())
+        return;
+    const DiskState &known = m_document->diskState();
+    if (!known.exists)
+        return;
+    const DiskState now = readDiskState(m_document->nativeFileName(), known);
+    if (now == known || now == m_diskStateOffered || !now.exists)
+        return;
+    m_diskStateOffered = now;
+    // With unsaved work the answer that keeps it is the default.
+    const bool unsaved = isModified();
+    const QString message =
+        QStringLiteral("The file %1 was changed by another program. Reload it from disk?").arg(m_document->fileName())
+        + (unsaved ? QStringLiteral(" Reloading throws away your unsaved work.") : QString());
+    // The first button is the one Enter presses (the focus starts on it).
+    const QString reload = QStringLiteral("&Reload");
+    const QString keep = QStringLiteral("&Keep mine");
+    const int answer = MessageDialog(message, QStringLiteral("Question"), unsaved ? keep : reload,
+                                     unsaved ? reload : keep, QString(), 32, 1, this);
+    if (answer == (unsaved ? 2 : 1))
+        openAdventureFile(m_document->nativeFileName());
 }
 
 void TOvikMain::BtnCloseClick()
@@ -146,6 +282,7 @@ void TOvikMain::BtnCloseClick()
         return;
     setModified(false);
     m_document->clearHistory();
+    m_openLock.reset();
     enterNoAdventureState();
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// What the ovik program does before its event loop: the command line, the
+// window and its About box, crash recovery, and the file to open.
+#include <QByteArrayList>
+#include <memory>
+#include <optional>
+
+class TAbout;
+class TOvikMain;
+class TRecoveryKeeper;
+
+struct TEditorSession {
+    TEditorSession();
+    ~TEditorSession();
+    std::unique_ptr<TOvikMain> window;
+    TAbout *about = nullptr; // owned by the window
+    TRecoveryKeeper *recovery = nullptr; // owned by the window
+};
+
+struct TEditorCommandLine {
+    std::optional<int> exitStatus; // set when the program ends at once
+    QByteArray file; // the file to open, as the bytes it was given
+};
+
+// Reads the command line (arguments as the bytes given: file names need not
+// be text). --help, --version and bad usage are answered here, before any
+// window or display is needed.
+TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments);
+
+// Shows the window, then opens the file and offers work a crash left behind.
+void startEditor(TEditorSession &session, const QByteArray &file);
+
+// The folder of the editor's own files (crash recovery) and the user's
+// adventures, under the user's data location.
+QString editorDataFolder();
