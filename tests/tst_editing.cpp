@@ -2,6 +2,8 @@
 #include "gridimage.h"
 #include "gridpicture.h"
 #include "radiogroup.h"
+#include "codepage.h"
+#include "combobox.h"
 #include "gridmouse.h"
 #include "windowfixture.h"
 
@@ -11,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -28,7 +31,7 @@ private slots:
     void wholeNumberFields_data();
     void wholeNumberFields();
     void goalSwitchFollowsTheLevelType();
-    void typedSpeedMatchingNoItemStores255();
+    void speedBoxesAreListOnly();
 
     void setButtons_data();
     void setButtons();
@@ -50,6 +53,8 @@ private slots:
 
     void authorAnAdventureFromScratch();
     void onlyCodePageCharactersCanBeTyped();
+    void leftOutCharactersAreTold_data();
+    void leftOutCharactersAreTold();
 
 private:
     QTemporaryDir m_dir;
@@ -262,17 +267,30 @@ void TestEditing::goalSwitchFollowsTheLevelType()
     QCOMPARE(window->currentLevelRecord().LinesToFinish, 40);
 }
 
-void TestEditing::typedSpeedMatchingNoItemStores255()
+void TestEditing::speedBoxesAreListOnly()
 {
+    // No text outside the list can be entered, so no value outside it can
+    // reach the file from the keyboard; typing a number still picks it.
     auto window = windowWithNew();
     window->PageControl->setCurrentIndex(1);
-    window->CBStartSpeed->lineEdit()->clear();
-    QTest::keyClicks(window->CBStartSpeed->lineEdit(), "1");
-    QCOMPARE(int(window->currentLevelRecord().StartSpeed), 1);
-    QTest::keyClicks(window->CBStartSpeed->lineEdit(), "7");
-    QCOMPARE(int(window->currentLevelRecord().StartSpeed), 255);
-    QTest::keyClick(window->CBStartSpeed->lineEdit(), Qt::Key_Backspace);
-    QCOMPARE(int(window->currentLevelRecord().StartSpeed), 1);
+    QApplication::setActiveWindow(window.get());
+    for (TComboBox *box : {static_cast<TComboBox *>(window->CBStartSpeed), static_cast<TComboBox *>(window->CBEndSpeed),
+                           window->CBNextElements}) {
+        QVERIFY2(!box->isEditable(), qPrintable(box->objectName()));
+        QVERIFY(box->lineEdit() == nullptr);
+    }
+    window->CBEndSpeed->setFocus();
+    QTest::keyClicks(window->CBEndSpeed, "12");
+    QCOMPARE(window->CBEndSpeed->currentText(), QStringLiteral("12"));
+    QCOMPARE(int(window->currentLevelRecord().EndSpeed), 12);
+    QTest::keyClick(window->CBEndSpeed, Qt::Key_Down);
+    QCOMPARE(int(window->currentLevelRecord().EndSpeed), 13);
+    QTest::qWait(1100); // a new search after the keyboard pause
+    QTest::keyClicks(window->CBEndSpeed, "99");
+    QCOMPARE(int(window->currentLevelRecord().EndSpeed), 9);
+    window->CBNextElements->setFocus();
+    QTest::keyClicks(window->CBNextElements, "4");
+    QCOMPARE(int(window->currentLevelRecord().NextElements), 4);
 }
 
 void TestEditing::setButtons_data()
@@ -621,6 +639,34 @@ void TestEditing::onlyCodePageCharactersCanBeTyped()
     QCOMPARE(shortStringBytes(window->adventure().Title), QByteArray("\xA3\xF3\x64\x9F"));
     QCOMPARE(window->EditAdventureTitle->maxLength(), 30);
     QCOMPARE(window->EditAuthorMail->maxLength(), 50);
+}
+
+void TestEditing::leftOutCharactersAreTold_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Cyrillic word") << QString::fromUtf8("Hello Привет ok") << QStringLiteral("Hello  ok")
+                                   << QString::fromUtf8("Привет cannot be stored in an adventure file");
+    QTest::newRow("two letters, euro kept") << QString::fromUtf8("Año Ωmega €") << QString::fromUtf8("Ao mega €")
+                                            << QString::fromUtf8("ñ and Ω cannot be stored in an adventure file");
+    QTest::newRow("three runs") << QString::fromUtf8("a日b😀c✓") << QStringLiteral("abc")
+                                << QString::fromUtf8("日, 😀 and ✓ cannot be stored in an adventure file");
+    QTest::newRow("all of it fits") << QString::fromUtf8("Žluťoučký kůň") << QString::fromUtf8("Žluťoučký kůň") << QString();
+}
+
+void TestEditing::leftOutCharactersAreTold()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QFETCH(QString, message);
+    auto window = windowWithNew();
+    window->PageControl->setCurrentIndex(1);
+    window->EditLevelTitle->clear();
+    window->EditLevelTitle->insert(pasted); // as a paste does
+    QCOMPARE(window->EditLevelTitle->text(), kept);
+    QCOMPARE(window->statusBar()->currentMessage(), message);
+    QCOMPARE(decodeText(shortStringBytes(window->currentLevelRecord().Title)), kept);
 }
 
 QTEST_MAIN(TestEditing)

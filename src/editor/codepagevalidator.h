@@ -1,6 +1,7 @@
 #pragma once
 // Keeps out of a text box every character the adventure file's code page
-// cannot hold, so what is shown is always what is stored.
+// cannot hold, so what is shown is always what is stored. What can be held
+// stays, even in a paste; what was left out is told, without a dialog.
 #include <QValidator>
 
 class TCodePageValidator : public QValidator {
@@ -8,4 +9,11 @@ class TCodePageValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString &input, int &pos) const override;
+
+signals:
+    // Each run of characters that was left out, in order.
+    void charactersLeftOut(const QStringList &runs);
 };
+
+// "Ω and Привет cannot be stored in an adventure file"
+QString leftOutMessage(const QStringList &runs);

@@ -1,6 +1,7 @@
 #include "ovikmain.h"
 
 #include "about.h"
+#include "codepagevalidator.h"
 #include "adventurefile.h"
 #include "combobox.h"
 #include "enhlabel.h"
@@ -10,6 +11,16 @@
 #include "wholenumber.h"
 
 #include <QAction>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
+#include <QMimeData>
+#include <QUrl>
+#include <QStatusBar>
 #include <QLockFile>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,11 +41,20 @@ TOvikMain::TOvikMain(QWidget *parent) : QMainWindow(parent), m_document(new TAdv
     ignoreFileSizeSignal();
     m_document->setObjectName(QStringLiteral("Document"));
     setObjectName(QStringLiteral("OvikMain"));
+    setAcceptDrops(true);
     buildWindow();
     FormCreate();
 }
 
-TOvikMain::~TOvikMain() = default;
+TOvikMain::~TOvikMain()
+{
+    // Widgets closing as the window goes (focus leaving a text box) must not
+    // reach the handlers of a window that is already half gone.
+    for (QObject *child : findChildren<QObject *>()) {
+        disconnect(child, nullptr, this, nullptr);
+        child->removeEventFilter(this);
+    }
+}
 
 void TOvikMain::FormCreate()
 {
@@ -119,8 +139,94 @@ void TOvikMain::endProgram()
 
 void TOvikMain::AboutOVIK1Click()
 {
-    if (m_about)
-        m_about->exec();
+    // A window made on its own has an About box of its own.
+    if (!m_about)
+        m_about = new TAbout(this);
+    m_about->exec();
+}
+
+QString TOvikMain::adventuresFolder() const { return m_adventuresFolder.isEmpty() ? AdventuresDir : m_adventuresFolder; }
+
+bool TOvikMain::runFileDialog(QFileDialog *dialog)
+{
+    const QString adventures = adventuresFolder();
+    if (m_dialogFolderChosen)
+        dialog->setDirectory(m_lastDialogFolder);
+    else if (!adventures.isEmpty() && QDir(adventures).exists())
+        dialog->setDirectory(adventures);
+    // The size, type and date columns as wide as what they show, once known.
+    auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *files = dialog->findChild<QFileSystemModel *>();
+    QMetaObject::Connection fit;
+    if (details && files)
+        fit = connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+            for (int column = 1; column < details->header()->count(); ++column)
+                details->resizeColumnToContents(column);
+        });
+    const bool accepted = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    disconnect(fit);
+    // Enter in the name box accepts the dialog while its completion list may
+    // still be up: it must not stay behind and take the next click.
+    for (QCompleter *completer : dialog->findChildren<QCompleter *>())
+        if (completer->popup())
+            completer->popup()->hide();
+    if (accepted) {
+        // Once the user has gone elsewhere, the dialogs open where the user last was.
+        const QString folder = QFileInfo(dialog->selectedFiles().constFirst()).absolutePath();
+        if (m_dialogFolderChosen || QDir(folder) != QDir(adventures)) {
+            m_dialogFolderChosen = true;
+            m_lastDialogFolder = folder;
+        }
+    }
+    return accepted;
+}
+
+namespace {
+
+// A local .zdv file among the dropped ones, as the bytes of its name.
+QByteArray droppedAdventure(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return QByteArray();
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        // The path's own bytes, also where they are not UTF-8.
+        const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        if (path.toLower().endsWith(".zdv"))
+            return path;
+    }
+    return QByteArray();
+}
+
+} // namespace
+
+void TOvikMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedAdventure(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TOvikMain::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedAdventure(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TOvikMain::dropEvent(QDropEvent *event)
+{
+    const QByteArray path = droppedAdventure(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The question about unsaved work comes once the drop is over.
+    QTimer::singleShot(0, this, [this, path] { openDroppedFile(path); });
+}
+
+void TOvikMain::openDroppedFile(const QByteArray &nativePath)
+{
+    if (askToSaveUnsavedWork())
+        openAdventureFile(nativePath);
 }
 
 std::optional<qint32> TOvikMain::readWholeNumber(const QLineEdit *edit)
@@ -133,3 +239,8 @@ std::optional<qint32> TOvikMain::readWholeNumber(const QLineEdit *edit)
 }
 
 void TOvikMain::setAboutBox(TAbout *about) { m_about = about; }
+
+void TOvikMain::showLeftOutCharacters(const QStringList &runs)
+{
+    statusBar()->showMessage(leftOutMessage(runs), 8000);
+}

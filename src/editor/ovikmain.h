@@ -54,6 +54,9 @@ public:
     const TLevel &currentLevelRecord() const { return levelAt(adventure(), CurrentLevel + 1); }
     TGridImage *gridImage() const { return GridImage; }
     void setAboutBox(TAbout *about);
+    // Where the file dialogs open when the program's folder has no Adventures
+    // folder of its own (an installed program): the user's own.
+    void setAdventuresFolder(const QString &folder) { m_adventuresFolder = folder; }
 
     bool isModified() const { return m_document->isModified(); }
     void setModified(bool modified) { m_document->setModified(modified); }
@@ -146,6 +149,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void FormCreate();
@@ -190,6 +196,16 @@ private:
     void cancelDrag();
     void buildToolKeys();
     void enableToolKeys();
+    void showLeftOutCharacters(const QStringList &runs);
+    // The file dialogs: in the adventures folder while it exists and the user
+    // has not picked a file elsewhere; nothing of them left on screen after.
+    bool runFileDialog(QFileDialog *dialog);
+    QString adventuresFolder() const;
+    bool m_dialogFolderChosen = false;
+    QString m_lastDialogFolder;
+    QString m_adventuresFolder; // set by the program when it lives apart from its Adventures
+    // A file dropped on the window, opened once the drop is over.
+    void openDroppedFile(const QByteArray &nativePath);
     TGridTool *currentTool() const;
     void goalSwitch(int itemIndex);
     void applyElementSet(int set, const QString &name);

@@ -51,7 +51,8 @@ QGroupBox *newGroup(QWidget *parent, const QString &caption, const QRect &place)
 
 QWidget *TOvikMain::buildAdventureTab()
 {
-    auto *tab = new QWidget;
+    // Built inside the tab control, so that every measure below uses the window's font.
+    auto *tab = new QWidget(PageControl);
     tab->setObjectName(QStringLiteral("Tab1"));
     QWidget *panel = newTabPanel(tab);
 
@@ -98,7 +99,11 @@ QWidget *TOvikMain::buildAdventureTab()
 
     for (QLineEdit *edit : {static_cast<QLineEdit *>(EditAdventureTitle), static_cast<QLineEdit *>(EditAuthor),
                             static_cast<QLineEdit *>(EditAuthorMail)})
-        edit->setValidator(new TCodePageValidator(edit));
+    {
+        auto *validator = new TCodePageValidator(edit);
+        edit->setValidator(validator);
+        connect(validator, &TCodePageValidator::charactersLeftOut, this, &TOvikMain::showLeftOutCharacters);
+    }
     connect(EditAdventureTitle, &QLineEdit::textChanged, this, &TOvikMain::EditAdventureTitleChange);
     connect(EditAuthor, &QLineEdit::textChanged, this, &TOvikMain::EditAuthorChange);
     connect(EditAuthorMail, &QLineEdit::textChanged, this, &TOvikMain::EditAuthorMailChange);

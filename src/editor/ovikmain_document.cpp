@@ -5,6 +5,7 @@
 #include "adventurefile.h"
 #include "adventureops.h"
 #include "codepage.h"
+#include "enhlabel.h"
 #include "errorbox.h"
 #include "labeledcontrol.h"
 #include "messagedialog.h"
@@ -79,7 +80,7 @@ void TOvikMain::BtnOpenClick()
 {
     if (!askToSaveUnsavedWork())
         return;
-    if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty())
+    if (!runFileDialog(OpenDialog))
         return;
     openAdventureFile(OpenDialog->selectedFiles().constFirst());
 }
@@ -195,7 +196,7 @@ bool TOvikMain::BtnSaveClick()
         }
     }
     if (path.isEmpty()) {
-        if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) {
+        if (!runFileDialog(SaveDialog)) {
             setModified(true);
             return false;
         }
@@ -218,8 +219,14 @@ bool TOvikMain::BtnSaveClick()
     if (renamed)
         lockOpenFile();
     const QString shown = m_document->fileName();
-    LabelSaved->setText(QStringLiteral("File saved to ") + shown);
+    // The notice keeps left of the level selector: a long path is shortened
+    // in the middle, whole in its tool tip and in the status bar.
+    const QString notice = QStringLiteral("File saved to ") + shown;
+    const int room = el_CBLevel->x() - LabelSaved->x() - 8;
+    LabelSaved->setText(LabelSaved->fontMetrics().elidedText(notice, Qt::ElideMiddle, room - 4));
+    LabelSaved->setToolTip(notice);
     LabelSaved->adjustSize();
+    statusBar()->showMessage(QStringLiteral("Saved to ") + shown, 6000);
     SavedNoticeTicks = 0;
     setModified(false);
     emit adventureSaved(shown);

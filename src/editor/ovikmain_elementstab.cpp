@@ -46,7 +46,8 @@ QCheckBox *newGameBox(QWidget *parent, const QString &name, const QPoint &place)
 
 QWidget *TOvikMain::buildElementsTab()
 {
-    auto *tab = new QWidget;
+    // Built inside the tab control, so that every measure below uses the window's font.
+    auto *tab = new QWidget(PageControl);
     tab->setObjectName(QStringLiteral("Tab4"));
     QWidget *panel = newTabPanel(tab);
     const int lefts[] = {8, 134, 260, 386, 512};
@@ -78,7 +79,8 @@ QWidget *TOvikMain::buildElementsTab()
 
 QWidget *TOvikMain::buildLettersTab()
 {
-    auto *tab = new QWidget;
+    // Built inside the tab control, so that every measure below uses the window's font.
+    auto *tab = new QWidget(PageControl);
     tab->setObjectName(QStringLiteral("Tab5"));
     QWidget *panel = newTabPanel(tab);
     // Pairs side by side (first member lime, partner red), the standalone items on the right.

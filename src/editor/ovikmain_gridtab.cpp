@@ -49,7 +49,8 @@ const Swatch LegendSwatches[] = {
 
 QWidget *TOvikMain::buildLogicalSchemeTab()
 {
-    auto *tab = new QWidget;
+    // Built inside the tab control, so that every measure below uses the window's font.
+    auto *tab = new QWidget(PageControl);
     tab->setObjectName(QStringLiteral("Tab3"));
     QWidget *panel = newTabPanel(tab);
 

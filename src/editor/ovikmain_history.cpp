@@ -9,7 +9,9 @@
 #include "wholenumber.h"
 
 #include <QAction>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -163,6 +165,21 @@ void TOvikMain::buildEditMenu(QMenu *menu)
 
 bool TOvikMain::eventFilter(QObject *watched, QEvent *event)
 {
+    // A file dragged onto a text box is for the window to open, never text
+    // to insert.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)
+        if (qobject_cast<QLineEdit *>(watched)) {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (drop->mimeData() && drop->mimeData()->hasUrls()) {
+                if (event->type() == QEvent::Drop)
+                    dropEvent(drop);
+                else if (event->type() == QEvent::DragEnter)
+                    dragEnterEvent(static_cast<QDragEnterEvent *>(event));
+                else
+                    dragMoveEvent(static_cast<QDragMoveEvent *>(event));
+                return true;
+            }
+        }
     // A text box undoes its own typing first; once it has nothing left to
     // undo, the keys reach the adventure's history.
     if (event->type() == QEvent::ShortcutOverride)

@@ -23,7 +23,7 @@ QStringList numberItems(int last)
 
 TLblComboBox *newSpeedBox(QWidget *parent, const char *name, const char *caption, const QRect &place)
 {
-    auto *box = new TLblComboBox(parent, true);
+    auto *box = new TLblComboBox(parent);
     box->setObjectName(QLatin1String(name));
     box->labelLink().beginLoading();
     box->addItems(numberItems(16));
@@ -52,7 +52,8 @@ quint8 itemByte(int index) { return quint8(index); }
 
 QWidget *TOvikMain::buildLevelSettingsTab()
 {
-    auto *tab = new QWidget;
+    // Built inside the tab control, so that every measure below uses the window's font.
+    auto *tab = new QWidget(PageControl);
     tab->setObjectName(QStringLiteral("Tab2"));
     QWidget *panel = newTabPanel(tab);
 
@@ -62,7 +63,9 @@ QWidget *TOvikMain::buildLevelSettingsTab()
     EditLevelTitle->setObjectName(QStringLiteral("EditLevelTitle"));
     EditLevelTitle->setGeometry(16, 22, 585, 21);
     EditLevelTitle->setMaxLength(30);
-    EditLevelTitle->setValidator(new TCodePageValidator(EditLevelTitle));
+    auto *validator = new TCodePageValidator(EditLevelTitle);
+    EditLevelTitle->setValidator(validator);
+    connect(validator, &TCodePageValidator::charactersLeftOut, this, &TOvikMain::showLeftOutCharacters);
 
     RGLevelType = new TRadioGroup(QStringLiteral(" Level type : "),
                                   {QStringLiteral("Normal level"), QStringLiteral("Bonus level")}, panel);
@@ -91,8 +94,9 @@ QWidget *TOvikMain::buildLevelSettingsTab()
     CBStartSpeed = newSpeedBox(basic, "CBStartSpeed", "Start speed :", {96, 26, 50, 21});
     CBEndSpeed = newSpeedBox(basic, "CBEndSpeed", "End speed :", {236, 26, 50, 21});
     auto *nextGroup = new QGroupBox(QStringLiteral(" Next el. : "), basic);
-    nextGroup->setGeometry(310, 12, 90, 52);
-    CBNextElements = new TComboBox(nextGroup, true);
+    // Below the frame of the group around it, so that its title stays whole.
+    nextGroup->setGeometry(310, 18, 90, 50);
+    CBNextElements = new TComboBox(nextGroup);
     CBNextElements->setObjectName(QStringLiteral("CBNextElements"));
     CBNextElements->addItems(numberItems(5));
     CBNextElements->setGeometry(12, 22, 50, 21);

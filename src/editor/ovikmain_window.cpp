@@ -1,12 +1,15 @@
 // Building the window frame: toolbar, menu, file dialogs, timer and the tab control.
 #include "ovikmain.h"
 
+#include "editorfont.h"
 #include "enhlabel.h"
 #include "flatbutton.h"
 #include "labeledcontrol.h"
 
 #include <QAction>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLayout>
 #include <QLineEdit>
 #include <QLabel>
@@ -30,10 +33,7 @@ void TOvikMain::buildWindow()
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowIcon(editorPicture("about"));
-    // The layout was made for a small 8-point sans serif face.
-    QFont small(QStringLiteral("Sans Serif"));
-    small.setPixelSize(11);
-    setFont(small);
+    setFont(editorFont());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
@@ -171,6 +171,14 @@ void TOvikMain::buildFileDialogs()
     SaveDialog->setFileMode(QFileDialog::AnyFile);
     SaveDialog->setNameFilter(filter);
     SaveDialog->setDefaultSuffix(QStringLiteral("zdv"));
+    // Big enough that the columns show whole.
+    for (QFileDialog *dialog : {OpenDialog, SaveDialog}) {
+        dialog->resize(780, 460);
+        if (auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
+            details->header()->setStretchLastSection(false);
+            details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        }
+    }
 }
 
 QWidget *TOvikMain::newTabPanel(QWidget *tab)

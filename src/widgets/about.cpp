@@ -1,4 +1,5 @@
 #include "about.h"
+#include "editorfont.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -36,6 +37,7 @@ TAbout::TAbout(QWidget *parent)
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("About"));
+    setFont(editorFont());
     setWindowTitle(QStringLiteral("About OVIK"));
     setFixedSize(298, 254);
 

@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
     : QGroupBox(caption, parent), m_group(new QButtonGroup(this))
@@ -46,10 +48,12 @@ void TRadioGroup::select(int index)
 void TRadioGroup::resizeEvent(QResizeEvent *event)
 {
     QGroupBox::resizeEvent(event);
-    // Items share the height below the caption evenly, as in a classic radio group.
-    const int captionHeight = fontMetrics().height();
+    // Items share the height inside the frame evenly, as in a classic radio group.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect inside = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
     const int items = qMax(count(), 1);
-    const int itemHeight = (height() - captionHeight - 4) / items;
+    const int itemHeight = (inside.height() - 2) / items;
     for (int i = 0; i < count(); ++i)
-        m_group->button(i)->setGeometry(8, captionHeight + i * itemHeight, width() - 12, qMax(itemHeight, 1));
+        m_group->button(i)->setGeometry(8, inside.top() + 1 + i * itemHeight, width() - 12, qMax(itemHeight, 1));
 }
