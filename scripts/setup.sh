@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation)
 if [ "${1:-}" = "--ci" ]; then
-  packages+=(clang libclang-rt-dev xvfb x11-utils libbenchmark-dev)
+  packages+=(clang libclang-rt-dev xvfb x11-utils libbenchmark-dev dpkg-dev desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl file)
 fi
 missing=()
 for package in "${packages[@]}"; do

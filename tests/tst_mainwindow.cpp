@@ -141,7 +141,7 @@ void TestMainWindow::fileMenuOrderAndShortcuts()
     QCOMPARE(menus[3]->text(), QStringLiteral("&Level"));
     QCOMPARE(menus[4]->text(), QStringLiteral("&Help"));
     const QList<QAction *> items = menus[0]->menu()->actions();
-    QCOMPARE(items.size(), 8);
+    QCOMPARE(items.size(), 10); // Open Recent comes last, after a separator
     QCOMPARE(items[0], window.New1);
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[2], window.Open1);

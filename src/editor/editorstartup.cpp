@@ -6,11 +6,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 QString editorDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
@@ -61,21 +64,55 @@ TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments)
     return result;
 }
 
+QString prepareAdventuresFolder()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Adventures");
+    if (QFileInfo(beside).isDir())
+        return QString();
+    // Installed (e.g. in /usr/bin): the user's own folder, made once, with the sample in it.
+    const QString mine = editorDataFolder() + QStringLiteral("/Adventures");
+    if (QFileInfo(mine).isDir())
+        return mine;
+    QDir().mkpath(mine);
+    const QString relative = QStringLiteral("ovik/Adventures/Sample.zdv");
+    QString sample = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") + relative;
+    if (!QFileInfo::exists(sample))
+        sample = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+    if (!sample.isEmpty())
+        QFile::copy(sample, mine + QStringLiteral("/Sample.zdv"));
+    return mine;
+}
+
 void startEditor(TEditorSession &session, const QByteArray &file)
 {
-    session.window = std::make_unique<TOvikMain>();
-    session.about = new TAbout(session.window.get());
-    session.window->setAboutBox(session.about);
-    session.recovery = new TRecoveryKeeper(session.window.get(), editorDataFolder() + QStringLiteral("/recovery"));
+    session.window = std::make_unique<TOvikMain>(nullptr, TOvikMain::Build::AfterFirstPaint);
     TOvikMain *window = session.window.get();
-    window->show();
+    const QString adventures = prepareAdventuresFolder();
+    if (!adventures.isEmpty())
+        window->setAdventuresFolder(adventures);
+    session.recovery = new TRecoveryKeeper(window, editorDataFolder() + QStringLiteral("/recovery"));
+    // Centred before it is shown: moving a shown window costs a round trip
+    // to the window system.
+    window->adjustSize();
     if (const QScreen *screen = window->screen())
-        window->move(screen->availableGeometry().center() - window->frameGeometry().center() + window->pos());
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    window->show();
+    // Once the window is up: the rest of it, the file asked for, then any
+    // work a crash left behind.
     TRecoveryKeeper *recovery = session.recovery;
-    // Once the window is up: the file asked for, then any work a crash left.
-    QTimer::singleShot(0, window, [window, recovery, file] {
+    auto started = std::make_shared<bool>(false);
+    TEditorSession *owner = &session;
+    auto finish = [window, recovery, file, started, owner] {
+        if (*started)
+            return;
+        *started = true;
+        window->completeWindow();
+        owner->about = new TAbout(window);
+        window->setAboutBox(owner->about);
         if (!file.isEmpty())
             window->openAdventureFile(file);
         recovery->offerRecovery();
-    });
+    };
+    QObject::connect(window, &TOvikMain::firstPainted, window, finish, Qt::QueuedConnection);
+    QTimer::singleShot(1000, window, finish); // a window never painted (started minimised)
 }

@@ -30,6 +30,11 @@ TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments);
 // Shows the window, then opens the file and offers work a crash left behind.
 void startEditor(TEditorSession &session, const QByteArray &file);
 
+// Where the file dialogs open for a program with no Adventures folder beside
+// it (an installed one): the user's own, made on first start with the sample
+// copied in. Empty when the program has its own.
+QString prepareAdventuresFolder();
+
 // The folder of the editor's own files (crash recovery) and the user's
 // adventures, under the user's data location.
 QString editorDataFolder();

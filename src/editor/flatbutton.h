@@ -3,7 +3,13 @@
 #include <QIcon>
 #include <QToolButton>
 
-inline QIcon editorPicture(const char *name) { return QIcon(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name))); }
+// The size is given, so the picture is read only when it is first shown.
+inline QIcon editorPicture(const char *name)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)), QSize(16, 16));
+    return icon;
+}
 
 inline QToolButton *newFlatButton(QWidget *parent, const char *name, const char *hint, const char *icon, QPoint place)
 {

@@ -34,7 +34,7 @@
 // The pictures live in this static library; register them before first use.
 static void initEditorResources() { Q_INIT_RESOURCE(icons); }
 
-TOvikMain::TOvikMain(QWidget *parent) : QMainWindow(parent), m_document(new TAdventureDocument(this))
+TOvikMain::TOvikMain(QWidget *parent, Build build) : QMainWindow(parent), m_document(new TAdventureDocument(this))
 {
     initEditorResources();
     // A save past the file-size limit must fail with a message, not end the program.
@@ -43,6 +43,8 @@ TOvikMain::TOvikMain(QWidget *parent) : QMainWindow(parent), m_document(new TAdv
     setObjectName(QStringLiteral("OvikMain"));
     setAcceptDrops(true);
     buildWindow();
+    if (build == Build::Complete)
+        completeWindow();
     FormCreate();
 }
 
@@ -68,6 +70,16 @@ void TOvikMain::showEvent(QShowEvent *event)
     FormActivate();
 }
 
+bool TOvikMain::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        emit firstPainted();
+    }
+    return handled;
+}
+
 void TOvikMain::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
@@ -87,15 +99,19 @@ void TOvikMain::FormActivate()
         return;
     FirstActivate = false;
     AdventuresDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Adventures")) + QDir::separator();
-    OpenDialog->setDirectory(AdventuresDir);
-    SaveDialog->setDirectory(AdventuresDir);
+    if (OpenDialog) {
+        OpenDialog->setDirectory(AdventuresDir);
+        SaveDialog->setDirectory(AdventuresDir);
+    }
+    // (completeWindow sets them when it builds the dialogs later.)
     enterNoAdventureState();
     SavedNoticeTicks = -1;
 }
 
 void TOvikMain::enterNoAdventureState()
 {
-    PageControl->hide();
+    if (PageControl)
+        PageControl->hide();
     BtnSave->setEnabled(false);
     BtnClose->setEnabled(false);
     Close1->setEnabled(false);
@@ -107,6 +123,7 @@ void TOvikMain::enterNoAdventureState()
 
 void TOvikMain::enterAdventureOpenState()
 {
+    completeWindow();
     PageControl->setCurrentIndex(0);
     PageControl->show();
     BtnSave->setEnabled(true);
@@ -147,8 +164,10 @@ void TOvikMain::AboutOVIK1Click()
 
 QString TOvikMain::adventuresFolder() const { return m_adventuresFolder.isEmpty() ? AdventuresDir : m_adventuresFolder; }
 
-bool TOvikMain::runFileDialog(QFileDialog *dialog)
+bool TOvikMain::runFileDialog(QFileDialog *&dialogMember)
 {
+    completeWindow();
+    QFileDialog *dialog = dialogMember;
     const QString adventures = adventuresFolder();
     if (m_dialogFolderChosen)
         dialog->setDirectory(m_lastDialogFolder);

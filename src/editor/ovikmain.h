@@ -46,7 +46,20 @@ class TOvikMain : public QMainWindow {
     Q_PROPERTY(quint8 CurrentLevel MEMBER CurrentLevel)
     Q_PROPERTY(qint32 SavedNoticeTicks MEMBER SavedNoticeTicks)
 public:
-    explicit TOvikMain(QWidget *parent = nullptr);
+    // Complete: every part is built at once. AfterFirstPaint (the ovik
+    // program, so that its window appears at once): what nobody sees until an
+    // adventure is open (the tabs, the file dialogs) is built by
+    // completeWindow(), which the program calls once the window is painted
+    // and every command that needs those parts calls first.
+    enum class Build { Complete, AfterFirstPaint };
+    explicit TOvikMain(QWidget *parent = nullptr, Build build = Build::Complete);
+    void completeWindow();
+    bool isComplete() const { return PageControl != nullptr; }
+
+signals:
+    void firstPainted();
+
+public:
     ~TOvikMain() override;
 
     TAdventureDocument *document() const { return m_document; }
@@ -148,6 +161,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -162,8 +176,14 @@ private:
     void buildMenu();
     void buildEditMenu(QMenu *menu);
     void buildViewAndLevelMenus(QMenuBar *bar);
-    void buildLevelsPanel();
+    void buildRecentMenu(QMenu *file);
+    void fillRecentMenu();
+    void rememberRecentFile(const QByteArray &nativePath);
+    void openRecentFile(const QByteArray &nativePath);
+    void connectLevelsPanel();
     void buildFileDialogs();
+    void buildLevelsDock();
+    bool m_painted = false;
     void buildPageControl(QWidget *client);
     QWidget *buildAdventureTab();
     QWidget *buildLevelSettingsTab();
@@ -199,7 +219,7 @@ private:
     void showLeftOutCharacters(const QStringList &runs);
     // The file dialogs: in the adventures folder while it exists and the user
     // has not picked a file elsewhere; nothing of them left on screen after.
-    bool runFileDialog(QFileDialog *dialog);
+    bool runFileDialog(QFileDialog *&dialog);
     QString adventuresFolder() const;
     bool m_dialogFolderChosen = false;
     QString m_lastDialogFolder;
@@ -291,6 +311,7 @@ public:
     QAction *Close1 = nullptr;
     QAction *Save1 = nullptr;
     QAction *Quit1 = nullptr;
+    QMenu *OpenRecent1 = nullptr;
     QAction *Undo1 = nullptr;
     QAction *Redo1 = nullptr;
     QAction *AboutOVIK1 = nullptr;

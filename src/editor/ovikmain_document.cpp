@@ -260,7 +260,8 @@ void TOvikMain::checkFileOnDisk()
 {
     m_diskCheckScheduled = false;
     // Only an open adventure bound to a file, and never over another dialog.
-    if (PageControl->isHidden() || m_document->nativeFileName().isEmpty() || QApplication::activeModalWidget())
+    if (!PageControl || PageControl->isHidden() || m_document->nativeFileName().isEmpty()
+        || QApplication::activeModalWidget())
         return;
     const DiskState &known = m_document->diskState();
     if (!known.exists)

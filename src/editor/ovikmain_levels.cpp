@@ -28,7 +28,7 @@ namespace {
 const QString LevelMimeType = QStringLiteral("application/x-ovik-level+json");
 }
 
-void TOvikMain::buildLevelsPanel()
+void TOvikMain::buildLevelsDock()
 {
     LevelsDock = new QDockWidget(QStringLiteral("Levels"), this);
     LevelsDock->setObjectName(QStringLiteral("LevelsDock"));
@@ -47,6 +47,10 @@ void TOvikMain::buildLevelsPanel()
     connect(LevelsPanel, &TLevelsPanel::levelMoved, this, &TOvikMain::moveLevelTo);
     connect(m_document, &TAdventureDocument::recordChanged, this, &TOvikMain::schedulePanelRefresh);
     connect(m_document, &TAdventureDocument::levelsReplaced, this, &TOvikMain::showRearrangedLevels);
+}
+
+void TOvikMain::connectLevelsPanel()
+{
     // What the Save checks read from the boxes.
     connect(EditNoOfLevels, &QLineEdit::textChanged, this, [this] { schedulePanelRefresh({}, true); });
     connect(EditAdventureTitle, &QLineEdit::textChanged, this, [this] { schedulePanelRefresh({}, false); });
@@ -113,7 +117,7 @@ void TOvikMain::schedulePanelRefresh(const QVector<int> &levels, bool header)
 void TOvikMain::refreshPanel()
 {
     m_panelRefreshScheduled = false;
-    if (PageControl->isHidden())
+    if (!PageControl || PageControl->isHidden())
         return;
     const TAdventure &record = adventure();
     // The count and the title as Save reads them: from the boxes.
@@ -154,7 +158,7 @@ void TOvikMain::levelError(const QString &message)
 
 std::optional<int> TOvikMain::levelCountForManagement()
 {
-    if (PageControl->isHidden())
+    if (!PageControl || PageControl->isHidden())
         return std::nullopt;
     const std::optional<qint32> count = parseWholeNumber(EditNoOfLevels->text());
     if (!count || *count < 1 || *count > LevelCount) {
@@ -243,7 +247,7 @@ void TOvikMain::showRearrangedLevels(const TStep &step, int, bool)
 
 void TOvikMain::LevelCopy1Click()
 {
-    if (PageControl->isHidden())
+    if (!PageControl || PageControl->isHidden())
         return;
     const QByteArray json =
         levelToJsonDocument(currentLevelRecord(), CurrentLevel + 1).toJson(QJsonDocument::Indented);
@@ -255,7 +259,7 @@ void TOvikMain::LevelCopy1Click()
 
 void TOvikMain::LevelPaste1Click()
 {
-    if (PageControl->isHidden())
+    if (!PageControl || PageControl->isHidden())
         return;
     const QMimeData *data = QApplication::clipboard()->mimeData();
     QByteArray json;

@@ -191,7 +191,7 @@ void TOvikMain::buildToolKeys()
 void TOvikMain::enableToolKeys()
 {
     // A text box that has the focus takes letters itself.
-    const bool onGridTab = !PageControl->isHidden() && PageControl->currentIndex() == LogicalSchemeTab;
+    const bool onGridTab = PageControl && !PageControl->isHidden() && PageControl->currentIndex() == LogicalSchemeTab;
     for (QAction *action : m_toolKeys)
         action->setEnabled(onGridTab);
 }

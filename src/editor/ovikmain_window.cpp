@@ -41,17 +41,8 @@ void TOvikMain::buildWindow()
     setCentralWidget(client);
 
     buildToolBar(client);
-    buildPageControl(client);
-    buildLevelsPanel();
+    buildLevelsDock();
     buildMenu();
-    buildFileDialogs();
-    // One visit to a text box is one step: leaving it ends the step.
-    for (QLineEdit *edit : PageControl->findChildren<QLineEdit *>()) {
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
-    }
-
-    buildToolKeys();
     PointerStatus = new QLabel(this);
     PointerStatus->setObjectName(QStringLiteral("PointerStatus"));
     // Its text changes with every pointer move: a fixed size keeps that from
@@ -67,6 +58,28 @@ void TOvikMain::buildWindow()
     Timer->start();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TOvikMain::completeWindow()
+{
+    if (PageControl)
+        return;
+    // Built hidden: the tabs show once an adventure is open.
+    buildPageControl(centralWidget());
+    PageControl->hide();
+    buildFileDialogs();
+    if (!FirstActivate) {
+        // As the first activation would have set them.
+        OpenDialog->setDirectory(AdventuresDir);
+        SaveDialog->setDirectory(AdventuresDir);
+    }
+    // One visit to a text box is one step: leaving it ends the step.
+    for (QLineEdit *edit : PageControl->findChildren<QLineEdit *>()) {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
+    }
+    buildToolKeys();
+    connectLevelsPanel();
 }
 
 void TOvikMain::buildToolBar(QWidget *client)
@@ -139,6 +152,8 @@ void TOvikMain::buildMenu()
     connect(Close1, &QAction::triggered, this, [this] { BtnCloseClick(); });
     connect(Save1, &QAction::triggered, this, [this] { BtnSaveClick(); });
     connect(Quit1, &QAction::triggered, this, [this] { BtnExitClick(); });
+    // After Exit, so that every item keeps its place.
+    buildRecentMenu(file);
 
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));

@@ -55,15 +55,20 @@ QImage adventureThumbnail(const TAdventure &adventure, int size)
     while (columns > 1 && size / columns < 2 * GridColumns + 2)
         --columns;
     const int pitch = size / columns;
-    const int cellPixels = qMax(1, (pitch - 2) / GridColumns);
+    const int room = pitch - 2; // a frame around each level
+    const int cellPixels = room / GridColumns;
+    // Below a pixel a cell, the one-pixel picture is shrunk to the room.
+    const int used = cellPixels >= 1 ? GridColumns * cellPixels : room;
     QImage sheet(size, size, QImage::Format_ARGB32);
     sheet.fill(Qt::transparent);
     QPainter painter(&sheet);
     const int shown = qMin(count, columns * columns);
-    const int used = GridColumns * cellPixels;
     for (int i = 0; i < shown; ++i) {
         const QPoint place((i % columns) * pitch + (pitch - used) / 2, (i / columns) * pitch + (pitch - used) / 2);
-        painter.drawImage(place, levelThumbnail(levelAt(adventure, i + 1), cellPixels));
+        const TLevel &level = levelAt(adventure, i + 1);
+        painter.drawImage(place, cellPixels >= 1 ? levelThumbnail(level, cellPixels)
+                                                 : levelThumbnail(level, 1).scaled(used, used, Qt::IgnoreAspectRatio,
+                                                                                    Qt::FastTransformation));
         painter.setPen(QColor(64, 64, 64));
         painter.drawRect(QRect(place - QPoint(1, 1), QSize(used + 1, used + 1)));
     }

@@ -1,18 +1,33 @@
+#include "adventurefile.h"
 #include "toolcommands.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdio>
+#include <memory>
+
+namespace {
+// The tool prints its own output and messages, nothing of Qt's (no platform
+// or runtime-folder warnings).
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // Pictures and their captions need Qt Gui, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qInstallMessageHandler(quiet);
+    ignoreFileSizeSignal();
+    // Only commands that draw start a GUI application, and never on a display.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && commandDraws(QString::fromLocal8Bit(argv[1]))) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("ovik-tool"));
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("ovik-tool"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = runTool(QGuiApplication::arguments(), {out, err});
+    const int status = runTool(QCoreApplication::arguments(), {out, err});
     out.flush();
     err.flush();
     return status;

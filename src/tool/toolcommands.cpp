@@ -4,6 +4,7 @@
 #include "adventurejson.h"
 #include "codepage.h"
 #include "contactsheet.h"
+#include "thumbnail.h"
 #include "gridtext.h"
 #include "sampleadventure.h"
 #include "savechecks.h"
@@ -321,6 +322,41 @@ int runRender(const QStringList &arguments, ToolStreams io)
     return ToolExit::Ok;
 }
 
+int runThumbnail(const QStringList &arguments, ToolStreams io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Draws the first levels of an adventure side by side as a SIZE x SIZE PNG picture, as file "
+                       "managers show it."));
+    parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The adventure file."));
+    parser.addPositionalArgument(QStringLiteral("OUT.png"), QStringLiteral("The picture to write."));
+    parser.addPositionalArgument(QStringLiteral("SIZE"), QStringLiteral("Width and height in pixels (16 to 2048)."));
+    const Parsed parsed = parse(parser, arguments, io, 3, 3);
+    if (!parsed.ok)
+        return parsed.status;
+    const QStringList positional = parser.positionalArguments();
+    bool sizeOk = false;
+    const int size = positional[2].toInt(&sizeOk);
+    if (!sizeOk || size < 16 || size > 2048) {
+        io.err << "SIZE takes a whole number from 16 to 2048.\n";
+        return ToolExit::Usage;
+    }
+    auto adventure = newRecord();
+    if (!load(positional[0], *adventure, io))
+        return ToolExit::Usage;
+    QSaveFile file(positional[1]);
+    if (!file.open(QIODevice::WriteOnly) || !adventureThumbnail(*adventure, size).save(&file, "PNG") || !file.commit()) {
+        io.err << positional[1] << ": " << file.errorString() << "\n";
+        return ToolExit::Usage;
+    }
+    return ToolExit::Ok;
+}
+
+bool commandDraws(const QString &command)
+{
+    return command == QLatin1String("render") || command == QLatin1String("thumbnail");
+}
+
 int runNew(const QStringList &arguments, ToolStreams io)
 {
     QCommandLineParser parser;
@@ -355,7 +391,8 @@ int runTool(const QStringList &arguments, ToolStreams io)
         "  import IN.json -o FILE               write an adventure from JSON\n"
         "  render FILE --level N -o OUT.png [--scale K]\n"
         "  render FILE --sheet -o OUT.png       draw a level, or all levels\n"
-        "  new -o FILE [--sample]               write a new or a sample adventure\n\n"
+        "  new -o FILE [--sample]               write a new or a sample adventure\n"
+        "  thumbnail IN OUT.png SIZE            a picture of the first levels\n\n"
         "Each command takes --help. Exit status: 0 success, 1 a check failed,\n"
         "2 bad usage or a file that cannot be read.\n");
     if (arguments.size() < 2) {
@@ -371,7 +408,7 @@ int runTool(const QStringList &arguments, ToolStreams io)
     using Command = int (*)(const QStringList &, ToolStreams);
     const std::pair<const char *, Command> commands[] = {
         {"check", runCheck}, {"info", runInfo},     {"export", runExport},
-        {"import", runImport}, {"render", runRender}, {"new", runNew},
+        {"import", runImport}, {"render", runRender}, {"new", runNew}, {"thumbnail", runThumbnail},
     };
     for (const auto &[name, run] : commands)
         if (command == QLatin1String(name))

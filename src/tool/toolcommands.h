@@ -21,4 +21,7 @@ int runExport(const QStringList &arguments, ToolStreams io);
 int runImport(const QStringList &arguments, ToolStreams io);
 int runRender(const QStringList &arguments, ToolStreams io);
 int runNew(const QStringList &arguments, ToolStreams io);
+int runThumbnail(const QStringList &arguments, ToolStreams io);
+// Whether a command draws pictures (and so needs Qt Gui, never a display).
+bool commandDraws(const QString &command);
 int runTool(const QStringList &arguments, ToolStreams io);

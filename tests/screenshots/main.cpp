@@ -20,6 +20,7 @@ int main(int argc, char *argv[])
     window.show();
     if (!window.openAdventureFile(QString::fromLocal8Bit(argv[1])))
         return 1;
+    window.TimerTimer(); // the saved notice idles, as a tick after start leaves it
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const char *names[] = {"adventure", "level-settings", "logical-scheme", "elements", "letters"};
     for (int tab = 0; tab < 5; ++tab) {

@@ -1,0 +1,100 @@
+// File > Open Recent: the last eight adventures opened or saved, the one
+// setting the editor keeps.
+#include "ovikmain.h"
+
+#include "messagedialog.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int RecentCount = 8;
+const QString RecentKey = QStringLiteral("recentFiles");
+
+// File names are kept as their bytes, so that any name comes back exactly.
+QSettings recentSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OVIK"),
+                     QCoreApplication::applicationName());
+}
+
+QList<QByteArray> readRecent()
+{
+    QList<QByteArray> files;
+    for (const QVariant &value : recentSettings().value(RecentKey).toList())
+        files.append(value.toByteArray());
+    return files;
+}
+
+void writeRecent(const QList<QByteArray> &files)
+{
+    QVariantList values;
+    for (const QByteArray &file : files)
+        values.append(file);
+    QSettings settings = recentSettings();
+    settings.setValue(RecentKey, values);
+}
+
+} // namespace
+
+void TOvikMain::buildRecentMenu(QMenu *file)
+{
+    file->addSeparator();
+    OpenRecent1 = file->addMenu(QStringLiteral("Open &Recent"));
+    OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
+    connect(OpenRecent1, &QMenu::aboutToShow, this, &TOvikMain::fillRecentMenu);
+    connect(this, &TOvikMain::adventureOpened, this, [this] { rememberRecentFile(m_document->nativeFileName()); });
+    connect(this, &TOvikMain::adventureSaved, this, [this] { rememberRecentFile(m_document->nativeFileName()); });
+    fillRecentMenu();
+}
+
+void TOvikMain::fillRecentMenu()
+{
+    OpenRecent1->clear();
+    const QList<QByteArray> files = readRecent();
+    for (const QByteArray &file : files) {
+        QAction *action = OpenRecent1->addAction(QFile::decodeName(file));
+        connect(action, &QAction::triggered, this, [this, file] { openRecentFile(file); });
+    }
+    OpenRecent1->addSeparator();
+    QAction *clear = OpenRecent1->addAction(QStringLiteral("Clear list"));
+    clear->setObjectName(QStringLiteral("ClearRecent1"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        writeRecent({});
+        fillRecentMenu();
+    });
+}
+
+void TOvikMain::rememberRecentFile(const QByteArray &nativePath)
+{
+    if (nativePath.isEmpty())
+        return;
+    QList<QByteArray> files = readRecent();
+    files.removeAll(nativePath);
+    files.prepend(nativePath);
+    writeRecent(files.mid(0, RecentCount));
+    fillRecentMenu();
+}
+
+void TOvikMain::openRecentFile(const QByteArray &nativePath)
+{
+    struct stat info;
+    if (::stat(nativePath.constData(), &info) != 0) {
+        QList<QByteArray> files = readRecent();
+        files.removeAll(nativePath);
+        writeRecent(files);
+        fillRecentMenu();
+        MessageDialog(QStringLiteral("The file %1 is no longer there; it was taken off the list.")
+                          .arg(QFile::decodeName(nativePath)),
+                      QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
+        return;
+    }
+    if (askToSaveUnsavedWork())
+        openAdventureFile(nativePath);
+}
