@@ -8,6 +8,7 @@
 #include "levelspanel.h"
 #include "ovikmain.h"
 #include "radiogroup.h"
+#include "recoverykeeper.h"
 #include "sampleadventure.h"
 #include "savechecks.h"
 #include "toolcommands.h"
@@ -367,6 +368,22 @@ void BM_MoveLevelFirstToLastWithUndo(benchmark::State &state)
     w.document()->undoStack()->clear();
 }
 BENCHMARK(BM_MoveLevelFirstToLastWithUndo)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+
+// What writing a recovery copy costs the window's thread (the file itself
+// is written by a thread of its own).
+void BM_RecoveryCopyOnTheWindowThread(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    TRecoveryKeeper keeper(&w, workDir().filePath("recovery"));
+    w.setModified(true);
+    for (auto _ : state) {
+        keeper.writeCopy();
+        state.PauseTiming();
+        keeper.flush();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecoveryCopyOnTheWindowThread)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveAdventureFile(benchmark::State &state)
 {

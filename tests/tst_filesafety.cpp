@@ -2,7 +2,7 @@
 // file-size limits, names that are not text, writers killed mid-save, and
 // changes made to the open file by other programs.
 #include "adventurefile.h"
-#include "toolcommands.h"
+#include "toolrun.h"
 #include "windowfixture.h"
 
 #include <QElapsedTimer>
@@ -63,22 +63,6 @@ QString makeSocket(const QString &path)
     std::strncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path - 1);
     ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
     return path;
-}
-
-struct ToolRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-ToolRun tool(const QStringList &arguments)
-{
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int status = runTool(QStringList{"ovik-tool"} + arguments, {outStream, errStream});
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
 }
 
 // The names in a folder as the file system holds them (QDir skips names that are not text).
@@ -152,10 +136,10 @@ void TestFileSafety::refusedInputs()
     QCOMPARE(loaded.error, error);
     QVERIFY(recordBytes(*adventure) == before);
     // The tool's inputs alike: check and import.
-    const ToolRun check = tool({"check", target});
+    const ToolRun check = runToolCommand({"check", target});
     QCOMPARE(check.status, 2);
     QCOMPARE(check.out, target + ": " + error + "\n");
-    const ToolRun import = tool({"import", target, "-o", path("out.zdv")});
+    const ToolRun import = runToolCommand({"import", target, "-o", path("out.zdv")});
     QCOMPARE(import.status, 2);
     QVERIFY2(import.err.startsWith(target + ": "), qPrintable(import.err));
     QVERIFY(!QFile::exists(path("out.zdv")));

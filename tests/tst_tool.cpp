@@ -2,7 +2,7 @@
 #include "cellcodes.h"
 #include "gridimage.h"
 #include "sampleadventure.h"
-#include "toolcommands.h"
+#include "toolrun.h"
 #include "windowfixture.h"
 
 #include <QJsonArray>
@@ -30,20 +30,8 @@ private slots:
     void infoShowsTheLevel();
 
 private:
-    struct Run {
-        int status;
-        QString out;
-        QString err;
-    };
-    Run run(const QStringList &arguments)
-    {
-        QString out, err;
-        QTextStream outStream(&out), errStream(&err);
-        const int status = runTool(QStringList{"ovik-tool"} + arguments, {outStream, errStream});
-        outStream.flush();
-        errStream.flush();
-        return {status, out, err};
-    }
+    using Run = ToolRun;
+    Run run(const QStringList &arguments) { return runToolCommand(arguments); }
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
 };

@@ -1,30 +1,10 @@
 #include "editorstartup.h"
+#include "firstpaintprobe.h"
 #include "ovikmain.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 namespace {
-
-// For scripts/startup-time.sh: with OVIK_STARTUP_PROBE set, the program
-// prints the wall-clock time of the window's first paint and ends.
-class FirstPaintProbe : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            timespec now{};
-            clock_gettime(CLOCK_REALTIME, &now);
-            std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void nameTheProgram()
 {
@@ -51,6 +31,7 @@ int main(int argc, char *argv[])
     nameTheProgram();
     TEditorSession session;
     startEditor(session, commandLine.file);
+    // scripts/startup-time.sh sets it: the time of the first paint, then the end.
     FirstPaintProbe probe;
     if (qEnvironmentVariableIsSet("OVIK_STARTUP_PROBE"))
         session.window->installEventFilter(&probe);

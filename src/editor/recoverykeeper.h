@@ -39,10 +39,12 @@ public:
 
     // Waits until every copy written or removed so far is on disk (tests).
     void flush();
+    // Hands a copy of the unsaved work to the writing thread; the window's
+    // thread only copies the record.
+    void writeCopy();
 
 private:
     void changed();
-    void writeCopy();
     void removeCopy();
 
     TOvikMain *m_window;

@@ -91,13 +91,15 @@ FileResult openOrdinaryFile(const QByteArray &nativePath, Descriptor &fd, struct
 {
     if (nativePath.isEmpty())
         return FileResult::failure(fileErrorText(ENOENT));
-    // Some kinds (sockets) cannot even be opened: say what they are.
-    struct stat before;
-    if (::stat(nativePath.constData(), &before) == 0 && !S_ISREG(before.st_mode))
-        return FileResult::failure(notOrdinaryFile(before.st_mode));
     fd.reset(::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0)
-        return FileResult::failure(fileErrorText(errno));
+    if (fd.get() < 0) {
+        const int error = errno;
+        // Some kinds (sockets) cannot even be opened: say what they are.
+        struct stat what;
+        if (::stat(nativePath.constData(), &what) == 0 && !S_ISREG(what.st_mode))
+            return FileResult::failure(notOrdinaryFile(what.st_mode));
+        return FileResult::failure(fileErrorText(error));
+    }
     if (::fstat(fd.get(), &info) != 0)
         return FileResult::failure(fileErrorText(errno));
     if (!S_ISREG(info.st_mode))
@@ -266,12 +268,13 @@ FileResult LoadAdventureFile(const QByteArray &nativePath, TAdventure &adventure
     if (!opened.ok)
         return opened;
     // A file that cannot be written back is refused now, not after the user
-    // has edited it. The same file is opened again, never a pipe.
-    const QByteArray self = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd.get());
-    Descriptor writable(::open(::access(self.constData(), F_OK) == 0 ? self.constData() : nativePath.constData(),
-                               O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    // has edited it; the file opened for that must be the one being read.
+    Descriptor writable(::open(nativePath.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (writable.get() < 0)
         return FileResult::failure(fileErrorText(errno));
+    struct stat same;
+    if (::fstat(writable.get(), &same) != 0 || same.st_dev != info.st_dev || same.st_ino != info.st_ino)
+        return FileResult::failure(fileErrorText(EAGAIN));
     writable.reset();
 
     QByteArray buffer(AdventureRecordSize, Qt::Uninitialized);
