@@ -163,10 +163,11 @@ void TestRecovery::aCopyIsWrittenOnlyAfterADelay()
     window.show();
     auto *keeper = new TRecoveryKeeper(&window, m_home->filePath(QStringLiteral("data/OVIK/recovery")));
     QVERIFY(window.openAdventureFile(m_file));
-    window.setModified(false);
-    QTest::qWait(100);
+    // A file just opened counts as unsaved work, but holds nothing to recover.
+    QVERIFY(window.isModified());
+    QTest::qWait(2500);
     keeper->flush();
-    QVERIFY2(!QFile::exists(keeper->copyPath()), "nothing to keep while nothing is unsaved");
+    QVERIFY2(!QFile::exists(keeper->copyPath()), "no copy of what the file already holds");
     QElapsedTimer clock;
     clock.start();
     window.EditAuthor->setText(QStringLiteral("A"));

@@ -4,6 +4,7 @@
 #include "ovikmain.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,8 +73,17 @@ void TRecoveryKeeper::writeCopy()
         return;
     // A copy of the record is all the window's thread does (a few µs).
     const QByteArray bytes = copyBytes(m_window->adventure(), m_window->document()->nativeFileName());
+    const DiskState onDisk = m_window->document()->diskState();
     const QString path = m_copyPath;
-    m_writer.start([bytes, path] {
+    m_writer.start([bytes, onDisk, path] {
+        // A file just opened counts as unsaved work, but its bytes are the
+        // file's own: there is nothing to recover.
+        const QByteArray record = bytes.right(AdventureRecordSize);
+        if (onDisk.exists && onDisk.size == AdventureRecordSize
+            && QCryptographicHash::hash(record, QCryptographicHash::Sha256) == onDisk.hash) {
+            QFile::remove(path);
+            return;
+        }
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
             file.commit();
