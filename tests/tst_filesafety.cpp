@@ -436,6 +436,11 @@ void TestFileSafety::saveAsksWhenTheFileChangedElsewhere()
         answers.seen.clear();
         QVERIFY(window->BtnSaveClick());
         QCOMPARE(answers.seen, QStringList());
+        // Nor when the file has gone: there is nothing to overwrite.
+        QVERIFY(QFile::remove(window->adventureFileName()));
+        QVERIFY(window->BtnSaveClick());
+        QCOMPARE(answers.seen, QStringList());
+        QVERIFY(QFile::exists(window->adventureFileName()));
     }
 }
 

@@ -239,12 +239,12 @@ TOvikMain::OverwriteAnswer TOvikMain::askBeforeOverwritingChanges()
     if (!known.exists)
         return OverwriteAnswer::Overwrite;
     const DiskState now = readDiskState(m_document->nativeFileName(), known);
-    if (now == known)
+    // A file that has gone holds nothing to overwrite: the save makes it again.
+    if (now == known || !now.exists)
         return OverwriteAnswer::Overwrite;
-    const QString what = now.exists ? QStringLiteral("was changed by another program")
-                                    : QStringLiteral("was moved or deleted by another program");
-    switch (MessageDialog(QStringLiteral("The file %1 %2 since it was opened or last saved here. Overwrite it?")
-                              .arg(m_document->fileName(), what),
+    switch (MessageDialog(QStringLiteral("The file %1 was changed by another program since it was opened or last "
+                                         "saved here. Overwrite it?")
+                              .arg(m_document->fileName()),
                           QStringLiteral("Question"), QStringLiteral("&Overwrite"), QStringLiteral("Save &as..."),
                           QStringLiteral("Cancel"), 32, 1, this)) {
     case 1:
