@@ -272,6 +272,8 @@ private:
     void refreshPanel();
     void showRearrangedLevels(const TStep &step, int firstLevel, bool undone);
     std::optional<int> levelCountForManagement();
+    // Insert and Duplicate need a free place; a full adventure is refused with a message.
+    bool roomForAnotherLevel();
     void levelError(const QString &message);
     void showLevelsPanelIfWanted(bool open);
 

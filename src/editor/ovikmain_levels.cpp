@@ -172,13 +172,18 @@ std::optional<int> TOvikMain::levelCountForManagement()
     return *count;
 }
 
-void TOvikMain::LevelInsert1Click()
+bool TOvikMain::roomForAnotherLevel()
 {
     const std::optional<int> count = levelCountForManagement();
-    if (!count)
+    if (count && *count == LevelCount)
+        levelError(QStringLiteral("The adventure already holds 100 levels: there is no room for another."));
+    return count && *count < LevelCount;
+}
+
+void TOvikMain::LevelInsert1Click()
+{
+    if (!roomForAnotherLevel())
         return;
-    if (*count == LevelCount)
-        return levelError(QStringLiteral("The adventure already holds 100 levels: there is no room for another."));
     const int place = CurrentLevel + 1;
     TStep step;
     step.name = QStringLiteral("Insert empty level");
@@ -188,11 +193,8 @@ void TOvikMain::LevelInsert1Click()
 
 void TOvikMain::LevelDuplicate1Click()
 {
-    const std::optional<int> count = levelCountForManagement();
-    if (!count)
+    if (!roomForAnotherLevel())
         return;
-    if (*count == LevelCount)
-        return levelError(QStringLiteral("The adventure already holds 100 levels: there is no room for another."));
     const int original = CurrentLevel + 1;
     TStep step;
     step.name = QStringLiteral("Duplicate level");

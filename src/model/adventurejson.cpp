@@ -122,6 +122,22 @@ public:
         return false;
     }
 
+    // The document's top object, when it holds the wanted form; the other
+    // form is named as what it is.
+    bool rootOfForm(const QJsonDocument &document, const QString &wanted, const QString &other, const QString &otherIs,
+                    QJsonObject &root)
+    {
+        if (!document.isObject())
+            return fail("document", QStringLiteral("expected an object"));
+        root = document.object();
+        const QString format = root.value("format").toString();
+        if (format == other)
+            return fail("format", otherIs);
+        if (format != wanted)
+            return fail("format", QStringLiteral("expected \"%1\"").arg(wanted));
+        return true;
+    }
+
     // A key the form does not know is refused: a mistyped key would
     // otherwise leave its field at 0 without a word.
     bool onlyKnownKeys(const QJsonObject &o, const QString &path, const QStringList &known)
@@ -389,14 +405,10 @@ bool adventureFromJson(const QJsonDocument &document, TAdventure &adventure, QSt
             *error = reader.error;
         return ok;
     };
-    if (!document.isObject())
-        return done(reader.fail("document", QStringLiteral("expected an object")));
-    const QJsonObject root = document.object();
-    if (root.value("format").toString() == LevelFormat)
-        return done(reader.fail("format", QStringLiteral("this is one level, not a whole adventure")));
-    if (root.value("format").toString() != AdventureFormat)
-        return done(reader.fail("format", QStringLiteral("expected \"ovik-adventure\"")));
-    if (!reader.onlyKnownKeys(root, "", AdventureKeys))
+    QJsonObject root;
+    if (!reader.rootOfForm(document, AdventureFormat, LevelFormat,
+                           QStringLiteral("this is one level, not a whole adventure"), root)
+        || !reader.onlyKnownKeys(root, "", AdventureKeys))
         return done(false);
     qint64 version = 0, count = 0;
     if (!reader.integer(root, "", "version", FormatVersion, FormatVersion, version))
@@ -580,15 +592,11 @@ bool levelFromJsonText(const QByteArray &text, TLevel &level, LevelValues values
             *error = reader.error;
         return ok;
     };
-    if (!document.isObject())
-        return done(reader.fail("document", QStringLiteral("expected an object")));
-    const QJsonObject root = document.object();
-    if (root.value("format").toString() == AdventureFormat)
-        return done(reader.fail("format", QStringLiteral("this is a whole adventure, not one level")));
-    if (root.value("format").toString() != LevelFormat)
-        return done(reader.fail("format", QStringLiteral("expected \"ovik-level\"")));
+    QJsonObject root;
     qint64 version = 0;
-    if (!reader.onlyKnownKeys(root, "", LevelDocumentKeys) || !reader.integer(root, "", "version", FormatVersion, FormatVersion, version)
+    if (!reader.rootOfForm(document, LevelFormat, AdventureFormat,
+                           QStringLiteral("this is a whole adventure, not one level"), root)
+        || !reader.onlyKnownKeys(root, "", LevelDocumentKeys) || !reader.integer(root, "", "version", FormatVersion, FormatVersion, version)
         || !reader.level(root.value("level"), "level", level, 0))
         return done(false);
     if (values == LevelValues::Editor) {
