@@ -2,6 +2,7 @@
 // file-size limits, names that are not text, writers killed mid-save, and
 // changes made to the open file by other programs.
 #include "adventurefile.h"
+#include "filewriter.h"
 #include "toolrun.h"
 #include "windowfixture.h"
 
@@ -272,8 +273,12 @@ void TestFileSafety::aFolderWhereNothingCanBeMadeIsWrittenInPlace()
     const QString file = folder + QStringLiteral("/in.zdv");
     QVERIFY(SaveAdventureFile(file, *validAdventure(1)).ok);
     const QByteArray native = QFile::encodeName(file);
+    // The old bytes are kept in the user's own folder while the file is written.
+    const QString backups = path("backups");
+    QVERIFY(QDir().mkpath(backups));
     if (::geteuid() == 0) {
         QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+        QCOMPARE(::chown(QFile::encodeName(backups).constData(), 65534, 65534), 0);
         QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
     }
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
@@ -284,7 +289,9 @@ void TestFileSafety::aFolderWhereNothingCanBeMadeIsWrittenInPlace()
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(3);
         const bool inPlace = saveWayFor(native) == SaveWay::InPlace;
-        ::_exit(inPlace && SaveAdventureFile(native, *changed).ok ? 0 : 1);
+        WriteOptions options;
+        options.backupFolder = QFile::encodeName(backups);
+        ::_exit(inPlace && SaveAdventureFile(native, *changed, options).ok ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -293,18 +300,22 @@ void TestFileSafety::aFolderWhereNothingCanBeMadeIsWrittenInPlace()
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(statOf(file).st_ino, inode);
     QCOMPARE(fileBytes(file), recordBytes(*changed));
+    QCOMPARE(entriesIn(backups), 0);
 }
 
 void TestFileSafety::fileSizeLimitIsAnErrorNotAnEnd_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::newRow("ovik-tool") << "tool";
-    QTest::newRow("editor") << "editor";
+    QTest::addColumn<QString>("message");
+    // The tool names the cause; the editor's error box keeps the platform's text.
+    QTest::newRow("ovik-tool") << "tool" << "limit.zdv: file size limit exceeded";
+    QTest::newRow("editor") << "editor" << QStringLiteral("I/O error %1").arg(EFBIG);
 }
 
 void TestFileSafety::fileSizeLimitIsAnErrorNotAnEnd()
 {
     QFETCH(QString, program);
+    QFETCH(QString, message);
     const QString file = path("limit.zdv");
     QVERIFY(SaveAdventureFile(file, *validAdventure(2)).ok);
     const QByteArray before = fileBytes(file);
@@ -325,7 +336,7 @@ void TestFileSafety::fileSizeLimitIsAnErrorNotAnEnd()
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     const QString said = QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError());
-    QVERIFY2(said.contains(QStringLiteral("I/O error %1").arg(EFBIG)), qPrintable(said));
+    QVERIFY2(said.contains(message), qPrintable(said));
     if (program == "tool")
         QCOMPARE(child.exitCode(), 2);
     else

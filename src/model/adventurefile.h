@@ -8,11 +8,22 @@
 struct FileResult {
     bool ok = true;
     QString error;
-    static FileResult failure(const QString &text) { return {false, text}; }
+    // The system's error number behind the failure, 0 for a refusal of ours.
+    int systemError = 0;
+    // The target no longer held what the writer was told it holds: another
+    // program changed it, and nothing was written.
+    bool changedElsewhere = false;
+    static FileResult failure(const QString &text) { return {false, text, 0, false}; }
+    static FileResult systemFailure(int error);
 };
 
 // The text the platform gives for a system error number.
 QString fileErrorText(int systemError);
+// The same failure as a person reads it on a terminal or in the status bar:
+// the cause in words ("No space left on device", "is a folder", "file size
+// limit exceeded"), for messages that are not the editor's error box.
+QString systemErrorDescription(int systemError);
+QString describeFailure(const FileResult &result);
 
 // File names are kept as the bytes the file system holds (a name need not be
 // UTF-8). A name shown as text maps to its bytes with QFile::encodeName; a
@@ -29,18 +40,11 @@ extern const QString InexactFileNameError;
 FileResult LoadAdventureFile(const QByteArray &nativePath, TAdventure &adventure);
 FileResult LoadAdventureFile(const QString &path, TAdventure &adventure);
 
-// Writes the record whole. A new file, or one this user may replace, is
-// written beside the old one and renamed over it once every byte is on disk,
-// keeping its mode, owner and group; a file with several names (hard links),
-// one owned by another user that this user cannot give back, or one in a
-// folder where no new file can be made, is written in place instead. The
-// target, when it exists, must be an ordinary file (links are followed).
+struct WriteOptions;
+// Writes the record whole through writeFileSafely (filewriter.h).
 FileResult SaveAdventureFile(const QByteArray &nativePath, const TAdventure &adventure);
+FileResult SaveAdventureFile(const QByteArray &nativePath, const TAdventure &adventure, const WriteOptions &options);
 FileResult SaveAdventureFile(const QString &path, const TAdventure &adventure);
-
-// Which of the two ways a save would take; for tests and notes.
-enum class SaveWay { Replace, InPlace };
-SaveWay saveWayFor(const QByteArray &nativePath);
 
 // What a file on disk was when it was last read or written, to tell whether
 // another program has changed it since.
@@ -50,6 +54,15 @@ struct DiskState {
     qint64 modifiedNs = 0;
     quint64 inode = 0;
     QByteArray hash; // of the whole file's bytes
+    // What a state read long ago and kept elsewhere is compared by: a file
+    // whose state is unknown equals nothing.
+    static DiskState unknown()
+    {
+        DiskState state;
+        state.exists = true;
+        state.size = -1;
+        return state;
+    }
     bool operator==(const DiskState &other) const
     {
         return exists == other.exists && size == other.size && hash == other.hash;
@@ -66,4 +79,8 @@ void ignoreFileSizeSignal();
 
 // Reads a whole ordinary file of at most limit bytes (text inputs such as
 // JSON); anything else is refused with a reason.
-bool readLimitedFile(const QString &path, qint64 limit, QByteArray &bytes, QString *error);
+bool readLimitedFile(const QByteArray &nativePath, qint64 limit, QByteArray &bytes, QString *error);
+
+// A name given relative to the working folder, made absolute by its bytes, so
+// that it names the same file whatever the working folder is later.
+QByteArray absoluteFileName(const QByteArray &nativePath);

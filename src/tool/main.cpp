@@ -2,6 +2,7 @@
 #include "toolcommands.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
@@ -25,10 +26,16 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("ovik-tool"));
+    QByteArrayList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = runTool(QCoreApplication::arguments(), {out, err});
+    QFile binaryOut;
+    binaryOut.open(stdout, QIODevice::WriteOnly);
+    const int status = runTool(toolArguments(arguments), {out, err, &binaryOut});
     out.flush();
+    binaryOut.flush();
     err.flush();
     return status;
 }

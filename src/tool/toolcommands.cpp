@@ -2,6 +2,7 @@
 
 #include "adventurefile.h"
 #include "adventurejson.h"
+#include "filewriter.h"
 #include "codepage.h"
 #include "contactsheet.h"
 #include "thumbnail.h"
@@ -9,12 +10,22 @@
 #include "sampleadventure.h"
 #include "savechecks.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QSaveFile>
+#include <QHash>
 #include <memory>
 
 namespace {
+
+QHash<QString, QByteArray> &argumentBytes()
+{
+    static QHash<QString, QByteArray> table;
+    return table;
+}
+
+// A file named on the command line, as people read it.
+QString shown(const QString &argument) { return QFile::decodeName(nativeArgument(argument)); }
 
 struct Parsed {
     bool ok = false;
@@ -54,20 +65,43 @@ std::unique_ptr<TAdventure> newRecord()
 
 bool load(const QString &path, TAdventure &adventure, ToolStreams io)
 {
-    const FileResult result = LoadAdventureFile(path, adventure);
+    const FileResult result = LoadAdventureFile(nativeArgument(path), adventure);
     if (!result.ok)
-        io.err << path << ": " << result.error << "\n";
+        io.err << shown(path) << ": " << result.error << "\n";
     return result.ok;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes, ToolStreams io)
+// Every output goes through the editor's own safe writer; "-" is standard
+// output.
+bool writeOutput(const QString &path, const QByteArray &bytes, bool text, ToolStreams io)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        io.err << path << ": " << file.errorString() << "\n";
+    if (path == QLatin1String("-")) {
+        if (text) {
+            io.out << QString::fromUtf8(bytes);
+            return true;
+        }
+        io.out.flush();
+        if (io.binaryOut && io.binaryOut->write(bytes) == bytes.size())
+            return true;
+        io.err << "-: standard output cannot be written\n";
         return false;
     }
-    return true;
+    const FileResult result = writeFileSafely(nativeArgument(path), bytes);
+    if (!result.ok)
+        io.err << shown(path) << ": " << describeFailure(result) << "\n";
+    return result.ok;
+}
+
+bool writePicture(const QString &path, const QImage &picture, ToolStreams io)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        io.err << shown(path) << ": the picture could not be made\n";
+        return false;
+    }
+    return writeOutput(path, bytes, false, io);
 }
 
 // JSON input, never more than the limit: reading a device or a huge file
@@ -75,8 +109,8 @@ bool writeFile(const QString &path, const QByteArray &bytes, ToolStreams io)
 bool readJsonInput(const QString &path, QByteArray &text, ToolStreams io)
 {
     QString error;
-    if (!readLimitedFile(path, JsonInputLimit, text, &error)) {
-        io.err << path << ": " << error << "\n";
+    if (!readLimitedFile(nativeArgument(path), JsonInputLimit, text, &error)) {
+        io.err << shown(path) << ": " << error << "\n";
         return false;
     }
     return true;
@@ -84,10 +118,7 @@ bool readJsonInput(const QString &path, QByteArray &text, ToolStreams io)
 
 bool saveRecord(const QString &path, const TAdventure &adventure, ToolStreams io)
 {
-    const FileResult result = SaveAdventureFile(path, adventure);
-    if (!result.ok)
-        io.err << path << ": " << result.error << "\n";
-    return result.ok;
+    return writeOutput(path, QByteArray(reinterpret_cast<const char *>(&adventure), AdventureRecordSize), false, io);
 }
 
 std::optional<int> levelNumber(const QCommandLineParser &parser, const QString &option, ToolStreams io)
@@ -155,14 +186,14 @@ int runCheck(const QStringList &arguments, ToolStreams io)
     int status = ToolExit::Ok;
     auto adventure = newRecord();
     for (const QString &path : parser.positionalArguments()) {
-        const FileResult loaded = LoadAdventureFile(path, *adventure);
+        const FileResult loaded = LoadAdventureFile(nativeArgument(path), *adventure);
         if (!loaded.ok) {
-            io.out << path << ": " << loaded.error << "\n";
+            io.out << shown(path) << ": " << loaded.error << "\n";
             status = ToolExit::Usage;
             continue;
         }
         const QString failure = saveCheckFailure(*adventure, adventure->Title.Length == 0, adventure->LastLevelIndex + 1);
-        io.out << path << ": " << (failure.isEmpty() ? QStringLiteral("OK") : failure) << "\n";
+        io.out << shown(path) << ": " << (failure.isEmpty() ? QStringLiteral("OK") : failure) << "\n";
         if (!failure.isEmpty() && status == ToolExit::Ok)
             status = ToolExit::CheckFailed;
     }
@@ -230,7 +261,7 @@ int runExport(const QStringList &arguments, ToolStreams io)
         io.out << QString::fromUtf8(json);
         return ToolExit::Ok;
     }
-    return writeFile(parser.value(output), json, io) ? ToolExit::Ok : ToolExit::Usage;
+    return writeOutput(parser.value(output), json, true, io) ? ToolExit::Ok : ToolExit::Usage;
 }
 
 int runImport(const QStringList &arguments, ToolStreams io)
@@ -268,12 +299,12 @@ int runImport(const QStringList &arguments, ToolStreams io)
             return ToolExit::Usage;
         TLevel level{};
         if (!levelFromJsonText(text, level, LevelValues::File, &error)) {
-            io.err << inputPath << ": " << error << "\n";
+            io.err << shown(inputPath) << ": " << error << "\n";
             return ToolExit::Usage;
         }
         levelAt(*adventure, *only) = level;
     } else if (!adventureFromJsonText(text, *adventure, &error)) {
-        io.err << inputPath << ": " << error << "\n";
+        io.err << shown(inputPath) << ": " << error << "\n";
         return ToolExit::Usage;
     }
     return saveRecord(parser.value(output), *adventure, io) ? ToolExit::Ok : ToolExit::Usage;
@@ -314,12 +345,7 @@ int runRender(const QStringList &arguments, ToolStreams io)
                            : contactSheet(*adventure, adventure->LastLevelIndex + 1);
     if (!level && scale > 1)
         picture = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QSaveFile file(parser.value(output));
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-        io.err << parser.value(output) << ": " << file.errorString() << "\n";
-        return ToolExit::Usage;
-    }
-    return ToolExit::Ok;
+    return writePicture(parser.value(output), picture, io) ? ToolExit::Ok : ToolExit::Usage;
 }
 
 int runThumbnail(const QStringList &arguments, ToolStreams io)
@@ -344,12 +370,7 @@ int runThumbnail(const QStringList &arguments, ToolStreams io)
     auto adventure = newRecord();
     if (!load(positional[0], *adventure, io))
         return ToolExit::Usage;
-    QSaveFile file(positional[1]);
-    if (!file.open(QIODevice::WriteOnly) || !adventureThumbnail(*adventure, size).save(&file, "PNG") || !file.commit()) {
-        io.err << positional[1] << ": " << file.errorString() << "\n";
-        return ToolExit::Usage;
-    }
-    return ToolExit::Ok;
+    return writePicture(positional[1], adventureThumbnail(*adventure, size), io) ? ToolExit::Ok : ToolExit::Usage;
 }
 
 bool commandDraws(const QString &command)
@@ -378,6 +399,30 @@ int runNew(const QStringList &arguments, ToolStreams io)
     else
         makeNewAdventure(*adventure);
     return saveRecord(parser.value(output), *adventure, io) ? ToolExit::Ok : ToolExit::Usage;
+}
+
+QStringList toolArguments(const QByteArrayList &arguments)
+{
+    QStringList text;
+    for (const QByteArray &argument : arguments) {
+        const QString decoded = QFile::decodeName(argument);
+        if (QFile::encodeName(decoded) == argument) {
+            text << decoded;
+            continue;
+        }
+        // "--output=NAME" keeps its option; only the name stands in.
+        const qsizetype equals = argument.startsWith("--") ? argument.indexOf('=') : -1;
+        const QString standIn = QStringLiteral("\uF8FF%1\uF8FF").arg(argumentBytes().size());
+        argumentBytes().insert(standIn, equals > 0 ? argument.mid(equals + 1) : argument);
+        text << (equals > 0 ? QString::fromLatin1(argument.left(equals + 1)) + standIn : standIn);
+    }
+    return text;
+}
+
+QByteArray nativeArgument(const QString &argument)
+{
+    const auto found = argumentBytes().constFind(argument);
+    return found != argumentBytes().constEnd() ? *found : QFile::encodeName(argument);
 }
 
 int runTool(const QStringList &arguments, ToolStreams io)

@@ -13,7 +13,15 @@ constexpr int Usage = 2; // bad usage or a file that cannot be read
 struct ToolStreams {
     QTextStream &out;
     QTextStream &err;
+    // Where "-o -" writes pictures; text goes to out.
+    QIODevice *binaryOut = nullptr;
 };
+
+// The program's arguments as the bytes it was given: names that are not
+// text become stand-ins that the parser passes through untouched, and
+// nativeArgument() gives a name's bytes back.
+QStringList toolArguments(const QByteArrayList &arguments);
+QByteArray nativeArgument(const QString &argument);
 
 int runCheck(const QStringList &arguments, ToolStreams io);
 int runInfo(const QStringList &arguments, ToolStreams io);

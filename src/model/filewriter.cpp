@@ -1,0 +1,488 @@
+#include "filewriter.h"
+
+#include "posixfile.h"
+#include "privatefiles.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtEndian>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+using namespace posixfile;
+
+namespace filewritertesting {
+void (*stageReached)(WriteStage stage) = nullptr;
+}
+
+namespace {
+
+void reach(WriteStage stage)
+{
+    if (filewritertesting::stageReached)
+        filewritertesting::stageReached(stage);
+}
+
+// Our names: short, so that a target of any length the file system allows
+// can still be saved, and carrying the writer's process number, so that
+// leftovers are removed only once their writer has gone.
+const QByteArray TemporaryPrefix = QByteArrayLiteral(".ovik");
+const QByteArray FolderBackupPrefix = QByteArrayLiteral(".ovikb");
+const QByteArray BackupPrefix = QByteArrayLiteral("b");
+const QByteArray BackupMagic = QByteArrayLiteral("OVIK in-place backup 1\n");
+constexpr int HashSize = 32;
+
+QByteArray sha256(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
+
+// The process number in one of our names (PREFIX<pid>.XXXXXX), or 0.
+qint64 writerOf(const QByteArray &name, const QByteArray &prefix)
+{
+    if (!name.startsWith(prefix))
+        return 0;
+    const qsizetype dot = name.indexOf('.', prefix.size());
+    if (dot <= prefix.size() || name.size() - dot - 1 != 6)
+        return 0;
+    bool ok = false;
+    const qint64 pid = name.mid(prefix.size(), dot - prefix.size()).toLongLong(&ok);
+    return ok ? pid : 0;
+}
+
+QList<InterruptedWrite> interruptedWritesIn(const QByteArray &folder, const QByteArray &prefix);
+
+QByteArray ourName(const QByteArray &prefix) { return prefix + QByteArray::number(qint64(::getpid())) + ".XXXXXX"; }
+
+// The file a write goes to: links followed to the file itself.
+struct Target {
+    QByteArray path;
+    bool exists = false;
+    struct stat info {};
+    int error = 0;
+    FileResult refusal;
+};
+
+Target resolveTarget(const QByteArray &nativePath)
+{
+    Target target;
+    target.path = absoluteFileName(nativePath);
+    if (::stat(nativePath.constData(), &target.info) == 0) {
+        target.exists = true;
+        if (!S_ISREG(target.info.st_mode)) {
+            target.refusal = notOrdinaryFile(target.info.st_mode);
+            return target;
+        }
+        if (char *real = ::realpath(nativePath.constData(), nullptr)) {
+            target.path = QByteArray(real);
+            std::free(real);
+        }
+        return target;
+    }
+    if (errno != ENOENT) {
+        target.error = errno;
+        return target;
+    }
+    // A link to a file not there yet: the new file goes where it points.
+    struct stat link;
+    if (::lstat(nativePath.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char buffer[4096];
+        const ssize_t length = ::readlink(nativePath.constData(), buffer, sizeof buffer - 1);
+        if (length > 0) {
+            const QByteArray pointed(buffer, int(length));
+            target.path = pointed.startsWith('/') ? pointed : folderOf(target.path) + '/' + pointed;
+        }
+    }
+    return target;
+}
+
+bool canCreateIn(const QByteArray &folder) { return ::access(folder.constData(), W_OK | X_OK) == 0; }
+
+SaveWay wayFor(const Target &target)
+{
+    if (!target.exists)
+        return SaveWay::Replace;
+    const bool severalNames = target.info.st_nlink > 1;
+    // Only root may give a file back to another owner.
+    const bool ownerKept = target.info.st_uid == ::geteuid() || ::geteuid() == 0;
+    if (severalNames || !ownerKept || !canCreateIn(folderOf(target.path)))
+        return SaveWay::InPlace;
+    return SaveWay::Replace;
+}
+
+bool stillAsExpected(const Target &target, const WriteOptions &options)
+{
+    if (!options.expected)
+        return true;
+    const DiskState now = readDiskState(target.path, *options.expected);
+    // A file that has gone holds nothing to overwrite.
+    return !now.exists || now == *options.expected;
+}
+
+FileResult changedElsewhere()
+{
+    FileResult result = FileResult::failure(QStringLiteral("The file was changed by another program"));
+    result.changedElsewhere = true;
+    return result;
+}
+
+// Copies every extended attribute (POSIX ACLs are kept as such attributes)
+// from the old file to the new one; false when any cannot be copied.
+bool copyExtendedAttributes(const QByteArray &from, int to)
+{
+    Descriptor source(::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (source.get() < 0)
+        return false;
+    const ssize_t listed = ::flistxattr(source.get(), nullptr, 0);
+    if (listed < 0)
+        return errno == ENOTSUP;
+    QByteArray names(listed, '\0');
+    const ssize_t got = ::flistxattr(source.get(), names.data(), size_t(names.size()));
+    if (got < 0)
+        return false;
+    names.truncate(got);
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t size = ::fgetxattr(source.get(), name.constData(), nullptr, 0);
+        if (size < 0)
+            return false;
+        QByteArray value(size, '\0');
+        const ssize_t read = ::fgetxattr(source.get(), name.constData(), value.data(), size_t(value.size()));
+        if (read < 0 || ::fsetxattr(to, name.constData(), value.constData(), size_t(read), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+struct Replaced {
+    FileResult result;
+    bool fallBackInPlace = false;
+};
+
+Replaced writeAndReplace(const Target &target, const QByteArray &bytes, const WriteOptions &options)
+{
+    const QByteArray folder = folderOf(target.path);
+    QByteArray temporary = folder + '/' + ourName(TemporaryPrefix);
+    Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0)
+        return {FileResult::systemFailure(errno), false};
+    const auto fail = [&](int error) {
+        ::unlink(temporary.constData());
+        return Replaced{FileResult::systemFailure(error), false};
+    };
+    int error = 0;
+    if (!writeFully(fd.get(), bytes.constData(), bytes.size(), error))
+        return fail(error);
+    if (target.exists) {
+        // The file keeps its owner, group and mode (setgid included), then
+        // its ACL, which also narrows the group bits back to what they were.
+        if (::fchown(fd.get(), target.info.st_uid, target.info.st_gid) != 0 && errno != EPERM)
+            return fail(errno);
+        if (::fchmod(fd.get(), target.info.st_mode & 07777) != 0)
+            return fail(errno);
+        if (!copyExtendedAttributes(target.path, fd.get())) {
+            // Never a copy with less protection or fewer attributes: the
+            // old file is written in place instead.
+            ::unlink(temporary.constData());
+            return {{}, true};
+        }
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (::fchmod(fd.get(), 0666 & ~mask) != 0)
+            return fail(errno);
+    }
+    if (::fsync(fd.get()) != 0)
+        return fail(errno);
+    fd.reset();
+    reach(WriteStage::TemporaryWritten);
+    // The last look before the rename: what another program wrote since the
+    // caller's look is not overwritten.
+    if (!stillAsExpected(target, options)) {
+        ::unlink(temporary.constData());
+        return {changedElsewhere(), false};
+    }
+    if (::rename(temporary.constData(), target.path.constData()) != 0)
+        return fail(errno);
+    reach(WriteStage::Replaced);
+    syncFolder(folder);
+    return {};
+}
+
+// The backup an in-place write makes first: the target's name, a hash of
+// the bytes about to be written, the old bytes, and a hash of all of it.
+QByteArray backupBytes(const QByteArray &targetPath, const QByteArray &newBytes, const QByteArray &oldBytes)
+{
+    QByteArray bytes = BackupMagic;
+    const quint32 length = qToLittleEndian(quint32(targetPath.size()));
+    bytes.append(reinterpret_cast<const char *>(&length), sizeof length);
+    bytes.append(targetPath);
+    bytes.append(sha256(newBytes));
+    bytes.append(oldBytes);
+    bytes.append(sha256(bytes));
+    return bytes;
+}
+
+struct Backup {
+    QByteArray targetPath;
+    QByteArray newHash;
+    QByteArray oldBytes;
+};
+
+bool parseBackup(const QByteArray &bytes, Backup &backup)
+{
+    const qsizetype header = BackupMagic.size() + 4;
+    if (!bytes.startsWith(BackupMagic) || bytes.size() < header + 2 * HashSize)
+        return false;
+    if (sha256(QByteArrayView(bytes).first(bytes.size() - HashSize)) != bytes.right(HashSize))
+        return false;
+    quint32 length = 0;
+    std::memcpy(&length, bytes.constData() + BackupMagic.size(), sizeof length);
+    length = qFromLittleEndian(length);
+    if (qsizetype(length) > bytes.size() - header - 2 * HashSize)
+        return false;
+    backup.targetPath = bytes.mid(header, length);
+    backup.newHash = bytes.mid(header + length, HashSize);
+    backup.oldBytes = bytes.mid(header + length + HashSize, bytes.size() - header - length - 2 * HashSize);
+    return true;
+}
+
+// Writes the backup into folder under a new name; answers its path.
+FileResult writeBackup(const QByteArray &folder, const QByteArray &prefix, const QByteArray &content,
+                       QByteArray &path)
+{
+    path = folder + '/' + ourName(prefix);
+    Descriptor fd(::mkostemp(path.data(), O_CLOEXEC));
+    if (fd.get() < 0)
+        return FileResult::systemFailure(errno);
+    int error = 0;
+    if (!writeFully(fd.get(), content.constData(), content.size(), error)
+        || (::fsync(fd.get()) != 0 && (error = errno))) {
+        ::unlink(path.constData());
+        return FileResult::systemFailure(error);
+    }
+    syncFolder(folder);
+    return {};
+}
+
+// Whether the file system and the file-size limit leave room for size bytes
+// where fd is, a file now holding already bytes.
+int roomFor(int fd, qint64 size, qint64 already)
+{
+    struct rlimit limit;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur)
+        return EFBIG;
+    struct statvfs space;
+    if (size > already && ::fstatvfs(fd, &space) == 0) {
+        const quint64 free = quint64(::geteuid() == 0 ? space.f_bfree : space.f_bavail) * space.f_frsize;
+        if (quint64(size - already) > free)
+            return ENOSPC;
+    }
+    return 0;
+}
+
+FileResult writeInPlace(const Target &target, const QByteArray &bytes, const WriteOptions &options)
+{
+    Descriptor fd(::open(target.path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        return FileResult::systemFailure(errno);
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0)
+        return FileResult::systemFailure(errno);
+    if (!S_ISREG(info.st_mode))
+        return notOrdinaryFile(info.st_mode);
+    QByteArray old(qsizetype(info.st_size), Qt::Uninitialized);
+    qint64 total = 0;
+    int error = 0;
+    if (!readFully(fd.get(), old.data(), old.size(), total, error))
+        return FileResult::systemFailure(error);
+    old.truncate(qsizetype(total));
+    if (const int room = roomFor(fd.get(), bytes.size(), old.size()))
+        return FileResult::systemFailure(room);
+
+    // The old bytes are kept before a single one is overwritten.
+    const QByteArray content = backupBytes(target.path, bytes, old);
+    QByteArray backup;
+    const QByteArray folder = options.backupFolder.isEmpty() ? defaultBackupFolder() : options.backupFolder;
+    FileResult kept = makePrivateFolder(folder);
+    if (kept.ok)
+        kept = writeBackup(folder, BackupPrefix, content, backup);
+    if (!kept.ok && !writeBackup(folderOf(target.path), FolderBackupPrefix, content, backup).ok)
+        return kept;
+    reach(WriteStage::BackupWritten);
+    if (!stillAsExpected(target, options)) {
+        ::unlink(backup.constData());
+        return changedElsewhere();
+    }
+
+    const qsizetype half = bytes.size() / 2;
+    bool written = writeFullyAt(fd.get(), bytes.constData(), half, 0, error);
+    if (written) {
+        reach(WriteStage::InPlaceHalfWritten);
+        written = writeFullyAt(fd.get(), bytes.constData() + half, bytes.size() - half, half, error)
+                  && ((::ftruncate(fd.get(), bytes.size()) == 0 && ::fsync(fd.get()) == 0) || (error = errno, false));
+    }
+    if (!written) {
+        // Put the old bytes back; the backup stays only if that fails too.
+        int ignored = 0;
+        if (writeFullyAt(fd.get(), old.constData(), old.size(), 0, ignored) && ::ftruncate(fd.get(), old.size()) == 0
+            && ::fsync(fd.get()) == 0) {
+            ::unlink(backup.constData());
+            return FileResult::systemFailure(error);
+        }
+        FileResult failed = FileResult::systemFailure(error);
+        failed.error += QStringLiteral("; the file's earlier content is kept in %1").arg(QFile::decodeName(backup));
+        return failed;
+    }
+    ::unlink(backup.constData());
+    return {};
+}
+
+void removeStaleBackupsOf(const QByteArray &targetPath, const QByteArray &folder, const QByteArray &prefix)
+{
+    for (const InterruptedWrite &write : interruptedWritesIn(folder, prefix))
+        if (write.targetPath == targetPath)
+            discardInterruptedWrite(write);
+}
+
+} // namespace
+
+SaveWay saveWayFor(const QByteArray &nativePath) { return wayFor(resolveTarget(nativePath)); }
+
+FileResult writeFileSafely(const QByteArray &nativePath, const QByteArray &bytes, const WriteOptions &options)
+{
+    if (nativePath.isEmpty())
+        return FileResult::systemFailure(ENOENT);
+    const Target target = resolveTarget(nativePath);
+    if (!target.refusal.ok)
+        return target.refusal;
+    if (target.error != 0)
+        return FileResult::systemFailure(target.error);
+    const QByteArray folder = folderOf(target.path);
+    removeStrandedTemporaries(folder);
+    FileResult result;
+    bool inPlace = wayFor(target) == SaveWay::InPlace;
+    if (!inPlace) {
+        const Replaced replaced = writeAndReplace(target, bytes, options);
+        result = replaced.result;
+        inPlace = replaced.fallBackInPlace;
+    }
+    if (inPlace)
+        result = writeInPlace(target, bytes, options);
+    if (result.ok) {
+        // The file is whole again: backups of earlier writes that were
+        // interrupted have nothing left to put back.
+        removeStaleBackupsOf(target.path, options.backupFolder.isEmpty() ? defaultBackupFolder() : options.backupFolder,
+                             BackupPrefix);
+        removeStaleBackupsOf(target.path, folder, FolderBackupPrefix);
+    }
+    return result;
+}
+
+int removeStrandedTemporaries(const QByteArray &folder)
+{
+    int removed = 0;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    QByteArrayList names;
+    while (const dirent *entry = ::readdir(dir))
+        names.append(QByteArray(entry->d_name));
+    ::closedir(dir);
+    for (const QByteArray &name : names) {
+        const qint64 pid = writerOf(name, TemporaryPrefix);
+        struct stat info;
+        const QByteArray path = folder + '/' + name;
+        if (pid > 0 && processHasEnded(pid) && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)
+            && ::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    // Backups beside the file, of writes that ended whole or never began.
+    interruptedWritesIn(folder, FolderBackupPrefix);
+    return removed;
+}
+
+QList<InterruptedWrite> interruptedWrites(const QByteArray &folder)
+{
+    return interruptedWritesIn(folder, BackupPrefix) + interruptedWritesIn(folder, FolderBackupPrefix);
+}
+
+namespace {
+
+QList<InterruptedWrite> interruptedWritesIn(const QByteArray &folder, const QByteArray &prefix)
+{
+    QList<InterruptedWrite> writes;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return writes;
+    QByteArrayList names;
+    while (const dirent *entry = ::readdir(dir))
+        names.append(QByteArray(entry->d_name));
+    ::closedir(dir);
+    for (const QByteArray &name : names) {
+        const qint64 pid = prefix == BackupPrefix && name.startsWith(FolderBackupPrefix) ? 0 : writerOf(name, prefix);
+        if (pid == 0 || !processHasEnded(pid))
+            continue;
+        const QByteArray path = folder + '/' + name;
+        QByteArray bytes;
+        Backup backup;
+        if (!readPrivateFile(path, qint64(1) << 31, bytes).ok)
+            continue;
+        if (!parseBackup(bytes, backup)) {
+            // A backup cut short: the write it was made for never began.
+            if (bytes.startsWith(BackupMagic) || BackupMagic.startsWith(bytes))
+                ::unlink(path.constData());
+            continue;
+        }
+        InterruptedWrite write;
+        write.backupPath = path;
+        write.targetPath = backup.targetPath;
+        write.pid = pid;
+        Descriptor fd;
+        struct stat info;
+        QByteArray now;
+        if (!openOrdinaryFile(backup.targetPath, fd, info).ok) {
+            write.target = InterruptedWrite::Target::Gone;
+        } else {
+            now.resize(qsizetype(info.st_size));
+            qint64 total = 0;
+            int error = 0;
+            readFully(fd.get(), now.data(), now.size(), total, error);
+            now.truncate(qsizetype(total));
+            write.target = now == backup.oldBytes             ? InterruptedWrite::Target::HoldsOld
+                           : sha256(now) == backup.newHash ? InterruptedWrite::Target::HoldsNew
+                                                           : InterruptedWrite::Target::Torn;
+        }
+        if (write.target == InterruptedWrite::Target::HoldsOld || write.target == InterruptedWrite::Target::HoldsNew) {
+            ::unlink(path.constData());
+            continue;
+        }
+        writes.append(write);
+    }
+    return writes;
+}
+
+} // namespace
+
+FileResult restoreInterruptedWrite(const InterruptedWrite &write)
+{
+    QByteArray bytes;
+    Backup backup;
+    const FileResult read = readPrivateFile(write.backupPath, qint64(1) << 31, bytes);
+    if (!read.ok)
+        return read;
+    if (!parseBackup(bytes, backup))
+        return FileResult::failure(QStringLiteral("The backup is damaged"));
+    const FileResult written = writeFileSafely(backup.targetPath, backup.oldBytes);
+    if (written.ok)
+        ::unlink(write.backupPath.constData());
+    return written;
+}
+
+void discardInterruptedWrite(const InterruptedWrite &write) { ::unlink(write.backupPath.constData()); }
