@@ -1,3 +1,4 @@
+#include "adventurejson.h"
 // Speed of the editor's main operations, each beside the floor it is judged
 // against. Run: build/bench/ovik_bench (needs no display).
 #include "adventurefile.h"
@@ -446,6 +447,45 @@ void BM_ToolCheck1000Files(benchmark::State &state)
         benchmark::Counter(double(state.iterations()) * 1000, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ToolCheck1000Files)->Unit(benchmark::kMillisecond);
+
+// Strict JSON reading: a normal export, and hostile documents of the same
+// 4 MB limit that nest as deeply as the parser allows, or hold one huge
+// object of distinct keys.
+QByteArray hostileNestedArrays()
+{
+    QByteArray text = "[";
+    const QByteArray unit = QByteArray(1000, '[') + QByteArray(1000, ']');
+    while (text.size() + unit.size() + 2 < JsonInputLimit)
+        text += unit + ',';
+    text += "0]";
+    return text;
+}
+
+QByteArray hostileManyKeys()
+{
+    QByteArray text = "{";
+    for (int i = 0; text.size() + 24 < JsonInputLimit; ++i)
+        text += "\"k" + QByteArray::number(i) + "\":0,";
+    text += "\"end\":0}";
+    return text;
+}
+
+void BM_JsonImport(benchmark::State &state)
+{
+    const auto sample = std::make_unique<TAdventure>();
+    makeSampleAdventure(*sample);
+    const QByteArray text = state.range(0) == 0   ? adventureToJson(*sample).toJson(QJsonDocument::Indented)
+                            : state.range(0) == 1 ? hostileNestedArrays()
+                                                  : hostileManyKeys();
+    auto record = std::make_unique<TAdventure>();
+    for (auto _ : state) {
+        QString error;
+        benchmark::DoNotOptimize(adventureFromJsonText(text, *record, &error));
+    }
+    state.SetLabel(state.range(0) == 0 ? "normal export" : state.range(0) == 1 ? "4 MB nested arrays" : "4 MB of keys");
+    state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(BM_JsonImport)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2);
 
 } // namespace
 

@@ -457,24 +457,32 @@ void TestFileSafety::saveAsksWhenTheFileChangedElsewhere()
 
 void TestFileSafety::activationOffersToReload_data()
 {
+    QTest::addColumn<bool>("saved"); // saved once after opening, or only opened
     QTest::addColumn<bool>("unsaved");
     QTest::addColumn<int>("answer"); // 0: Enter, the default
     QTest::addColumn<bool>("reloads");
-    QTest::newRow("nothing unsaved, Enter") << false << 0 << true;
-    QTest::newRow("unsaved work, Enter keeps it") << true << 0 << false;
-    QTest::newRow("unsaved work, Reload") << true << 2 << true;
-    QTest::newRow("nothing unsaved, Keep") << false << 2 << false;
+    QTest::newRow("nothing unsaved, Enter") << true << false << 0 << true;
+    QTest::newRow("unsaved work, Enter keeps it") << true << true << 0 << false;
+    QTest::newRow("unsaved work, Reload") << true << true << 2 << true;
+    QTest::newRow("nothing unsaved, Keep") << true << false << 2 << false;
+    // Opening marks the adventure as unsaved work, but no byte differs
+    // from the file: nothing would be lost by reloading.
+    QTest::newRow("only opened, Enter") << false << false << 0 << true;
+    QTest::newRow("opened and edited, Enter keeps it") << false << true << 0 << false;
 }
 
 void TestFileSafety::activationOffersToReload()
 {
+    QFETCH(bool, saved);
     QFETCH(bool, unsaved);
     QFETCH(int, answer);
     QFETCH(bool, reloads);
     const QString file = path("outside.zdv");
     auto window = shownWindow();
     openCrafted(*window, file, *validAdventure(2));
-    QVERIFY(window->BtnSaveClick());
+    if (saved)
+        QVERIFY(window->BtnSaveClick());
+    QCOMPARE(window->isModified(), !saved);
     if (unsaved)
         typeText(window->EditAuthor, "Mine");
     auto theirs = validAdventure(5);
@@ -487,8 +495,12 @@ void TestFileSafety::activationOffersToReload()
         answers.key(Qt::Key_Return);
     QApplication::setActiveWindow(window.get());
     QTRY_COMPARE(answers.seen.size(), 1);
-    QVERIFY(answers.seen[0].startsWith(QStringLiteral("Question|The file %1 was changed by another program. Reload it "
-                                                      "from disk?").arg(file)));
+    QCOMPARE(answers.seen[0],
+             unsaved ? QStringLiteral("Question|The file %1 was changed by another program. Reload it from disk? "
+                                      "Reloading throws away your unsaved work.")
+                           .arg(file)
+                     : QStringLiteral("Question|The file %1 was changed by another program. Reload it?")
+                           .arg(file));
     QTRY_VERIFY(answers.allAnswered());
     QTest::qWait(50);
     QCOMPARE(window->EditAuthor->text(), reloads ? QStringLiteral("Theirs") : unsaved ? QStringLiteral("Mine") : QStringLiteral("Tester"));

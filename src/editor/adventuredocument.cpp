@@ -22,8 +22,22 @@ void TAdventureDocument::setFileName(const QString &fileName) { setNativeFileNam
 
 void TAdventureDocument::setNativeFileName(const QByteArray &nativeFileName)
 {
-    m_nativeFileName = nativeFileName;
+    // Bound by its full name: the working folder may change, a recovery copy
+    // or the recent list may be used from elsewhere.
+    m_nativeFileName = absoluteFileName(nativeFileName);
     m_diskState = DiskState();
+    m_fileBytes.clear();
+}
+
+void TAdventureDocument::rememberFileBytes()
+{
+    m_fileBytes = QByteArray(reinterpret_cast<const char *>(m_record.get()), AdventureRecordSize);
+}
+
+bool TAdventureDocument::hasRealChanges() const
+{
+    return m_fileBytes.size() != AdventureRecordSize
+           || std::memcmp(m_fileBytes.constData(), m_record.get(), AdventureRecordSize) != 0;
 }
 
 void TAdventureDocument::setModified(bool modified)

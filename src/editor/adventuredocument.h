@@ -73,6 +73,13 @@ public:
     // The bound file as it was when last read or written here.
     const DiskState &diskState() const { return m_diskState; }
     void rememberDiskState() { m_diskState = readDiskState(m_nativeFileName); }
+    void setDiskState(const DiskState &state) { m_diskState = state; }
+    // The record's bytes were just read from, or written to, the bound file.
+    void rememberFileBytes();
+    void forgetFileBytes() { m_fileBytes.clear(); }
+    // Whether the record differs from the bytes last read or written: real
+    // unsaved work, unlike the Modified mark that opening and showing set.
+    bool hasRealChanges() const;
 
     // Runs change on the record and pushes one step holding what it changed
     // inside ranges. Pushes nothing and answers false when no byte changed.
@@ -113,5 +120,6 @@ private:
     QUndoStack m_history;
     QByteArray m_nativeFileName;
     DiskState m_diskState;
+    QByteArray m_fileBytes;
     bool m_modified = false;
 };

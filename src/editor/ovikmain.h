@@ -89,8 +89,9 @@ public:
     bool openAdventureFile(const QString &path);
     bool openAdventureFile(const QByteArray &nativePath);
     // A record kept by crash recovery: shown bound to its file (none for a
-    // new adventure) and marked as unsaved work.
-    void recoverAdventure(const TAdventure &record, const QByteArray &nativePath);
+    // new adventure) and marked as unsaved work. base is the file as the
+    // work found it: a Save asks before overwriting a file changed since.
+    void recoverAdventure(const TAdventure &record, const QByteArray &nativePath, const DiskState &base);
 
 signals:
     void adventureOpened(const QString &path);
@@ -194,7 +195,8 @@ private:
 
     void showOpenedAdventure();
     enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
-    OverwriteAnswer askBeforeOverwritingChanges();
+    // agreed becomes the file's state the answer was given for.
+    OverwriteAnswer askBeforeOverwritingChanges(DiskState &agreed);
     // When the window becomes active: has another program changed the file?
     void checkFileOnDisk();
     bool m_diskCheckScheduled = false;

@@ -7,6 +7,8 @@
 #include "codepage.h"
 #include "enhlabel.h"
 #include "errorbox.h"
+#include "filewriter.h"
+#include "privatefiles.h"
 #include "labeledcontrol.h"
 #include "messagedialog.h"
 #include "savechecks.h"
@@ -26,6 +28,12 @@
 #include <QToolButton>
 
 namespace {
+QByteArray posixFolderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArrayLiteral("/");
+}
+
 const QString UnsavedWorkQuestion = QStringLiteral("You have some unsaved work. Save now?");
 }
 
@@ -105,7 +113,11 @@ bool TOvikMain::openAdventureFile(const QByteArray &nativePath)
     m_document->setNativeFileName(nativePath);
     m_document->rememberDiskState();
     showOpenedAdventure();
+    // After the show: showing stores tidied values back, which is no change
+    // of the user's.
+    m_document->rememberFileBytes();
     lockOpenFile();
+    removeStrandedTemporaries(posixFolderOf(m_document->nativeFileName()));
     emit adventureOpened(m_document->fileName());
     return true;
 }
@@ -120,10 +132,19 @@ void TOvikMain::lockOpenFile()
     char *real = ::realpath(name.constData(), nullptr);
     const QByteArray path = real ? QByteArray(real) : name;
     std::free(real);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/open");
-    QDir().mkpath(folder);
-    const QString lockName = QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex());
-    m_openLock = std::make_unique<QLockFile>(QDir(folder).filePath(lockName + QStringLiteral(".lock")));
+    const QByteArray folder = ovikDataFolder() + "/open";
+    if (!makePrivateFolder(ovikDataFolder()).ok || !makePrivateFolder(folder).ok)
+        return;
+    const QByteArray lockName = QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex() + ".lock";
+    const QString lockPath = QFile::decodeName(folder + '/' + lockName);
+    // A pipe or a folder at the lock's name is never opened: it would hold
+    // the editor.
+    const QString problem = lockFileProblem(folder + '/' + lockName);
+    if (!problem.isEmpty()) {
+        statusBar()->showMessage(QStringLiteral("The lock %1 is ignored: %2.").arg(lockPath, problem), 30000);
+        return;
+    }
+    m_openLock = std::make_unique<QLockFile>(lockPath);
     m_openLock->setStaleLockTime(0);
     if (m_openLock->tryLock(0))
         return;
@@ -138,12 +159,14 @@ void TOvikMain::lockOpenFile()
         30000);
 }
 
-void TOvikMain::recoverAdventure(const TAdventure &record, const QByteArray &nativePath)
+void TOvikMain::recoverAdventure(const TAdventure &record, const QByteArray &nativePath, const DiskState &base)
 {
     SavedNoticeTicks = -1;
     std::memcpy(&m_document->unrecordedRecord(), &record, sizeof record);
     m_document->setNativeFileName(nativePath);
-    m_document->rememberDiskState();
+    // The file as the work found it, not as it is now: a change made to it
+    // since is asked about before a Save overwrites it.
+    m_document->setDiskState(base);
     showOpenedAdventure();
     lockOpenFile();
     setModified(true);
@@ -184,18 +207,35 @@ bool TOvikMain::BtnSaveClick()
     }
 
     QByteArray path = m_document->nativeFileName();
-    if (!path.isEmpty()) {
-        switch (askBeforeOverwritingChanges()) {
-        case OverwriteAnswer::Overwrite:
-            break;
-        case OverwriteAnswer::SaveAs:
-            path.clear();
-            break;
-        case OverwriteAnswer::Cancel:
-            return false;
+    WriteOptions options;
+    options.backupFolder = defaultBackupFolder();
+    FileResult saved;
+    // The file is looked at again just before it is replaced; a change made
+    // in between is asked about as well.
+    for (;;) {
+        if (!path.isEmpty()) {
+            DiskState agreed;
+            switch (askBeforeOverwritingChanges(agreed)) {
+            case OverwriteAnswer::Overwrite:
+                break;
+            case OverwriteAnswer::SaveAs:
+                path.clear();
+                break;
+            case OverwriteAnswer::Cancel:
+                return false;
+            }
+            options.expected = agreed;
         }
+        if (!path.isEmpty()) {
+            StoreAdventureHeader();
+            saved = SaveAdventureFile(path, adventure(), options);
+            if (saved.changedElsewhere)
+                continue;
+        }
+        break;
     }
     if (path.isEmpty()) {
+        options.expected.reset();
         if (!runFileDialog(SaveDialog)) {
             setModified(true);
             return false;
@@ -206,9 +246,9 @@ bool TOvikMain::BtnSaveClick()
             return false;
         }
         path = nativeFileName(chosen);
+        StoreAdventureHeader();
+        saved = SaveAdventureFile(path, adventure(), options);
     }
-    StoreAdventureHeader();
-    const FileResult saved = SaveAdventureFile(path, adventure());
     if (!saved.ok) {
         showErrorBox(this, saved.error);
         return false;
@@ -216,6 +256,7 @@ bool TOvikMain::BtnSaveClick()
     const bool renamed = path != m_document->nativeFileName();
     m_document->setNativeFileName(path);
     m_document->rememberDiskState();
+    m_document->rememberFileBytes();
     if (renamed)
         lockOpenFile();
     const QString shown = m_document->fileName();
@@ -233,20 +274,23 @@ bool TOvikMain::BtnSaveClick()
     return true;
 }
 
-TOvikMain::OverwriteAnswer TOvikMain::askBeforeOverwritingChanges()
+TOvikMain::OverwriteAnswer TOvikMain::askBeforeOverwritingChanges(DiskState &agreed)
 {
     const DiskState &known = m_document->diskState();
+    agreed = known;
     if (!known.exists)
         return OverwriteAnswer::Overwrite;
     const DiskState now = readDiskState(m_document->nativeFileName(), known);
+    agreed = now;
     // A file that has gone holds nothing to overwrite: the save makes it again.
     if (now == known || !now.exists)
         return OverwriteAnswer::Overwrite;
-    switch (MessageDialog(QStringLiteral("The file %1 was changed by another program since it was opened or last "
+    // The answer that writes nothing is the default, for Enter and Esc alike.
+    switch (SafeMessageDialog(QStringLiteral("The file %1 was changed by another program since it was opened or last "
                                          "saved here. Overwrite it?")
                               .arg(m_document->fileName()),
                           QStringLiteral("Question"), QStringLiteral("&Overwrite"), QStringLiteral("Save &as..."),
-                          QStringLiteral("Cancel"), 32, 1, this)) {
+                          QStringLiteral("Cancel"), 32, 3, this)) {
     case 1:
         return OverwriteAnswer::Overwrite;
     case 2:
@@ -270,11 +314,14 @@ void TOvikMain::checkFileOnDisk()
     if (now == known || now == m_diskStateOffered || !now.exists)
         return;
     m_diskStateOffered = now;
-    // With unsaved work the answer that keeps it is the default.
-    const bool unsaved = isModified();
+    // With real unsaved work the answer that keeps it is the default; an
+    // adventure only opened, shown or saved here has nothing to lose.
+    const bool unsaved = isModified() && m_document->hasRealChanges();
     const QString message =
-        QStringLiteral("The file %1 was changed by another program. Reload it from disk?").arg(m_document->fileName())
-        + (unsaved ? QStringLiteral(" Reloading throws away your unsaved work.") : QString());
+        unsaved ? QStringLiteral("The file %1 was changed by another program. Reload it from disk? Reloading throws "
+                                 "away your unsaved work.")
+                      .arg(m_document->fileName())
+                : QStringLiteral("The file %1 was changed by another program. Reload it?").arg(m_document->fileName());
     // The first button is the one Enter presses (the focus starts on it).
     const QString reload = QStringLiteral("&Reload");
     const QString keep = QStringLiteral("&Keep mine");

@@ -1,47 +1,127 @@
 #include "recoverykeeper.h"
 
+#include "filewriter.h"
 #include "messagedialog.h"
 #include "ovikmain.h"
+#include "privatefiles.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QStatusBar>
 #include <QUuid>
 #include <QtEndian>
+#include <cerrno>
 
 namespace {
 
-const QByteArray CopyMagic = QByteArrayLiteral("OVIK recovery copy 1\n");
+const QByteArray CopyMagic = QByteArrayLiteral("OVIK recovery copy 2\n");
+const QByteArray OldCopyMagic = QByteArrayLiteral("OVIK recovery copy 1\n");
 const QString CopySuffix = QStringLiteral(".recovery");
 const QString LockSuffix = QStringLiteral(".lock");
+// A copy is written to "<id>.t" + six characters, then renamed.
+const QString TemporaryInfix = QStringLiteral(".t");
+constexpr int HashSize = 32;
+constexpr qint64 CopyLimit = 1024 * 1024;
 
-QByteArray copyBytes(const TAdventure &record, const QByteArray &nativeFileName)
+template <class T> void append(QByteArray &bytes, T value)
+{
+    value = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+template <class T> T take(const QByteArray &bytes, qsizetype &at)
+{
+    T value{};
+    std::memcpy(&value, bytes.constData() + at, sizeof value);
+    at += qsizetype(sizeof value);
+    return qFromLittleEndian(value);
+}
+
+QByteArray copyBytes(const TAdventure &record, const QByteArray &nativeFileName, const DiskState &base)
 {
     QByteArray bytes = CopyMagic;
-    quint32 length = qToLittleEndian(quint32(nativeFileName.size()));
-    bytes.append(reinterpret_cast<const char *>(&length), sizeof length);
+    append(bytes, QDateTime::currentMSecsSinceEpoch());
+    append(bytes, quint32(nativeFileName.size()));
     bytes.append(nativeFileName);
+    append(bytes, quint8(base.exists));
+    append(bytes, base.size);
+    append(bytes, base.modifiedNs);
+    append(bytes, base.inode);
+    bytes.append(base.hash.leftJustified(HashSize, '\0', true));
     bytes.append(reinterpret_cast<const char *>(&record), AdventureRecordSize);
+    bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
     return bytes;
+}
+
+// The editor a file of the folder belongs to: the name up to its first dot.
+QString ownerId(const QString &fileName) { return fileName.section(QLatin1Char('.'), 0, 0); }
+
+QString homeShortened(const QString &path)
+{
+    const QString home = QDir::homePath();
+    return path.startsWith(home + QLatin1Char('/')) ? QStringLiteral("~") + path.mid(home.size()) : path;
+}
+
+QString problemText(const FileResult &failure, const QString &folder)
+{
+    const QString where = homeShortened(QFileInfo(folder).absolutePath());
+    if (failure.systemError == ENOSPC || failure.systemError == EDQUOT)
+        return QStringLiteral("Crash recovery is off: no space left in %1").arg(where);
+    QString cause = describeFailure(failure);
+    if (!cause.isEmpty())
+        cause[0] = cause[0].toLower();
+    return QStringLiteral("Crash recovery is off: %1 (%2)").arg(cause, homeShortened(folder));
+}
+
+// Takes locks of editors that have ended (QLockFile tells them by their
+// process), which removes them; locks that are not ordinary files are left.
+void removeStaleLocksIn(const QString &folder, const QString &keep)
+{
+    for (const QString &name : QDir(folder).entryList({QLatin1Char('*') + LockSuffix}, QDir::Files | QDir::Hidden)) {
+        const QString path = QDir(folder).filePath(name);
+        if (path == keep || !lockFileProblem(QFile::encodeName(path)).isEmpty())
+            continue;
+        QLockFile lock(path);
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0))
+            lock.unlock();
+    }
 }
 
 } // namespace
 
 TRecoveryKeeper::TRecoveryKeeper(TOvikMain *window, const QString &folder) : QObject(window), m_window(window), m_folder(folder)
 {
-    QDir().mkpath(folder);
-    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_copyPath = QDir(folder).filePath(id + CopySuffix);
-    m_lock = std::make_unique<QLockFile>(QDir(folder).filePath(id + LockSuffix));
-    m_lock->setStaleLockTime(0); // held as long as this editor runs, however long
-    m_lock->tryLock(0);
+    m_id = QUuid::createUuid().toString(QUuid::Id128);
+    m_copyPath = QDir(folder).filePath(m_id + CopySuffix);
     m_writer.setMaxThreadCount(1);
     m_delay.setSingleShot(true);
     m_delay.setInterval(WriteDelayMs);
     connect(&m_delay, &QTimer::timeout, this, &TRecoveryKeeper::writeCopy);
+    connect(this, &TRecoveryKeeper::problemChanged, window, [window](const QString &problem) {
+        if (!problem.isEmpty())
+            window->statusBar()->showMessage(problem);
+        else
+            window->statusBar()->showMessage(QStringLiteral("Crash recovery is on again"), 6000);
+    });
+    // The OVIK folder and this one are the user's alone.
+    const QByteArray native = QFile::encodeName(folder);
+    FileResult made = makePrivateFolder(posixParent(native));
+    if (made.ok)
+        made = makePrivateFolder(native);
+    m_lock = std::make_unique<QLockFile>(QDir(folder).filePath(m_id + LockSuffix));
+    m_lock->setStaleLockTime(0); // held as long as this editor runs, however long
+    if (made.ok) {
+        m_lock->tryLock(0);
+        removeStaleLocks(folder);
+    } else {
+        m_problem = problemText(made, folder);
+        QMetaObject::invokeMethod(
+            this, [this] { emit problemChanged(m_problem); }, Qt::QueuedConnection);
+    }
     TAdventureDocument *document = window->document();
     connect(document, &TAdventureDocument::recordChanged, this, &TRecoveryKeeper::changed);
     connect(document, &TAdventureDocument::modifiedChanged, this, [this](bool modified) {
@@ -60,8 +140,23 @@ TRecoveryKeeper::~TRecoveryKeeper()
     m_lock->unlock();
 }
 
+QByteArray TRecoveryKeeper::posixParent(const QByteArray &folder)
+{
+    const qsizetype slash = folder.lastIndexOf('/');
+    return slash > 0 ? folder.left(slash) : folder;
+}
+
+void TRecoveryKeeper::removeStaleLocks(const QString &folder) const
+{
+    removeStaleLocksIn(folder, m_lock->fileName());
+    removeStaleLocksIn(QFileInfo(folder).absolutePath() + QStringLiteral("/open"), QString());
+}
+
 void TRecoveryKeeper::changed()
 {
+    // Never quiet: a change made while copies cannot be written says so again.
+    if (!m_problem.isEmpty() && m_window->isModified())
+        emit problemChanged(m_problem);
     // At most two seconds after a change, however many follow it.
     if (m_window->isModified() && !m_delay.isActive())
         m_delay.start();
@@ -72,22 +167,38 @@ void TRecoveryKeeper::writeCopy()
     if (!m_window->isModified())
         return;
     // A copy of the record is all the window's thread does (a few µs).
-    const QByteArray bytes = copyBytes(m_window->adventure(), m_window->document()->nativeFileName());
     const DiskState onDisk = m_window->document()->diskState();
+    const QByteArray bytes = copyBytes(m_window->adventure(), m_window->document()->nativeFileName(), onDisk);
+    const QByteArray folder = QFile::encodeName(m_folder);
+    const QByteArray name = QFile::encodeName(m_id + CopySuffix);
+    const QByteArray temporary = QFile::encodeName(m_id + TemporaryInfix);
     const QString path = m_copyPath;
-    m_writer.start([bytes, onDisk, path] {
+    m_writer.start([this, bytes, onDisk, folder, name, temporary, path] {
         // A file just opened counts as unsaved work, but its bytes are the
         // file's own: there is nothing to recover.
-        const QByteArray record = bytes.right(AdventureRecordSize);
+        const QByteArray record = bytes.mid(bytes.size() - HashSize - AdventureRecordSize, AdventureRecordSize);
         if (onDisk.exists && onDisk.size == AdventureRecordSize
             && QCryptographicHash::hash(record, QCryptographicHash::Sha256) == onDisk.hash) {
             QFile::remove(path);
             return;
         }
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-            file.commit();
+        FileResult written = makePrivateFolder(folder);
+        if (written.ok)
+            written = writePrivateFile(folder, name, temporary, bytes);
+        const QString problem = written.ok ? QString() : problemText(written, QFile::decodeName(folder));
+        QMetaObject::invokeMethod(
+            this, [this, problem] { copyOutcome(problem); }, Qt::QueuedConnection);
     });
+}
+
+void TRecoveryKeeper::copyOutcome(const QString &problem)
+{
+    if (problem == m_problem)
+        return;
+    m_problem = problem;
+    if (problem.isEmpty() && !m_lock->isLocked())
+        m_lock->tryLock(0);
+    emit problemChanged(problem);
 }
 
 void TRecoveryKeeper::removeCopy()
@@ -97,54 +208,184 @@ void TRecoveryKeeper::removeCopy()
     m_writer.start([path] { QFile::remove(path); });
 }
 
-void TRecoveryKeeper::flush() { m_writer.waitForDone(); }
-
-bool TRecoveryKeeper::readCopy(const QString &path, TAdventure &record, QByteArray &nativeFileName)
+void TRecoveryKeeper::flush()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    m_writer.waitForDone();
+    QCoreApplication::sendPostedEvents(this);
+}
+
+bool TRecoveryKeeper::readCopy(const QString &path, TAdventure &record, QByteArray &nativeFileName, DiskState *base,
+                               QDateTime *written, QString *reason)
+{
+    const auto damaged = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
         return false;
-    const QByteArray bytes = file.read(CopyMagic.size() + 4 + 65536 + AdventureRecordSize);
-    if (!bytes.startsWith(CopyMagic) || bytes.size() < CopyMagic.size() + 4)
-        return false;
-    quint32 length = 0;
-    std::memcpy(&length, bytes.constData() + CopyMagic.size(), sizeof length);
-    length = qFromLittleEndian(length);
-    const qsizetype recordAt = CopyMagic.size() + 4 + qsizetype(length);
-    if (length > 65536 || bytes.size() != recordAt + AdventureRecordSize)
-        return false;
-    nativeFileName = bytes.mid(CopyMagic.size() + 4, length);
-    std::memcpy(&record, bytes.constData() + recordAt, AdventureRecordSize);
+    };
+    QByteArray bytes;
+    const FileResult read = readPrivateFile(QFile::encodeName(path), CopyLimit, bytes);
+    if (!read.ok)
+        return damaged(read.error);
+    qsizetype at = CopyMagic.size();
+    DiskState state = DiskState::unknown();
+    QDateTime time;
+    if (bytes.startsWith(CopyMagic)) {
+        if (bytes.size() < at + 8 + 4 + HashSize
+            || QCryptographicHash::hash(QByteArrayView(bytes).first(bytes.size() - HashSize), QCryptographicHash::Sha256)
+                   != bytes.right(HashSize))
+            return damaged(QStringLiteral("the copy is incomplete"));
+        time = QDateTime::fromMSecsSinceEpoch(take<qint64>(bytes, at));
+    } else if (bytes.startsWith(OldCopyMagic)) {
+        // Copies of an earlier version of the editor: no base, no check sum.
+        time = QFileInfo(path).lastModified();
+    } else {
+        return damaged(QStringLiteral("this is not a recovery copy"));
+    }
+    if (bytes.size() < at + 4)
+        return damaged(QStringLiteral("the copy is incomplete"));
+    const quint32 length = take<quint32>(bytes, at);
+    const bool current = bytes.startsWith(CopyMagic);
+    const qsizetype stateSize = current ? 1 + 8 + 8 + 8 + HashSize : 0;
+    const qsizetype expected = at + qsizetype(length) + stateSize + AdventureRecordSize + (current ? HashSize : 0);
+    if (length > 65536 || bytes.size() != expected)
+        return damaged(QStringLiteral("the copy is incomplete"));
+    nativeFileName = bytes.mid(at, length);
+    at += length;
+    if (current) {
+        state = DiskState();
+        state.exists = take<quint8>(bytes, at) != 0;
+        state.size = take<qint64>(bytes, at);
+        state.modifiedNs = take<qint64>(bytes, at);
+        state.inode = take<quint64>(bytes, at);
+        state.hash = bytes.mid(at, HashSize);
+        at += HashSize;
+        if (!state.exists)
+            state = DiskState();
+    }
+    std::memcpy(&record, bytes.constData() + at, AdventureRecordSize);
+    if (base)
+        *base = state;
+    if (written)
+        *written = time;
     return true;
 }
 
-QList<TRecoveryCopy> TRecoveryKeeper::orphanedCopies() const
+QList<TRecoveryCopy> TRecoveryKeeper::orphanedCopies(QList<TDamagedCopy> *damaged, QStringList *notices) const
 {
     QList<TRecoveryCopy> copies;
     const QDir folder(m_folder);
-    for (const QFileInfo &info : folder.entryInfoList({QLatin1Char('*') + CopySuffix}, QDir::Files, QDir::Time)) {
-        if (info.absoluteFilePath() == QFileInfo(m_copyPath).absoluteFilePath())
+    QMap<QString, QStringList> byEditor;
+    for (const QString &name : folder.entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        byEditor[ownerId(name)].append(name);
+    for (auto it = byEditor.cbegin(); it != byEditor.cend(); ++it) {
+        const QString &id = it.key();
+        if (id == m_id)
             continue;
-        const QString lockPath = folder.filePath(info.completeBaseName() + LockSuffix);
+        const QString lockPath = folder.filePath(id + LockSuffix);
+        const QString lockProblem = lockFileProblem(QFile::encodeName(lockPath));
+        if (!lockProblem.isEmpty()) {
+            // Never opened: a pipe there would hold the editor.
+            if (notices)
+                notices->append(QStringLiteral("The lock %1 is ignored: %2.").arg(lockPath, lockProblem));
+            continue;
+        }
         QLockFile lock(lockPath);
         lock.setStaleLockTime(0);
         // A lock its editor still holds: that editor is running.
         if (!lock.tryLock(0))
             continue;
         lock.unlock();
-        TAdventure record;
-        QByteArray name;
-        if (!readCopy(info.absoluteFilePath(), record, name))
+        QStringList files;
+        TRecoveryCopy newest;
+        TDamagedCopy broken;
+        for (const QString &name : it.value()) {
+            const QString path = folder.filePath(name);
+            if (name.endsWith(LockSuffix))
+                continue;
+            files << path;
+            const bool copy = name == id + CopySuffix || name.startsWith(id + TemporaryInfix);
+            if (!copy)
+                continue;
+            TAdventure record;
+            TRecoveryCopy candidate;
+            QString reason;
+            if (!readCopy(path, record, candidate.nativeFileName, &candidate.base, &candidate.written, &reason)) {
+                if (broken.path.isEmpty() || name == id + CopySuffix)
+                    broken = {path, reason, {}};
+                continue;
+            }
+            // A kill at the rename leaves the newest copy under its temporary name.
+            if (newest.path.isEmpty() || candidate.written > newest.written) {
+                candidate.path = path;
+                newest = candidate;
+            }
+        }
+        if (files.isEmpty())
             continue;
-        copies.append({info.absoluteFilePath(), lockPath, name, info.lastModified()});
+        if (!newest.path.isEmpty()) {
+            newest.files = files;
+            copies.append(newest);
+        } else if (damaged && !broken.path.isEmpty()) {
+            broken.files = files;
+            damaged->append(broken);
+        }
     }
+    std::sort(copies.begin(), copies.end(),
+              [](const TRecoveryCopy &a, const TRecoveryCopy &b) { return a.written > b.written; });
     return copies;
 }
 
 void TRecoveryKeeper::offerRecovery()
 {
+    const auto removeAll = [](const QStringList &files) {
+        for (const QString &file : files)
+            QFile::remove(file);
+    };
+
+    // Saves written in place that an ended editor or tool left half done.
+    for (const InterruptedWrite &write : interruptedWrites(defaultBackupFolder())) {
+        const QString file = QFile::decodeName(write.targetPath);
+        const QString message =
+            write.target == InterruptedWrite::Target::Gone
+                ? QStringLiteral("A save of %1 was interrupted, and the file is no longer there. Write back the "
+                                 "content it had before that save?")
+                      .arg(file)
+                : QStringLiteral("A save of %1 was interrupted before it ended: the file may hold part of the new "
+                                 "content and part of the old. Put back the content it had before that save?")
+                      .arg(file);
+        const int answer = MessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Put back"),
+                                         QStringLiteral("&Discard"), QStringLiteral("&Later"), 32, 1, m_window);
+        if (answer == 1) {
+            const FileResult restored = restoreInterruptedWrite(write);
+            if (!restored.ok)
+                MessageDialog(QStringLiteral("%1 could not be put back: %2.").arg(file, restored.error),
+                              QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, m_window);
+        } else if (answer == 2) {
+            discardInterruptedWrite(write);
+        }
+    }
+
+    QList<TDamagedCopy> damaged;
+    QStringList notices;
+    const QList<TRecoveryCopy> copies = orphanedCopies(&damaged, &notices);
+    if (!notices.isEmpty())
+        m_window->statusBar()->showMessage(notices.join(QLatin1Char(' ')), 30000);
+    if (!damaged.isEmpty()) {
+        QStringList lines;
+        for (const TDamagedCopy &copy : damaged)
+            lines << QStringLiteral("%1: %2").arg(QFileInfo(copy.path).fileName(), copy.reason);
+        const QString message = QStringLiteral("Recovery copies left by editors that were not closed properly "
+                                               "cannot be read:\n%1\nDiscard them?")
+                                    .arg(lines.join(QLatin1Char('\n')));
+        if (MessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Discard"), QStringLiteral("&Keep"),
+                          QString(), 32, 1, m_window)
+            == 1)
+            for (const TDamagedCopy &copy : damaged)
+                removeAll(copy.files);
+    }
+
     bool recovered = false;
-    for (const TRecoveryCopy &copy : orphanedCopies()) {
+    for (const TRecoveryCopy &copy : copies) {
         const QString what = copy.nativeFileName.isEmpty()
                                  ? QStringLiteral("a new adventure")
                                  : QStringLiteral("the adventure %1").arg(QFile::decodeName(copy.nativeFileName));
@@ -162,15 +403,14 @@ void TRecoveryKeeper::offerRecovery()
         if (answer == 1) {
             TAdventure record;
             QByteArray name;
-            if (readCopy(copy.path, record, name)) {
-                m_window->recoverAdventure(record, name);
+            DiskState base;
+            if (readCopy(copy.path, record, name, &base)) {
+                m_window->recoverAdventure(record, name, base);
                 recovered = true;
-                QFile::remove(copy.path);
-                QFile::remove(copy.lockPath);
+                removeAll(copy.files);
             }
         } else if (answer == 2) {
-            QFile::remove(copy.path);
-            QFile::remove(copy.lockPath);
+            removeAll(copy.files);
         }
     }
 }

@@ -446,43 +446,45 @@ bool adventureFromJson(const QJsonDocument &document, TAdventure &adventure, QSt
 namespace {
 
 // The path of a duplicated key in JSON text that QJsonDocument accepted, which
-// keeps only the last of equal keys without a word.
+// keeps only the last of equal keys without a word. One pass, and a path is
+// spelled out only for the key it reports, so the time follows the text's
+// length however deeply it nests.
 std::optional<QString> duplicateKey(const QByteArray &text)
 {
     struct Frame {
         bool object;
-        QString path;
-        QSet<QString> keys;
         QString lastKey;
         int index = 0;
         bool expectKey = true;
+        QSet<QString> keys;
     };
-    QVector<Frame> stack;
-    const auto childPath = [&]() -> QString {
-        if (stack.isEmpty())
-            return QString();
-        const Frame &top = stack.last();
-        return top.object ? join(top.path, top.lastKey) : QStringLiteral("%1[%2]").arg(top.path).arg(top.index);
+    std::vector<Frame> stack;
+    const auto pathTo = [&](const QString &key) {
+        QString path;
+        for (size_t i = 0; i + 1 < stack.size(); ++i)
+            path = stack[i].object ? join(path, stack[i].lastKey) : QStringLiteral("%1[%2]").arg(path).arg(stack[i].index);
+        return join(path, key);
     };
-    const int size = int(text.size());
-    for (int i = 0; i < size; ++i) {
-        const char c = text[i];
+    const char *bytes = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
         if (c == '"') {
-            const int start = i + 1;
+            const qsizetype start = i + 1;
             bool escaped = false;
-            for (++i; i < size && text[i] != '"'; ++i)
-                if (text[i] == '\\') {
+            for (++i; i < size && bytes[i] != '"'; ++i)
+                if (bytes[i] == '\\') {
                     escaped = true;
                     ++i;
                 }
-            if (stack.isEmpty() || !stack.last().object || !stack.last().expectKey)
+            if (stack.empty() || !stack.back().object || !stack.back().expectKey)
                 continue;
             const QByteArray raw = text.mid(start, i - start);
             const QString key = escaped ? QJsonDocument::fromJson("[\"" + raw + "\"]").array().at(0).toString()
                                         : QString::fromUtf8(raw);
-            Frame &top = stack.last();
+            Frame &top = stack.back();
             if (top.keys.contains(key))
-                return join(top.path, key);
+                return pathTo(key);
             top.keys.insert(key);
             top.lastKey = key;
             top.expectKey = false;
@@ -490,22 +492,20 @@ std::optional<QString> duplicateKey(const QByteArray &text)
         }
         switch (c) {
         case '{':
-        case '[': {
-            Frame frame{c == '{', childPath(), {}, {}, 0, true};
-            stack.append(frame);
+        case '[':
+            stack.push_back(Frame{c == '{', QString(), 0, true, {}});
             break;
-        }
         case '}':
         case ']':
-            if (!stack.isEmpty())
-                stack.removeLast();
+            if (!stack.empty())
+                stack.pop_back();
             break;
         case ',':
-            if (!stack.isEmpty()) {
-                if (stack.last().object)
-                    stack.last().expectKey = true;
+            if (!stack.empty()) {
+                if (stack.back().object)
+                    stack.back().expectKey = true;
                 else
-                    ++stack.last().index;
+                    ++stack.back().index;
             }
             break;
         default:

@@ -97,8 +97,11 @@ TMessageDialog::TMessageDialog(const QString &msgText, const QString &dlgCaption
 void TMessageDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (m_firstButton)
-        m_firstButton->setFocus(Qt::OtherFocusReason);
+    auto *focused = findChild<QPushButton *>(QStringLiteral("Button%1").arg(m_focusButton));
+    if (!focused)
+        focused = m_firstButton;
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void TMessageDialog::keyPressEvent(QKeyEvent *event)
@@ -126,6 +129,17 @@ int MessageDialog(const QString &msgText, const QString &dlgCaption, const QStri
 {
     TMessageDialog dialog(msgText, dlgCaption, button1Caption, button2Caption, button3Caption, iconKind,
                           defaultButton, ownerForm);
+    const int result = dialog.exec();
+    return result >= 1 && result <= 3 ? result : 2;
+}
+
+int SafeMessageDialog(const QString &msgText, const QString &dlgCaption, const QString &button1Caption,
+                      const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
+                      QWidget *ownerForm)
+{
+    TMessageDialog dialog(msgText, dlgCaption, button1Caption, button2Caption, button3Caption, iconKind,
+                          defaultButton, ownerForm);
+    dialog.setFocusButton(defaultButton);
     const int result = dialog.exec();
     return result >= 1 && result <= 3 ? result : 2;
 }

@@ -21,7 +21,16 @@ public:
                    const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
                    QWidget *ownerForm);
 
+// The same question with the keyboard focus, and so Enter, on the default
+// button: for questions whose first answer would overwrite or drop work.
+int SafeMessageDialog(const QString &msgText, const QString &dlgCaption, const QString &button1Caption,
+                      const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
+                      QWidget *ownerForm);
+
     int buttonCount() const { return m_buttonCount; }
+    // The button the keyboard focus starts on (1 unless a question of ours
+    // wants Enter to press a safer one).
+    void setFocusButton(int number) { m_focusButton = number; }
     int textHeight() const { return m_textHeight; }
 
 public slots:
@@ -35,6 +44,7 @@ private:
     int m_buttonCount = 1;
     int m_textHeight = 0;
     QPushButton *m_firstButton = nullptr;
+    int m_focusButton = 1;
 };
 
 // Returns the number of the button pressed (1, 2 or 3). Closing the dialog
@@ -42,3 +52,9 @@ private:
 int MessageDialog(const QString &msgText, const QString &dlgCaption, const QString &button1Caption,
                   const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
                   QWidget *ownerForm);
+
+// The same question with the keyboard focus, and so Enter, on the default
+// button: for questions whose first answer would overwrite or drop work.
+int SafeMessageDialog(const QString &msgText, const QString &dlgCaption, const QString &button1Caption,
+                      const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
+                      QWidget *ownerForm);
