@@ -6,11 +6,32 @@
 #include "ovikmain.h"
 #include "testadventures.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QStatusBar>
 #include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include "filewriter.h"
+
+namespace {
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode;
+}
+} // namespace
 
 class TestRecovery : public QObject {
     Q_OBJECT
@@ -22,14 +43,31 @@ private slots:
     void cleanExitLeavesNoCopy();
     void eachRunningEditorKeepsItsOwnCopy();
     void aCopyIsWrittenOnlyAfterADelay();
+    void recoveredWorkAsksBeforeOverwritingAnOutsideChange();
+    void foldersAndCopiesArePrivate();
+    void aLinkPlantedAtTheCopyIsNotFollowed();
+    void locksThatAreNotFilesAreIgnored_data();
+    void locksThatAreNotFilesAreIgnored();
+    void staleLocksAreRemoved();
+    void aCopyStrandedByAKillAtTheRenameIsOffered();
+    void aDamagedCopyIsListedAndCanBeDiscarded();
+    void recoveryThatCannotWriteSaysSo();
+    void relativeNamesAreBoundAbsolute();
+    void anInterruptedInPlaceSaveIsOffered_data();
+    void anInterruptedInPlaceSaveIsOffered();
 
 private:
     QString childProgram() const { return QCoreApplication::applicationDirPath() + QStringLiteral("/ovik_recovery_child"); }
-    std::unique_ptr<QProcess> start(const QStringList &arguments);
+    std::unique_ptr<QProcess> start(const QStringList &arguments, const QString &workingFolder = QString());
     // Starts an editor that edits the file and is killed once its copy is written.
     QByteArray editAndKill(const QString &file);
     QStringList copies() const;
-    QString answer(int button, QByteArray *record);
+    // Starts an editor that answers the questions at start with buttons
+    // ("1,3": 1, then 3 for every later one), saves if asked to, and ends;
+    // answers the file it was bound to; said gets all it printed.
+    QString answer(int button, QByteArray *record) { return answer(QString::number(button), record); }
+    QString answer(const QString &buttons, QByteArray *record, QString *said = nullptr, bool save = false,
+                   const QString &workingFolder = QString());
 
     std::unique_ptr<QTemporaryDir> m_home;
     QString m_file;
@@ -43,9 +81,11 @@ void TestRecovery::init()
     QVERIFY(SaveAdventureFile(m_file, *validAdventure(3)).ok);
 }
 
-std::unique_ptr<QProcess> TestRecovery::start(const QStringList &arguments)
+std::unique_ptr<QProcess> TestRecovery::start(const QStringList &arguments, const QString &workingFolder)
 {
     auto process = std::make_unique<QProcess>();
+    if (!workingFolder.isEmpty())
+        process->setWorkingDirectory(workingFolder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -76,17 +116,31 @@ QStringList TestRecovery::copies() const
     return QDir(m_home->filePath(QStringLiteral("data/OVIK/recovery"))).entryList({QStringLiteral("*.recovery")}, QDir::Files);
 }
 
-QString TestRecovery::answer(int button, QByteArray *record)
+QString TestRecovery::answer(const QString &buttons, QByteArray *record, QString *said, bool save,
+                             const QString &workingFolder)
 {
     const QString result = m_home->filePath(QStringLiteral("result"));
     QFile::remove(result);
-    auto child = start({QStringLiteral("answer"), QString::number(button), result});
+    QStringList arguments{QStringLiteral("answer"), buttons, result};
+    if (save)
+        arguments << QStringLiteral("save");
+    auto child = start(arguments, workingFolder);
     if (!child->waitForFinished(30000))
         return QStringLiteral("(did not end)");
     QFile out(result);
     if (record && out.open(QIODevice::ReadOnly))
         *record = out.readAll();
-    return QString::fromLocal8Bit(child->readAllStandardOutput()).trimmed();
+    const QString printed = QString::fromLocal8Bit(child->readAllStandardOutput());
+    if (said)
+        *said = printed;
+    // The bound file's line: the one before the status bar's.
+    const QStringList lines = printed.split(QLatin1Char('\n'));
+    for (int i = 1; i < lines.size(); ++i)
+        if (lines[i].startsWith(QLatin1String("STATUS")))
+            return lines[i - 1].startsWith(QLatin1String("DIALOG")) || lines[i - 1].endsWith(QLatin1String("SAVED"))
+                       ? QString()
+                       : lines[i - 1];
+    return QStringLiteral("(no status line)");
 }
 
 void TestRecovery::killedEditorsWorkComesBack()
@@ -186,6 +240,259 @@ void TestRecovery::aCopyIsWrittenOnlyAfterADelay()
     QVERIFY(window.BtnSaveClick());
     keeper->flush();
     QVERIFY(!QFile::exists(keeper->copyPath()));
+}
+
+void TestRecovery::recoveredWorkAsksBeforeOverwritingAnOutsideChange()
+{
+    QCOMPARE(editAndKill(m_file).size(), AdventureRecordSize);
+    // Another program rewrites the file after the crash.
+    auto theirs = validAdventure(7);
+    setShortStringBytes(theirs->Author, "Another program");
+    QVERIFY(SaveAdventureFile(m_file, *theirs).ok);
+    // Recover, then Save: the question comes, and Cancel writes nothing.
+    QString said;
+    QCOMPARE(answer(QStringLiteral("1,3"), nullptr, &said, true), m_file);
+    QVERIFY2(said.contains(QStringLiteral("DIALOG The file %1 was changed by another program since it was opened or "
+                                          "last saved here. Overwrite it?")
+                               .arg(m_file)),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("NOT SAVED")), qPrintable(said));
+    QVERIFY(fileBytes(m_file) == recordBytes(*theirs));
+}
+
+void TestRecovery::foldersAndCopiesArePrivate()
+{
+    // A folder left wider by an earlier version is narrowed.
+    const QString data = m_home->filePath(QStringLiteral("data/OVIK"));
+    QVERIFY(QDir().mkpath(data + QStringLiteral("/recovery")));
+    QCOMPARE(::chmod(QFile::encodeName(data).constData(), 0755), 0);
+    QCOMPARE(::chmod(QFile::encodeName(data + QStringLiteral("/recovery")).constData(), 0755), 0);
+    QCOMPARE(editAndKill(m_file).size(), AdventureRecordSize);
+    QCOMPARE(modeOf(data) & 07777, mode_t(0700));
+    QCOMPARE(modeOf(data + QStringLiteral("/recovery")) & 07777, mode_t(0700));
+    QCOMPARE(modeOf(data + QStringLiteral("/open")) & 07777, mode_t(0700));
+    QCOMPARE(copies().size(), 1);
+    QCOMPARE(modeOf(data + QStringLiteral("/recovery/") + copies()[0]) & 07777, mode_t(0600));
+}
+
+void TestRecovery::aLinkPlantedAtTheCopyIsNotFollowed()
+{
+    TOvikMain window;
+    window.show();
+    auto *keeper = new TRecoveryKeeper(&window, m_home->filePath(QStringLiteral("data/OVIK/recovery")));
+    const QString victim = m_home->filePath(QStringLiteral("victim"));
+    QVERIFY(QFile(victim).open(QIODevice::WriteOnly));
+    QCOMPARE(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(keeper->copyPath()).constData()), 0);
+    QVERIFY(window.openAdventureFile(m_file));
+    window.EditAuthor->setText(QStringLiteral("Planted"));
+    keeper->writeCopy();
+    keeper->flush();
+    QCOMPARE(QFileInfo(victim).size(), 0);
+    QVERIFY(S_ISREG(modeOf(keeper->copyPath())));
+    QCOMPARE(modeOf(keeper->copyPath()) & 07777, mode_t(0600));
+}
+
+void TestRecovery::locksThatAreNotFilesAreIgnored_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestRecovery::locksThatAreNotFilesAreIgnored()
+{
+    QFETCH(QString, kind);
+    QCOMPARE(editAndKill(m_file).size(), AdventureRecordSize);
+    const QString folder = m_home->filePath(QStringLiteral("data/OVIK/recovery"));
+    const QString copy = copies().value(0);
+    const QByteArray lock = QFile::encodeName(folder + QLatin1Char('/') + copy.section(QLatin1Char('.'), 0, 0) + ".lock");
+    QFile::remove(QFile::decodeName(lock));
+    QCOMPARE(kind == "fifo" ? ::mkfifo(lock.constData(), 0600) : ::mkdir(lock.constData(), 0700), 0);
+    // The editor starts, says so, and offers nothing; it never waits on the pipe.
+    QString said;
+    QCOMPARE(answer(QStringLiteral("2"), nullptr, &said), QString());
+    QVERIFY2(said.contains(QStringLiteral("is ignored: Not an ordinary file (a %1)")
+                               .arg(kind == "fifo" ? QStringLiteral("named pipe") : QStringLiteral("folder"))),
+             qPrintable(said));
+    QVERIFY(!said.contains(QStringLiteral("DIALOG")));
+    QCOMPARE(copies().size(), 1);
+
+    // The same for the lock of an open file.
+    TOvikMain window;
+    window.show();
+    const QByteArray open = QFile::encodeName(m_home->filePath(QStringLiteral("data/OVIK/open/")))
+                            + QCryptographicHash::hash(QFile::encodeName(m_file), QCryptographicHash::Sha1).toHex()
+                            + ".lock";
+    QVERIFY(QDir().mkpath(m_home->filePath(QStringLiteral("data/OVIK/open"))));
+    QCOMPARE(kind == "fifo" ? ::mkfifo(open.constData(), 0600) : ::mkdir(open.constData(), 0700), 0);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("data"))));
+    const bool opened = window.openAdventureFile(m_file);
+    qunsetenv("XDG_DATA_HOME");
+    QVERIFY(opened);
+    QVERIFY2(window.statusBar()->currentMessage().contains(QStringLiteral("is ignored")),
+             qPrintable(window.statusBar()->currentMessage()));
+}
+
+void TestRecovery::staleLocksAreRemoved()
+{
+    // Locks of editors that ended without a copy to offer.
+    QCOMPARE(editAndKill(m_file).size(), AdventureRecordSize);
+    const QString recovery = m_home->filePath(QStringLiteral("data/OVIK/recovery"));
+    const QString open = m_home->filePath(QStringLiteral("data/OVIK/open"));
+    QCOMPARE(QDir(open).entryList(QDir::Files).size(), 1);
+    for (const QString &name : QDir(recovery).entryList({QStringLiteral("*.recovery")}, QDir::Files))
+        QVERIFY(QFile::remove(recovery + QLatin1Char('/') + name));
+    QCOMPARE(QDir(recovery).entryList(QDir::Files).size(), 1);
+    QCOMPARE(answer(QStringLiteral("2"), nullptr), QString());
+    QCOMPARE(QDir(recovery).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(open).entryList(QDir::Files), QStringList());
+}
+
+void TestRecovery::aCopyStrandedByAKillAtTheRenameIsOffered()
+{
+    const QByteArray expected = editAndKill(m_file);
+    const QString folder = m_home->filePath(QStringLiteral("data/OVIK/recovery/"));
+    const QString copy = copies().value(0);
+    const QString id = copy.section(QLatin1Char('.'), 0, 0);
+    // The newest copy never reached its name; a cut-short temporary beside it.
+    QVERIFY(QFile::rename(folder + copy, folder + id + QStringLiteral(".tQ1w2E3")));
+    QFile cut(folder + id + QStringLiteral(".tZ9x8Y7"));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(expected.left(1000));
+    cut.close();
+    QByteArray recovered;
+    QCOMPARE(answer(1, &recovered), m_file);
+    QVERIFY(recovered == expected);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+}
+
+void TestRecovery::aDamagedCopyIsListedAndCanBeDiscarded()
+{
+    QCOMPARE(editAndKill(m_file).size(), AdventureRecordSize);
+    const QString path = m_home->filePath(QStringLiteral("data/OVIK/recovery/")) + copies().value(0);
+    QFile copy(path);
+    QVERIFY(copy.open(QIODevice::ReadWrite));
+    QVERIFY(copy.resize(copy.size() - 7));
+    copy.close();
+    // Later (the second button, Keep) leaves it; Discard removes it.
+    QString said;
+    QCOMPARE(answer(QStringLiteral("2"), nullptr, &said), QString());
+    QVERIFY2(said.contains(QStringLiteral("cannot be read: %1: the copy is incomplete").arg(QFileInfo(path).fileName())),
+             qPrintable(said));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(answer(QStringLiteral("1"), nullptr, &said), QString());
+    QVERIFY(said.contains(QStringLiteral("cannot be read")));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestRecovery::recoveryThatCannotWriteSaysSo()
+{
+    // Something that is not a folder where the recovery folder should be.
+    const QString data = m_home->filePath(QStringLiteral("blocked"));
+    QVERIFY(QDir().mkpath(data));
+    const QString folder = data + QStringLiteral("/recovery");
+    QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+    TOvikMain window;
+    window.show();
+    auto *keeper = new TRecoveryKeeper(&window, folder);
+    const QString off = QStringLiteral("Crash recovery is off: ");
+    QVERIFY2(keeper->problem().startsWith(off), qPrintable(keeper->problem()));
+    QTRY_VERIFY(window.statusBar()->currentMessage().startsWith(off));
+    QVERIFY(window.openAdventureFile(m_file));
+    window.statusBar()->clearMessage();
+    // At the next change it says so again, and tries again.
+    window.EditAuthor->setText(QStringLiteral("Again"));
+    QVERIFY2(window.statusBar()->currentMessage().startsWith(off), qPrintable(window.statusBar()->currentMessage()));
+    keeper->writeCopy();
+    keeper->flush();
+    QVERIFY(keeper->problem().startsWith(off));
+    // Once the folder can be made, copies are written and the notice goes.
+    QVERIFY(QFile::remove(folder));
+    keeper->writeCopy();
+    keeper->flush();
+    QCOMPARE(keeper->problem(), QString());
+    QVERIFY(QFile::exists(keeper->copyPath()));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Crash recovery is on again"));
+}
+
+void TestRecovery::relativeNamesAreBoundAbsolute()
+{
+    // Started in one folder with a relative name, recovered from another.
+    const QString first = m_home->filePath(QStringLiteral("d1"));
+    const QString second = m_home->filePath(QStringLiteral("d2"));
+    QVERIFY(QDir().mkpath(first) && QDir().mkpath(second));
+    QVERIFY(SaveAdventureFile(first + QStringLiteral("/r.zdv"), *validAdventure(2)).ok);
+    const QString expectedFile = m_home->filePath(QStringLiteral("expected"));
+    auto child = start({QStringLiteral("edit"), QStringLiteral("r.zdv"), expectedFile}, first);
+    QDeadlineTimer deadline(30000);
+    while (!child->readAllStandardOutput().contains("READY") && !deadline.hasExpired())
+        child->waitForReadyRead(200);
+    QVERIFY(!deadline.hasExpired());
+    ::kill(pid_t(child->processId()), SIGKILL);
+    child->waitForFinished();
+    QString said;
+    QCOMPARE(answer(QStringLiteral("1"), nullptr, &said, true, second), first + QStringLiteral("/r.zdv"));
+    QVERIFY2(said.contains(QStringLiteral("SAVED")) && !said.contains(QStringLiteral("NOT SAVED")), qPrintable(said));
+    QCOMPARE(QDir(second).entryList(QDir::Files), QStringList());
+    QVERIFY(fileBytes(first + QStringLiteral("/r.zdv")).contains("Kept by recovery"));
+}
+
+void TestRecovery::anInterruptedInPlaceSaveIsOffered_data()
+{
+    QTest::addColumn<QString>("buttons");
+    QTest::addColumn<QString>("holds"); // old, torn
+    QTest::addColumn<bool>("backupKept");
+    QTest::newRow("Put back") << "1" << "old" << false;
+    QTest::newRow("Discard") << "2" << "torn" << false;
+    QTest::newRow("Later") << "3" << "torn" << true;
+}
+
+namespace {
+void killAtHalf(WriteStage stage)
+{
+    if (stage == WriteStage::InPlaceHalfWritten)
+        ::raise(SIGKILL);
+}
+} // namespace
+
+void TestRecovery::anInterruptedInPlaceSaveIsOffered()
+{
+    QFETCH(QString, buttons);
+    QFETCH(QString, holds);
+    QFETCH(bool, backupKept);
+    // A file with two names is saved in place; the saver dies half way.
+    const QByteArray old = recordBytes(*randomAdventure(11));
+    QFile::remove(m_file);
+    {
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const QString other = m_home->filePath(QStringLiteral("other-name.zdv"));
+    QCOMPARE(::link(QFile::encodeName(m_file).constData(), QFile::encodeName(other).constData()), 0);
+    const QByteArray backups = QFile::encodeName(m_home->filePath(QStringLiteral("data/OVIK/backups")));
+    const QByteArray target = QFile::encodeName(m_file);
+    const QByteArray fresh = recordBytes(*randomAdventure(12));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        filewritertesting::stageReached = killAtHalf;
+        WriteOptions options;
+        options.backupFolder = backups;
+        writeFileSafely(target, fresh, options);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    QVERIFY(WIFSIGNALED(status));
+    QVERIFY(fileBytes(m_file) != old && fileBytes(m_file) != fresh);
+
+    QString said;
+    QCOMPARE(answer(buttons, nullptr, &said), QString());
+    QVERIFY2(said.contains(QStringLiteral("DIALOG A save of %1 was interrupted before it ended").arg(m_file)),
+             qPrintable(said));
+    QCOMPARE(fileBytes(m_file) == old, holds == "old");
+    QCOMPARE(fileBytes(other), fileBytes(m_file));
+    QCOMPARE(QDir(QFile::decodeName(backups)).entryList(QDir::Files).size(), backupKept ? 1 : 0);
 }
 
 QTEST_MAIN(TestRecovery)

@@ -3,9 +3,12 @@
 //   ovik_recovery_child edit FILE EXPECTED  opens FILE, edits, waits until the
 //       recovery copy is written, writes the record to EXPECTED, prints READY
 //       and waits to be killed;
-//   ovik_recovery_child answer N RESULT     answers the recovery question with
-//       button N (1 Recover, 2 Discard, 3 Later), writes the window's record
-//       to RESULT, prints the bound file name and ends cleanly;
+//   ovik_recovery_child answer N RESULT [save]  answers the recovery question
+//       with button N (1 Recover, 2 Discard, 3 Later; "1,3" answers the
+//       first question with 1 and every later one with 3), saves when asked
+//       to, writes the window's record to RESULT, prints each question
+//       ("DIALOG text"), the bound file name and the status bar's message,
+//       and ends cleanly;
 //   ovik_recovery_child exit FILE           opens FILE, edits, waits for the
 //       copy, then leaves through Exit without saving;
 //   ovik_recovery_child save FILE           opens FILE, edits and saves,
@@ -17,6 +20,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -48,16 +53,21 @@ void writeRecord(const TOvikMain &window, const QString &path)
 
 // Presses button number of each dialog that comes up, as the user would;
 // an error box is answered with its one button and its text printed.
-void answerDialogs(int number)
+void answerDialogs(QList<int> numbers)
 {
     auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [number] {
+    QObject::connect(timer, &QTimer::timeout, [numbers]() mutable {
         QWidget *dialog = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             std::printf("ERROR %s\n", qPrintable(box->text()));
             std::fflush(stdout);
             box->buttons().constFirst()->click();
-        } else if (dialog) {
+        } else if (dialog && !dialog->property("answered").toBool()) {
+            const int number = numbers.size() > 1 ? numbers.takeFirst() : numbers.value(0, 1);
+            if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
+                std::printf("DIALOG %s\n", qPrintable(message->text().replace(QLatin1Char('\n'), QLatin1Char(' '))));
+            std::fflush(stdout);
+            dialog->setProperty("answered", true);
             if (auto *button = dialog->findChild<QPushButton *>(QStringLiteral("Button%1").arg(number)))
                 button->click();
         }
@@ -87,14 +97,14 @@ int main(int argc, char *argv[])
                 std::fflush(stdout);
                 return;
             }
-            answerDialogs(2); // "You have some unsaved work. Save now?": &No
+            answerDialogs({2}); // "You have some unsaved work. Save now?": &No
             session.window->BtnExitClick();
         });
         return app.exec();
     }
     if (mode == QLatin1String("save")) {
         // Opens FILE, changes the author and saves: "SAVED" or the error shown.
-        answerDialogs(1);
+        answerDialogs({1});
         startEditor(session, QFile::encodeName(args[2]));
         QTimer::singleShot(100, [&] {
             session.window->EditAuthor->setText(QStringLiteral("Saved under a limit"));
@@ -106,11 +116,17 @@ int main(int argc, char *argv[])
         return app.exec();
     }
     if (mode == QLatin1String("answer")) {
-        answerDialogs(args[2].toInt());
+        QList<int> numbers;
+        for (const QString &number : args[2].split(QLatin1Char(',')))
+            numbers << number.toInt();
+        answerDialogs(numbers);
         startEditor(session, QByteArray());
         QTimer::singleShot(500, [&] {
+            if (args.value(4) == QLatin1String("save"))
+                std::printf(session.window->BtnSaveClick() ? "SAVED\n" : "NOT SAVED\n");
             writeRecord(*session.window, args.value(3));
             std::printf("%s\n", qPrintable(session.window->adventureFileName()));
+            std::printf("STATUS %s\n", qPrintable(session.window->statusBar()->currentMessage()));
             std::fflush(stdout);
             // A clean end, as after Exit: the window and its keeper go.
             session.window.reset();
