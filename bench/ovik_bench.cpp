@@ -1,4 +1,5 @@
 #include "adventurejson.h"
+#include "filewriter.h"
 // Speed of the editor's main operations, each beside the floor it is judged
 // against. Run: build/bench/ovik_bench (needs no display).
 #include "adventurefile.h"
@@ -22,7 +23,11 @@
 #include <QTextStream>
 #include <QUndoStack>
 #include <QToolButton>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <random>
+#include <thread>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -427,6 +432,76 @@ void BM_Floor_WriteSyncAndRename(benchmark::State &state)
 }
 BENCHMARK(BM_Floor_WriteSyncAndRename);
 
+// The timed writer: another program replaces the file at a random moment
+// while a save that looked at the file first runs. A change it makes after
+// the look is lost when the save still replaces the file without a word;
+// the save looks again just before its rename, so only a change that falls
+// between that last look and the rename is lost. Also the length of that
+// stretch (from the last look's start to the rename's end).
+qint64 checkStartedNs = 0;
+qint64 renamedNs = 0;
+void timeStages(WriteStage stage)
+{
+    const qint64 now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    if (stage == WriteStage::TemporaryWritten)
+        checkStartedNs = now;
+    else if (stage == WriteStage::Replaced)
+        renamedNs = now;
+}
+
+void BM_OutsideChangeRace(benchmark::State &state)
+{
+    auto ours = sample();
+    setShortStringBytes(ours->Author, "Ours");
+    auto theirs = sample();
+    setShortStringBytes(theirs->Author, "Theirs");
+    const QByteArray path = QFile::encodeName(workDir().filePath("race.zdv"));
+    const QByteArray theirTemporary = path + ".theirs";
+    const QByteArray oursBytes(reinterpret_cast<const char *>(ours.get()), AdventureRecordSize);
+    const QByteArray theirBytes(reinterpret_cast<const char *>(theirs.get()), AdventureRecordSize);
+    const auto clock = [] { return std::chrono::steady_clock::now(); };
+    int runs = 0, lost = 0, refused = 0;
+    std::vector<double> windows;
+    std::mt19937 random(7);
+    filewritertesting::stageReached = timeStages;
+    for (auto _ : state) {
+        for (int i = 0; i < 300; ++i) {
+            writeFileSafely(path, QByteArray(AdventureRecordSize, 'x'));
+            // Theirs is ready beside the file; only its rename is timed.
+            writeFileSafely(theirTemporary, theirBytes);
+            WriteOptions options;
+            options.expected = readDiskState(path);
+            const auto looked = clock();
+            const int delayUs = std::uniform_int_distribution<int>(0, 1500)(random);
+            std::atomic<bool> renamedAfterLook{false};
+            std::thread writer([&] {
+                std::this_thread::sleep_until(looked + std::chrono::microseconds(delayUs));
+                renamedAfterLook = true;
+                ::rename(theirTemporary.constData(), path.constData());
+            });
+            const FileResult result = writeFileSafely(path, oursBytes, options);
+            writer.join();
+            ++runs;
+            refused += result.changedElsewhere;
+            QFile file(QFile::decodeName(path));
+            file.open(QIODevice::ReadOnly);
+            if (result.ok && renamedAfterLook && file.readAll() == oursBytes)
+                ++lost;
+            if (result.ok && renamedNs > checkStartedNs)
+                windows.push_back(double(renamedNs - checkStartedNs) / 1000.0);
+        }
+    }
+    filewritertesting::stageReached = nullptr;
+    std::sort(windows.begin(), windows.end());
+    state.counters["runs"] = runs;
+    state.counters["lost"] = lost;
+    state.counters["asked_again"] = refused;
+    state.counters["window_median_us"] = windows.empty() ? 0 : windows[windows.size() / 2];
+}
+BENCHMARK(BM_OutsideChangeRace)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ToolCheck1000Files(benchmark::State &state)
 {
     const QString folder = workDir().filePath("pack");
@@ -470,22 +545,49 @@ QByteArray hostileManyKeys()
     return text;
 }
 
+// The worst shapes the bounds still let through: containers as deep and
+// as many as allowed, values as many as allowed, one text filling 4 MB.
+QByteArray hostileWithinBounds(int kind)
+{
+    if (kind == 3) {
+        QByteArray text = "[";
+        for (int i = 0; i < 9990 / 15; ++i)
+            text += (i ? "," : "") + QByteArray(15, '[') + QByteArray(15, ']');
+        return text + "]";
+    }
+    if (kind == 4) {
+        QByteArray text = "[";
+        for (int group = 0; group < 24; ++group) {
+            text += group ? ",[" : "[";
+            for (int i = 0; i < 4000; ++i)
+                text += i ? ",12345678" : "12345678";
+            text += "]";
+        }
+        return text + "]";
+    }
+    return "[\"" + QByteArray(JsonInputLimit - 8, 'a') + "\"]";
+}
+
 void BM_JsonImport(benchmark::State &state)
 {
     const auto sample = std::make_unique<TAdventure>();
     makeSampleAdventure(*sample);
-    const QByteArray text = state.range(0) == 0   ? adventureToJson(*sample).toJson(QJsonDocument::Indented)
-                            : state.range(0) == 1 ? hostileNestedArrays()
-                                                  : hostileManyKeys();
+    const int kind = int(state.range(0));
+    const QByteArray text = kind == 0   ? adventureToJson(*sample).toJson(QJsonDocument::Indented)
+                            : kind == 1 ? hostileNestedArrays()
+                            : kind == 2 ? hostileManyKeys()
+                                        : hostileWithinBounds(kind);
     auto record = std::make_unique<TAdventure>();
     for (auto _ : state) {
         QString error;
         benchmark::DoNotOptimize(adventureFromJsonText(text, *record, &error));
     }
-    state.SetLabel(state.range(0) == 0 ? "normal export" : state.range(0) == 1 ? "4 MB nested arrays" : "4 MB of keys");
+    const char *const labels[] = {"normal export", "4 MB nested arrays", "4 MB of keys", "9,990 lists 15 deep",
+                                  "96,000 numbers", "one 4 MB text"};
+    state.SetLabel(labels[kind]);
     state.counters["bytes"] = double(text.size());
 }
-BENCHMARK(BM_JsonImport)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_JsonImport)->Unit(benchmark::kMillisecond)->DenseRange(0, 5);
 
 } // namespace
 

@@ -21,6 +21,8 @@ private slots:
     void importIsStrict_data();
     void importIsStrict();
     void oneLevelOutAndIn();
+    void hostileShapesAreRefusedFirst_data();
+    void hostileShapesAreRefusedFirst();
     void renderDrawsTheEditorsPicture();
     void renderSheetAndScale();
     void newMatchesTheEditorsNew();
@@ -244,6 +246,66 @@ void TestTool::importIsStrict()
     QCOMPARE(result.status, 2);
     QCOMPARE(result.err, json + ": " + error + "\n");
     QVERIFY2(!QFile::exists(target), "nothing written");
+}
+
+namespace {
+QByteArray nested(int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); }
+
+// An array of count entries, each entry given.
+QByteArray list(int count, const QByteArray &entry)
+{
+    QByteArray text = "[";
+    for (int i = 0; i < count; ++i)
+        text += (i ? "," : "") + entry;
+    return text + "]";
+}
+
+// 25 arrays of 4,000 numbers (99,999 commas), the last with extra more.
+QByteArray manyValues(int extra)
+{
+    QByteArray text = "[";
+    for (int i = 0; i < 25; ++i)
+        text += (i ? "," : "") + list(4000 + (i == 24 ? extra : 0), "1");
+    return text + "]";
+}
+} // namespace
+
+void TestTool::hostileShapesAreRefusedFirst_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("refusal"); // empty: left to the parser and the form
+    QTest::newRow("16 deep") << nested(16) << QString();
+    QTest::newRow("17 deep") << nested(17) << "nested more than 16 deep; an adventure's form nests 4 deep";
+    QTest::newRow("brackets inside a text") << "[\"" + QByteArray(40, '[') + "\"]" << QString();
+    QTest::newRow("4,096 entries") << list(4096, "0") << QString();
+    QTest::newRow("4,097 entries") << list(4097, "0")
+                                   << "a list or object of more than 4096 entries; an adventure's largest holds 100";
+    // 1 + 3 x (1 + 3,332) lists, then one more.
+    const QByteArray third = list(3332, "[]");
+    QTest::newRow("10,000 lists") << "[" + third + "," + third + "," + third + "]" << QString();
+    QTest::newRow("10,001 lists") << "[" + third + "," + third + "," + list(3333, "[]") + "]"
+                                  << "more than 10000 lists and objects; an adventure's form has 743";
+    QTest::newRow("100,000 values") << manyValues(1) << QString();
+    QTest::newRow("100,001 values") << manyValues(2) << "more than 100000 values; an adventure's form holds about 8,500";
+}
+
+void TestTool::hostileShapesAreRefusedFirst()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    for (const bool wholeAdventure : {true, false}) {
+        QString error;
+        auto adventure = zeroAdventure();
+        TLevel level{};
+        const bool read = wholeAdventure ? adventureFromJsonText(text, *adventure, &error)
+                                         : levelFromJsonText(text, level, LevelValues::Editor, &error);
+        QVERIFY(!read);
+        if (refusal.isEmpty())
+            QVERIFY2(!error.startsWith("nested") && !error.startsWith("a list") && !error.startsWith("more than"),
+                     qPrintable(error));
+        else
+            QCOMPARE(error, refusal);
+    }
 }
 
 void TestTool::oneLevelOutAndIn()

@@ -515,12 +515,69 @@ std::optional<QString> duplicateKey(const QByteArray &text)
     return std::nullopt;
 }
 
+// Bounds that every document of ours keeps by far (an adventure nests four
+// deep, its largest list holds 100 levels, the whole has 743 lists and
+// objects and about 8,500 values),
+// checked in one pass before the parser builds anything, so that a hostile
+// text is refused in time proportional to its length.
+constexpr int DepthLimit = 16;
+constexpr int MembersLimit = 4096;
+constexpr int ContainersLimit = 10000;
+constexpr int ValuesLimit = 100000;
+
+QString structureProblem(const QByteArray &text)
+{
+    std::vector<int> members; // per open container: values or keys so far
+    qint64 values = 0;
+    qint64 containers = 0;
+    const char *bytes = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        switch (bytes[i]) {
+        case '"':
+            for (++i; i < size && bytes[i] != '"'; ++i)
+                if (bytes[i] == '\\')
+                    ++i;
+            break;
+        case '{':
+        case '[':
+            if (int(members.size()) >= DepthLimit)
+                return QStringLiteral("nested more than %1 deep; an adventure's form nests 4 deep").arg(DepthLimit);
+            if (++containers > ContainersLimit)
+                return QStringLiteral("more than %1 lists and objects; an adventure's form has 743").arg(ContainersLimit);
+            members.push_back(0);
+            break;
+        case '}':
+        case ']':
+            if (!members.empty())
+                members.pop_back();
+            break;
+        case ',':
+            if (!members.empty() && ++members.back() >= MembersLimit)
+                return QStringLiteral("a list or object of more than %1 entries; an adventure's largest holds 100")
+                    .arg(MembersLimit);
+            if (++values > ValuesLimit)
+                return QStringLiteral("more than %1 values; an adventure's form holds about 8,500").arg(ValuesLimit);
+            break;
+        default:
+            break;
+        }
+    }
+    return QString();
+}
+
 bool parseStrictly(const QByteArray &text, QJsonDocument &document, QString *error)
 {
     if (text.size() > JsonInputLimit) {
         if (error)
             *error = QStringLiteral("larger than %1 bytes; an adventure's JSON form is about half a megabyte")
                          .arg(JsonInputLimit);
+        return false;
+    }
+    const QString tooLarge = structureProblem(text);
+    if (!tooLarge.isEmpty()) {
+        if (error)
+            *error = tooLarge;
         return false;
     }
     QJsonParseError syntax{};
