@@ -180,5 +180,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (history->canRedo())
         history->redo();
     require(recordBytes() == edited, "redoing every step does not give back the edited record");
+    // What the window left for its event loop (panel refreshes, deferred
+    // deletes) is done now, as a running editor would, not piled up.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -13,10 +13,12 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   cp -n fuzz/corpus/* "$corpus"/
   echo "fuzz: $target for $seconds s"
-  ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen \
+  # Leaks are checked; the font library's one-time allocations are not ours.
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" QT_QPA_PLATFORM=offscreen \
     "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
-    -artifact_prefix="$build/$target-" -print_final_stats=1 "$corpus" 2>&1 | grep -E 'DONE|ERROR|SUMMARY|stat::number_of_executed_units' || true
-  if ls "$build/$target"-crash-* "$build/$target"-timeout-* "$build/$target"-oom-* >/dev/null 2>&1; then
+    -artifact_prefix="$build/$target-" -print_final_stats=1 "$corpus" 2>&1 | tee "$build/$target.log" \
+    | grep -E 'DONE|ERROR|SUMMARY|stat::number_of_executed_units|stat::peak_rss_mb' || true
+  if ls "$build/$target"-crash-* "$build/$target"-timeout-* "$build/$target"-oom-* "$build/$target"-leak-* >/dev/null 2>&1; then
     echo "fuzz: $target found a failing input"; exit 1
   fi
 done
