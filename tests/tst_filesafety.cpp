@@ -42,6 +42,7 @@ private slots:
     void activationOffersToReload_data();
     void activationOffersToReload();
     void secondEditorIsToldTheFileIsOpen();
+    void aChangeJustBeforeTheRenameIsAskedAbout();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -403,10 +404,13 @@ void TestFileSafety::killedWriterLeavesOldOrNewFile()
 
 void TestFileSafety::saveAsksWhenTheFileChangedElsewhere_data()
 {
-    QTest::addColumn<int>("answer"); // 1 Overwrite, 2 Save as..., 3 Cancel
+    QTest::addColumn<int>("answer"); // 1 Overwrite, 2 Save as..., 3 Cancel; 0 Enter, -1 Esc
     QTest::newRow("Overwrite") << 1;
     QTest::newRow("Save as") << 2;
     QTest::newRow("Cancel") << 3;
+    // The default writes nothing: three presses of Enter never overwrite.
+    QTest::newRow("Enter") << 0;
+    QTest::newRow("Esc") << -1;
 }
 
 void TestFileSafety::saveAsksWhenTheFileChangedElsewhere()
@@ -420,7 +424,12 @@ void TestFileSafety::saveAsksWhenTheFileChangedElsewhere()
     auto theirs = validAdventure(3);
     QVERIFY(SaveAdventureFile(file, *theirs).ok);
     DialogAnswerer answers;
-    answers.button(answer);
+    if (answer > 0)
+        answers.button(answer);
+    else
+        answers.key(answer == 0 ? Qt::Key_Return : Qt::Key_Escape);
+    if (answer <= 0)
+        answer = 3;
     const QString other = path("other.zdv");
     if (answer == 2)
         answers.chooseFile(other);
@@ -509,6 +518,45 @@ void TestFileSafety::activationOffersToReload()
     QApplication::setActiveWindow(window.get());
     QTest::qWait(50);
     QCOMPARE(answers.seen.size(), 1);
+}
+
+namespace {
+// Another program writes the file once, after Save's question and just
+// before its rename.
+QString writtenByTheOther;
+void otherProgramWritesNow(WriteStage stage)
+{
+    if (stage != WriteStage::TemporaryWritten || writtenByTheOther.isEmpty())
+        return;
+    auto theirs = validAdventure(6);
+    setShortStringBytes(theirs->Author, "Just before");
+    QFile file(writtenByTheOther);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(recordBytes(*theirs));
+    writtenByTheOther.clear();
+}
+} // namespace
+
+void TestFileSafety::aChangeJustBeforeTheRenameIsAskedAbout()
+{
+    const QString file = path("late.zdv");
+    auto window = shownWindow();
+    openCrafted(*window, file, *validAdventure(2));
+    typeText(window->EditAuthor, "Mine");
+    writtenByTheOther = file;
+    filewritertesting::stageReached = otherProgramWritesNow;
+    DialogAnswerer answers;
+    answers.button(3);
+    const bool saved = window->BtnSaveClick();
+    filewritertesting::stageReached = nullptr;
+    QVERIFY(!saved);
+    QCOMPARE(answers.seen.size(), 1);
+    QVERIFY(answers.seen[0].contains("was changed by another program since it was opened or last saved here"));
+    auto onDisk = zeroAdventure();
+    QVERIFY(LoadAdventureFile(file, *onDisk).ok);
+    QCOMPARE(shortStringBytes(onDisk->Author), QByteArray("Just before"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"late.zdv"});
+    QVERIFY(window->isModified());
 }
 
 void TestFileSafety::secondEditorIsToldTheFileIsOpen()
