@@ -1,6 +1,7 @@
 #include "toolcommands.h"
 
 #include "adventurefile.h"
+#include "adventurediff.h"
 #include "adventurejson.h"
 #include "filewriter.h"
 #include "codepage.h"
@@ -11,6 +12,11 @@
 #include "savechecks.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QProcess>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QHash>
@@ -134,6 +140,27 @@ std::optional<int> levelNumber(const QCommandLineParser &parser, const QString &
 
 QString text(const QByteArray &bytes) { return decodeText(bytes); }
 
+// An adventure file, or "-" for standard input.
+bool loadInput(const QString &path, TAdventure &adventure, ToolStreams io)
+{
+    if (path != QLatin1String("-"))
+        return load(path, adventure, io);
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) {
+        io.err << "-: standard input cannot be read\n";
+        return false;
+    }
+    const QByteArray bytes = in.read(AdventureRecordSize);
+    if (bytes.size() < AdventureRecordSize) {
+        io.err << "-: Read beyond end of file\n";
+        return false;
+    }
+    std::memcpy(&adventure, bytes.constData(), AdventureRecordSize);
+    return true;
+}
+
+QString hexBytes(const char *bytes, int size) { return QString::fromLatin1(QByteArray(bytes, size).toHex(' ')); }
+
 const char *const Amounts[] = {"None", "Low", "Medium", "High"};
 
 QString amount(quint8 value) { return value < 4 ? QLatin1String(Amounts[value]) : QStringLiteral("%1 (unknown)").arg(value); }
@@ -173,7 +200,179 @@ void printLevel(const TLevel &level, int number, ToolStreams io)
     }
 }
 
+void printEveryByte(const TAdventure &adventure, ToolStreams io)
+{
+    const auto textLine = [&](const char *name, const auto &field) {
+        io.out << name << ": " << text(shortStringBytes(field)) << "  [" << hexBytes(reinterpret_cast<const char *>(&field), int(sizeof field)) << "]\n";
+    };
+    textLine("Title", adventure.Title);
+    textLine("Author", adventure.Author);
+    textLine("E-mail", adventure.AuthorMail);
+    io.out << "Number of levels: " << adventure.LastLevelIndex + 1 << "\n";
+    io.out << "Padding: " << hexBytes(reinterpret_cast<const char *>(adventure.Padding), 2) << "\n";
+    for (int n = 1; n <= LevelCount; ++n) {
+        const TLevel &level = levelAt(adventure, n);
+        printLevel(level, n, io);
+        io.out << "  Title bytes: " << hexBytes(reinterpret_cast<const char *>(&level.Title), int(sizeof level.Title))
+               << "\n";
+        io.out << "  Reserved: " << hexBytes(reinterpret_cast<const char *>(&level.Reserved), 1)
+               << ", padding: " << hexBytes(reinterpret_cast<const char *>(level.Padding), 2) << "\n";
+        io.out << "  Element bytes: " << hexBytes(reinterpret_cast<const char *>(level.Elements), ElementCount)
+               << "\n  Letter bytes: " << hexBytes(reinterpret_cast<const char *>(level.Letters), LetterFlagCount)
+               << "\n  High score: " << level.LevelHighScore << "\n  Variants:\n";
+        for (int row = 1; row <= GridRows; ++row) {
+            QString line;
+            for (int col = 1; col <= GridColumns; ++col)
+                line += QStringLiteral("%1").arg(cellAt(level, col, row).Variant, 2, 16, QLatin1Char('0'));
+            io.out << "    " << line << "\n";
+        }
+    }
+    io.out << "\nHigh scores:\n";
+    for (int k = 0; k < HighScoreCount; ++k) {
+        const THighScore &score = adventure.HighScores[k];
+        io.out << "  " << k + 1 << ": " << text(shortStringBytes(score.Name)) << " " << score.Score << "  ["
+               << hexBytes(reinterpret_cast<const char *>(&score.Name), int(sizeof score.Name)) << "]\n";
+    }
+    io.out << "\nReserved:\n";
+    for (int i = 0; i < int(sizeof adventure.Reserved); i += 32)
+        io.out << "  " << hexBytes(reinterpret_cast<const char *>(adventure.Reserved) + i,
+                                   qMin(32, int(sizeof adventure.Reserved) - i))
+               << "\n";
+}
+
 } // namespace
+
+int runDiff(const QStringList &arguments, ToolStreams io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Lists every difference between two adventures by meaning, one per line: header, levels, "
+                       "high scores, reserved bytes. No output means equal byte for byte. Exit status: 0 equal, 1 "
+                       "different, 2 an error."));
+    parser.addPositionalArgument(QStringLiteral("A"), QStringLiteral("The first adventure file (- for standard input)."));
+    parser.addPositionalArgument(QStringLiteral("B"), QStringLiteral("The second adventure file (- for standard input)."));
+    const QCommandLineOption levelOption(QStringLiteral("level"), QStringLiteral("Only this level (1 to 100)."),
+                                         QStringLiteral("N"));
+    const QCommandLineOption cellsOption(QStringLiteral("cells"),
+                                         QStringLiteral("Every changed cell, never \"N cells changed\"."));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("The same as a JSON array of objects."));
+    parser.addOptions({levelOption, cellsOption, jsonOption});
+    const Parsed parsed = parse(parser, arguments, io, 2, 2);
+    if (!parsed.ok)
+        return parsed.status;
+    TDiffOptions options;
+    if (parser.isSet(levelOption) && !(options.level = levelNumber(parser, QStringLiteral("level"), io)))
+        return ToolExit::Usage;
+    options.everyCell = parser.isSet(cellsOption);
+    const QStringList files = parser.positionalArguments();
+    if (files[0] == QLatin1String("-") && files[1] == QLatin1String("-")) {
+        io.err << "Only one side can be standard input.\n";
+        return ToolExit::Usage;
+    }
+    auto a = newRecord();
+    auto b = newRecord();
+    if (!loadInput(files[0], *a, io) || !loadInput(files[1], *b, io))
+        return ToolExit::Usage;
+    const QList<TDifference> differences = adventureDifferences(*a, *b, options);
+    if (parser.isSet(jsonOption))
+        io.out << QString::fromUtf8(QJsonDocument(differencesToJson(differences)).toJson(QJsonDocument::Indented));
+    else
+        for (const QString &line : differenceLines(differences))
+            io.out << line << "\n";
+    return differences.isEmpty() ? ToolExit::Ok : ToolExit::CheckFailed;
+}
+
+int runMerge(const QStringList &arguments, ToolStreams io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Merges two adventures that both come from BASE: each field (header texts, each level's settings, title, "
+        "elements, letters, markers, each cell) is taken from the side that changed it. A field changed differently "
+        "on both sides is a conflict: it is listed and OUT keeps ours. Exit status: 0 merged cleanly, 1 conflicts, 2 "
+        "an error (nothing written). OUT may be OURS, as git's merge driver wants."));
+    parser.addPositionalArgument(QStringLiteral("BASE"), QStringLiteral("The common ancestor."));
+    parser.addPositionalArgument(QStringLiteral("OURS"), QStringLiteral("Our side."));
+    parser.addPositionalArgument(QStringLiteral("THEIRS"), QStringLiteral("Their side."));
+    const QCommandLineOption output({"o", "output"}, QStringLiteral("The merged adventure file."),
+                                    QStringLiteral("OUT"));
+    parser.addOption(output);
+    const Parsed parsed = parse(parser, arguments, io, 3, 3);
+    if (!parsed.ok)
+        return parsed.status;
+    if (!parser.isSet(output)) {
+        io.err << "merge needs -o OUT.\n";
+        return ToolExit::Usage;
+    }
+    const QStringList files = parser.positionalArguments();
+    auto base = newRecord();
+    auto ours = newRecord();
+    auto theirs = newRecord();
+    if (!load(files[0], *base, io) || !load(files[1], *ours, io) || !load(files[2], *theirs, io))
+        return ToolExit::Usage;
+    auto merged = newRecord();
+    const TMergeResult result = mergeAdventures(*base, *ours, *theirs, *merged);
+    if (!saveRecord(parser.value(output), *merged, io))
+        return ToolExit::Usage;
+    for (const QString &line : result.conflictLines())
+        io.out << line << "\n";
+    return result.conflicts.isEmpty() ? ToolExit::Ok : ToolExit::CheckFailed;
+}
+
+int runGitSetup(const QStringList &arguments, ToolStreams io)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Makes git show adventures as text in diffs and merge them by meaning, in the repository of the current "
+        "folder: adds \"*.zdv diff=ovik merge=ovik\" to .gitattributes and sets diff.ovik.textconv and "
+        "merge.ovik.driver in the repository's own config."));
+    const Parsed parsed = parse(parser, arguments, io, 0, 0);
+    if (!parsed.ok)
+        return parsed.status;
+    const auto git = [&](const QStringList &gitArguments, QString *out = nullptr) {
+        QProcess process;
+        process.start(QStringLiteral("git"), gitArguments);
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+            io.err << "git " << gitArguments.join(QLatin1Char(' ')) << ": "
+                   << (process.error() == QProcess::FailedToStart ? QStringLiteral("git cannot be run")
+                                                                  : QString::fromLocal8Bit(process.readAllStandardError()).trimmed())
+                   << "\n";
+            return false;
+        }
+        if (out)
+            *out = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+        return true;
+    };
+    QString top;
+    if (!git({QStringLiteral("rev-parse"), QStringLiteral("--show-toplevel")}, &top))
+        return ToolExit::Usage;
+    // The program as it runs now, so that git finds the same one.
+    const QString tool = QCoreApplication::applicationFilePath();
+    const QString program = tool.isEmpty() ? QStringLiteral("ovik-tool") : tool;
+    if (!git({QStringLiteral("config"), QStringLiteral("diff.ovik.textconv"), program + QStringLiteral(" info --all")})
+        || !git({QStringLiteral("config"), QStringLiteral("merge.ovik.name"), QStringLiteral("OVIK adventure merge")})
+        || !git({QStringLiteral("config"), QStringLiteral("merge.ovik.driver"),
+                 program + QStringLiteral(" merge %O %A %B -o %A")}))
+        return ToolExit::Usage;
+    const QString attributesPath = QDir(top).filePath(QStringLiteral(".gitattributes"));
+    const QByteArray line = "*.zdv diff=ovik merge=ovik";
+    QByteArray attributes;
+    QFile existing(attributesPath);
+    if (existing.open(QIODevice::ReadOnly))
+        attributes = existing.readAll();
+    existing.close();
+    if (!attributes.split('\n').contains(line)) {
+        if (!attributes.isEmpty() && !attributes.endsWith('\n'))
+            attributes += '\n';
+        attributes += line + '\n';
+        const FileResult written = writeFileSafely(QFile::encodeName(attributesPath), attributes);
+        if (!written.ok) {
+            io.err << attributesPath << ": " << describeFailure(written) << "\n";
+            return ToolExit::Usage;
+        }
+    }
+    io.out << "git now shows *.zdv as text and merges them with " << program << " in " << top << "\n";
+    return ToolExit::Ok;
+}
 
 int runCheck(const QStringList &arguments, ToolStreams io)
 {
@@ -207,7 +406,12 @@ int runInfo(const QStringList &arguments, ToolStreams io)
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The adventure file."));
     const QCommandLineOption levelOption(QStringLiteral("level"), QStringLiteral("Only this level (1 to 100)."),
                                          QStringLiteral("N"));
+    const QCommandLineOption allOption(QStringLiteral("all"),
+                                       QStringLiteral("Every byte as text: all 100 levels with their variants and "
+                                                      "reserved bytes, the high scores, the bytes at the end (for "
+                                                      "git diff's textconv)."));
     parser.addOption(levelOption);
+    parser.addOption(allOption);
     const Parsed parsed = parse(parser, arguments, io, 1, 1);
     if (!parsed.ok)
         return parsed.status;
@@ -215,8 +419,12 @@ int runInfo(const QStringList &arguments, ToolStreams io)
     if (parser.isSet(levelOption) && !(only = levelNumber(parser, QStringLiteral("level"), io)))
         return ToolExit::Usage;
     auto adventure = newRecord();
-    if (!load(parser.positionalArguments().constFirst(), *adventure, io))
+    if (!loadInput(parser.positionalArguments().constFirst(), *adventure, io))
         return ToolExit::Usage;
+    if (parser.isSet(allOption)) {
+        printEveryByte(*adventure, io);
+        return ToolExit::Ok;
+    }
     const int count = adventure->LastLevelIndex + 1;
     io.out << "Title: " << text(shortStringBytes(adventure->Title)) << "\n";
     io.out << "Author: " << text(shortStringBytes(adventure->Author)) << "\n";
@@ -437,7 +645,11 @@ int runTool(const QStringList &arguments, ToolStreams io)
         "  render FILE --level N -o OUT.png [--scale K]\n"
         "  render FILE --sheet -o OUT.png       draw a level, or all levels\n"
         "  new -o FILE [--sample]               write a new or a sample adventure\n"
-        "  thumbnail IN OUT.png SIZE            a picture of the first levels\n\n"
+        "  thumbnail IN OUT.png SIZE            a picture of the first levels\n"
+        "  diff A B [--level N] [--cells] [--json]  every difference by meaning\n"
+        "  merge BASE OURS THEIRS -o OUT        a three-way merge by meaning\n"
+        "  git-setup                            make git diff and merge adventures\n"
+        "  info FILE --all                      every byte as text (git's textconv)\n\n"
         "Each command takes --help. Exit status: 0 success, 1 a check failed,\n"
         "2 bad usage or a file that cannot be read.\n");
     if (arguments.size() < 2) {
@@ -454,6 +666,7 @@ int runTool(const QStringList &arguments, ToolStreams io)
     const std::pair<const char *, Command> commands[] = {
         {"check", runCheck}, {"info", runInfo},     {"export", runExport},
         {"import", runImport}, {"render", runRender}, {"new", runNew}, {"thumbnail", runThumbnail},
+        {"diff", runDiff},     {"merge", runMerge},   {"git-setup", runGitSetup},
     };
     for (const auto &[name, run] : commands)
         if (command == QLatin1String(name))

@@ -30,6 +30,9 @@ int runImport(const QStringList &arguments, ToolStreams io);
 int runRender(const QStringList &arguments, ToolStreams io);
 int runNew(const QStringList &arguments, ToolStreams io);
 int runThumbnail(const QStringList &arguments, ToolStreams io);
+int runDiff(const QStringList &arguments, ToolStreams io);
+int runMerge(const QStringList &arguments, ToolStreams io);
+int runGitSetup(const QStringList &arguments, ToolStreams io);
 // Whether a command draws pictures (and so needs Qt Gui, never a display).
 bool commandDraws(const QString &command);
 int runTool(const QStringList &arguments, ToolStreams io);

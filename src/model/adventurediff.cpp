@@ -1,0 +1,389 @@
+#include "adventurediff.h"
+
+#include "codepage.h"
+#include "gridshapes.h"
+
+#include <QJsonObject>
+#include <cstddef>
+
+namespace {
+
+enum class Kind {
+    Text30, // a short string of 30 characters
+    Text50,
+    Byte, // a number
+    LevelType,
+    Amount,
+    Count, // the number of levels, stored less one
+    Raw, // a reserved or padding byte
+    Int32,
+    Marker,
+    Cell,
+    Flag,
+    Score, // a high score: name and points
+};
+
+struct Field {
+    int offset = 0;
+    int size = 0;
+    Kind kind = Kind::Byte;
+    TDifference::Scope scope = TDifference::Scope::Header;
+    int number = 0;
+    const char *name = "";
+    int index = 0; // the element, letter, reserved byte; a cell's column * 100 + row
+};
+
+const char *const LetterNames[LetterFlagCount] = {
+    "Carrot",      "Tablet", "Net",         "Repair kit",        "Antivirus", "Finish",    "Laser beam",
+    "Magnifying glass", "Wine", "Genie", "Destroy kit", "Self-destr. virus", nullptr, nullptr,
+};
+
+template <class T> T read(const char *bytes)
+{
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+QString quoted(const QByteArray &text)
+{
+    QString shown = decodeText(text);
+    shown.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString hexByte(quint8 value) { return QStringLiteral("0x%1").arg(value, 2, 16, QLatin1Char('0')); }
+
+// A short string: its text, or all its bytes where only hidden bytes differ.
+QString textValue(const char *bytes, int capacity, bool wholeBytes)
+{
+    if (wholeBytes)
+        return QString::fromLatin1(QByteArray(bytes, capacity + 1).toHex(' '));
+    const int length = qMin(int(quint8(bytes[0])), capacity);
+    return quoted(QByteArray(bytes + 1, length));
+}
+
+QString cellName(quint8 code, quint8 variant)
+{
+    QString name;
+    switch (code) {
+    case ccYellowCross:
+        name = QStringLiteral("Yellow cross hatch");
+        break;
+    case ccAquaCross:
+        name = QStringLiteral("Aqua cross hatch");
+        break;
+    default: {
+        const int item = drawItemForCode(code);
+        name = item >= 0 ? QLatin1String(drawItemCaption(item)) : QStringLiteral("code %1").arg(code);
+    }
+    }
+    if (code == ccBreakable || variant != 0)
+        name += QStringLiteral(" v%1").arg(variant);
+    return name;
+}
+
+QString amountName(quint8 value)
+{
+    static const char *const names[] = {"None", "Low", "Medium", "High"};
+    return value < 4 ? QLatin1String(names[value]) : QString::number(value);
+}
+
+QString fieldName(const Field &field, bool wholeBytes)
+{
+    const QString name = QLatin1String(field.name);
+    switch (field.kind) {
+    case Kind::Text30:
+    case Kind::Text50:
+        return wholeBytes ? name + QStringLiteral(" bytes") : name;
+    case Kind::Raw:
+        return QStringLiteral("%1 byte %2:").arg(name).arg(field.index);
+    case Kind::Cell:
+        return QStringLiteral("cell (%1,%2)").arg(field.index / 100).arg(field.index % 100);
+    case Kind::Flag:
+        if (QLatin1String(field.name) == QLatin1String("letter") && LetterNames[field.index - 1])
+            return QStringLiteral("letter %1").arg(QLatin1String(LetterNames[field.index - 1]));
+        return QStringLiteral("%1 %2").arg(name).arg(field.index);
+    case Kind::Score:
+        return QString();
+    default:
+        return name;
+    }
+}
+
+QString valueText(const Field &field, const char *bytes, bool wholeBytes)
+{
+    switch (field.kind) {
+    case Kind::Text30:
+        return textValue(bytes, 30, wholeBytes);
+    case Kind::Text50:
+        return textValue(bytes, 50, wholeBytes);
+    case Kind::Byte:
+        return QString::number(quint8(bytes[0]));
+    case Kind::LevelType:
+        return quint8(bytes[0]) == 0 ? QStringLiteral("normal")
+               : quint8(bytes[0]) == 1 ? QStringLiteral("bonus")
+                                       : QString::number(quint8(bytes[0]));
+    case Kind::Amount:
+        return amountName(quint8(bytes[0]));
+    case Kind::Count:
+        return QString::number(int(quint8(bytes[0])) + 1);
+    case Kind::Raw:
+        return hexByte(quint8(bytes[0]));
+    case Kind::Int32:
+        return QString::number(read<qint32>(bytes));
+    case Kind::Marker:
+        return QStringLiteral("(%1,%2)").arg(quint8(bytes[0])).arg(quint8(bytes[1]));
+    case Kind::Cell:
+        return cellName(quint8(bytes[0]), quint8(bytes[1]));
+    case Kind::Flag:
+        return bytes[0] == 0 ? QStringLiteral("off")
+               : bytes[0] == 1 ? QStringLiteral("on")
+                               : QStringLiteral("on (byte %1)").arg(quint8(bytes[0]));
+    case Kind::Score:
+        if (wholeBytes)
+            return QString::fromLatin1(QByteArray(bytes, sizeof(THighScore)).toHex(' '));
+        return textValue(bytes, 31, false) + QLatin1Char(' ') + QString::number(read<qint32>(bytes + 32));
+    }
+    return QString();
+}
+
+// Whether two values of a text field read the same although their bytes
+// differ: then the bytes themselves are told.
+bool hiddenBytesDiffer(const Field &field, const char *a, const char *b)
+{
+    int capacity = 0;
+    if (field.kind == Kind::Text30)
+        capacity = 30;
+    else if (field.kind == Kind::Text50)
+        capacity = 50;
+    else if (field.kind == Kind::Score)
+        return valueText(field, a, false) == valueText(field, b, false);
+    else
+        return false;
+    return textValue(a, capacity, false) == textValue(b, capacity, false);
+}
+
+TDifference difference(const Field &field, const char *a, const char *b)
+{
+    const bool whole = hiddenBytesDiffer(field, a, b);
+    TDifference d;
+    d.scope = field.scope;
+    d.number = field.number;
+    d.field = fieldName(field, whole);
+    d.before = valueText(field, a, whole);
+    d.after = valueText(field, b, whole);
+    return d;
+}
+
+// Calls visit(field) for every field of part (the header, level n, the
+// high scores or the end), in the order of their bytes.
+template <class Visit> void walkHeader(Visit &&visit)
+{
+    using S = TDifference::Scope;
+    visit(Field{int(offsetof(TAdventure, Title)), 31, Kind::Text30, S::Header, 0, "title"});
+    visit(Field{int(offsetof(TAdventure, Author)), 31, Kind::Text30, S::Header, 0, "author"});
+    visit(Field{int(offsetof(TAdventure, AuthorMail)), 51, Kind::Text50, S::Header, 0, "e-mail"});
+    visit(Field{int(offsetof(TAdventure, LastLevelIndex)), 1, Kind::Count, S::Header, 0, "number of levels"});
+    for (int i = 0; i < 2; ++i)
+        visit(Field{int(offsetof(TAdventure, Padding)) + i, 1, Kind::Raw, S::Header, 0, "padding",
+                    int(offsetof(TAdventure, Padding)) + i});
+}
+
+// Fields of a level whose bytes differ only matter; cells are visited in
+// reading order (row by row).
+template <class Visit> void walkLevel(int n, Visit &&visit)
+{
+    using S = TDifference::Scope;
+    const int base = int(offsetof(TAdventure, Levels)) + (n - 1) * LevelRecordSize;
+    const auto at = [base](size_t offset) { return base + int(offset); };
+    visit(Field{at(offsetof(TLevel, Title)), 31, Kind::Text30, S::Level, n, "title"});
+    visit(Field{at(offsetof(TLevel, LevelType)), 1, Kind::LevelType, S::Level, n, "type"});
+    visit(Field{at(offsetof(TLevel, Reserved)), 1, Kind::Raw, S::Level, n, "reserved", int(offsetof(TLevel, Reserved))});
+    visit(Field{at(offsetof(TLevel, Speciality)), 1, Kind::Amount, S::Level, n, "speciality"});
+    visit(Field{at(offsetof(TLevel, LetterAppearance)), 1, Kind::Amount, S::Level, n, "letter appearance"});
+    visit(Field{at(offsetof(TLevel, StartSpeed)), 1, Kind::Byte, S::Level, n, "start speed"});
+    visit(Field{at(offsetof(TLevel, EndSpeed)), 1, Kind::Byte, S::Level, n, "end speed"});
+    visit(Field{at(offsetof(TLevel, NextElements)), 1, Kind::Byte, S::Level, n, "next elements"});
+    for (int i = 0; i < 2; ++i)
+        visit(Field{at(offsetof(TLevel, Padding)) + i, 1, Kind::Raw, S::Level, n, "padding",
+                    int(offsetof(TLevel, Padding)) + i});
+    visit(Field{at(offsetof(TLevel, IncSpeedLines)), 4, Kind::Int32, S::Level, n, "speed increase lines"});
+    visit(Field{at(offsetof(TLevel, LinesToFinish)), 4, Kind::Int32, S::Level, n, "lines to finish"});
+    visit(Field{at(offsetof(TLevel, TimeToFinish)), 4, Kind::Int32, S::Level, n, "seconds to finish"});
+    visit(Field{at(offsetof(TLevel, P1Source)), 2, Kind::Marker, S::Level, n, "P1 source"});
+    visit(Field{at(offsetof(TLevel, SecondMarker)), 2, Kind::Marker, S::Level, n, "second marker"});
+    for (int row = 1; row <= GridRows; ++row)
+        for (int col = 1; col <= GridColumns; ++col)
+            visit(Field{at(offsetof(TLevel, Grid)) + ((col - 1) * GridRows + (row - 1)) * 2, 2, Kind::Cell, S::Level,
+                        n, "cell", col * 100 + row});
+    for (int i = 1; i <= ElementCount; ++i)
+        visit(Field{at(offsetof(TLevel, Elements)) + i - 1, 1, Kind::Flag, S::Level, n, "element", i});
+    for (int i = 1; i <= LetterFlagCount; ++i)
+        visit(Field{at(offsetof(TLevel, Letters)) + i - 1, 1, Kind::Flag, S::Level, n, "letter", i});
+    visit(Field{at(offsetof(TLevel, LevelHighScore)), 4, Kind::Int32, S::Level, n, "high score"});
+}
+
+template <class Visit> void walkScoresAndEnd(Visit &&visit)
+{
+    for (int k = 1; k <= HighScoreCount; ++k)
+        visit(Field{int(offsetof(TAdventure, HighScores)) + (k - 1) * int(sizeof(THighScore)), int(sizeof(THighScore)),
+                    Kind::Score, TDifference::Scope::HighScore, k, ""});
+    for (int i = 0; i < int(sizeof(TAdventure::Reserved)); ++i)
+        visit(Field{int(offsetof(TAdventure, Reserved)) + i, 1, Kind::Raw, TDifference::Scope::End, 0, "reserved",
+                    int(offsetof(TAdventure, Reserved)) + i});
+}
+
+const char *bytesOf(const TAdventure &adventure) { return reinterpret_cast<const char *>(&adventure); }
+
+bool sameBytes(const char *a, const char *b, int offset, int size)
+{
+    return std::memcmp(a + offset, b + offset, size_t(size)) == 0;
+}
+
+} // namespace
+
+QString TDifference::place() const
+{
+    switch (scope) {
+    case Scope::Header:
+        return QStringLiteral("header");
+    case Scope::Level:
+        return QStringLiteral("level %1").arg(number);
+    case Scope::HighScore:
+        return QStringLiteral("high score %1").arg(number);
+    case Scope::End:
+        return QStringLiteral("end");
+    }
+    return QString();
+}
+
+QString TDifference::line() const
+{
+    if (field == QLatin1String("cells") && count > 0)
+        return QStringLiteral("%1: %2 cells changed").arg(place()).arg(count);
+    const QString what = field.isEmpty() ? QString() : field + QLatin1Char(' ');
+    return QStringLiteral("%1: %2%3 -> %4").arg(place(), what, before, after);
+}
+
+QList<TDifference> adventureDifferences(const TAdventure &before, const TAdventure &after, const TDiffOptions &options)
+{
+    QList<TDifference> found;
+    const char *a = bytesOf(before);
+    const char *b = bytesOf(after);
+    const auto compare = [&](const Field &field) {
+        if (!sameBytes(a, b, field.offset, field.size))
+            found.append(difference(field, a + field.offset, b + field.offset));
+    };
+    if (!options.level)
+        walkHeader(compare);
+    for (int n = 1; n <= LevelCount; ++n) {
+        if (options.level && *options.level != n)
+            continue;
+        const int base = int(offsetof(TAdventure, Levels)) + (n - 1) * LevelRecordSize;
+        if (sameBytes(a, b, base, LevelRecordSize))
+            continue;
+        const qsizetype first = found.size();
+        walkLevel(n, compare);
+        // Many changed cells read as one line, where the first of them was.
+        qsizetype cells = 0, firstCell = -1;
+        for (qsizetype i = first; i < found.size(); ++i)
+            if (found[i].field.startsWith(QLatin1String("cell ("))) {
+                ++cells;
+                if (firstCell < 0)
+                    firstCell = i;
+            }
+        if (!options.everyCell && cells > CellLinesLimit) {
+            TDifference summary;
+            summary.scope = TDifference::Scope::Level;
+            summary.number = n;
+            summary.field = QStringLiteral("cells");
+            summary.count = int(cells);
+            found.erase(found.begin() + firstCell, found.begin() + firstCell + cells);
+            found.insert(firstCell, summary);
+        }
+    }
+    if (!options.level)
+        walkScoresAndEnd(compare);
+    return found;
+}
+
+QStringList differenceLines(const QList<TDifference> &differences)
+{
+    QStringList lines;
+    lines.reserve(differences.size());
+    for (const TDifference &d : differences)
+        lines << d.line();
+    return lines;
+}
+
+QStringList shortDifferenceLines(const QList<TDifference> &differences, int limit)
+{
+    QStringList lines = differenceLines(differences.mid(0, limit));
+    if (differences.size() > limit)
+        lines << QStringLiteral("and %1 more").arg(differences.size() - limit);
+    return lines;
+}
+
+QJsonArray differencesToJson(const QList<TDifference> &differences)
+{
+    static const char *const scopes[] = {"header", "level", "high score", "end"};
+    QJsonArray array;
+    for (const TDifference &d : differences) {
+        QJsonObject object;
+        object["scope"] = QLatin1String(scopes[int(d.scope)]);
+        if (d.number > 0)
+            object["number"] = d.number;
+        object["field"] = d.field;
+        if (d.field == QLatin1String("cells") && d.count > 0) {
+            object["count"] = d.count;
+        } else {
+            object["before"] = d.before;
+            object["after"] = d.after;
+        }
+        object["line"] = d.line();
+        array.append(object);
+    }
+    return array;
+}
+
+QStringList TMergeResult::conflictLines() const
+{
+    QStringList lines;
+    for (const TDifference &c : conflicts) {
+        const QString what = c.field.isEmpty() ? QString() : c.field + QLatin1Char(' ');
+        lines << QStringLiteral("conflict: %1: %2ours %3, theirs %4").arg(c.place(), what, c.before, c.after);
+    }
+    return lines;
+}
+
+TMergeResult mergeAdventures(const TAdventure &base, const TAdventure &ours, const TAdventure &theirs,
+                             TAdventure &merged)
+{
+    TMergeResult result;
+    const char *o = bytesOf(base);
+    const char *a = bytesOf(ours);
+    const char *b = bytesOf(theirs);
+    // Built aside, so that merged may be one of the sides.
+    QByteArray out(a, AdventureRecordSize);
+    const auto take = [&](const Field &field) {
+        if (sameBytes(a, b, field.offset, field.size) || sameBytes(o, b, field.offset, field.size))
+            return; // ours already
+        if (sameBytes(o, a, field.offset, field.size)) {
+            std::memcpy(out.data() + field.offset, b + field.offset, size_t(field.size));
+            return;
+        }
+        result.conflicts.append(difference(field, a + field.offset, b + field.offset));
+    };
+    walkHeader(take);
+    for (int n = 1; n <= LevelCount; ++n) {
+        const int levelBase = int(offsetof(TAdventure, Levels)) + (n - 1) * LevelRecordSize;
+        // Nothing to take from a level theirs left alone.
+        if (sameBytes(o, b, levelBase, LevelRecordSize) || sameBytes(a, b, levelBase, LevelRecordSize))
+            continue;
+        walkLevel(n, take);
+    }
+    walkScoresAndEnd(take);
+    std::memcpy(&merged, out.constData(), AdventureRecordSize);
+    return result;
+}
