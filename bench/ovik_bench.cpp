@@ -1,3 +1,5 @@
+#include "adventurediff.h"
+#include "cellcodes.h"
 #include "adventurejson.h"
 #include "filewriter.h"
 // Speed of the editor's main operations, each beside the floor it is judged
@@ -588,6 +590,50 @@ void BM_JsonImport(benchmark::State &state)
     state.counters["bytes"] = double(text.size());
 }
 BENCHMARK(BM_JsonImport)->Unit(benchmark::kMillisecond)->DenseRange(0, 5);
+
+// Two whole adventures that differ everywhere the editor writes: every
+// level's title, settings and half its cells.
+std::unique_ptr<TAdventure> everywhereChanged(const TAdventure &from)
+{
+    auto changed = std::make_unique<TAdventure>(from);
+    for (int n = 1; n <= LevelCount; ++n) {
+        TLevel &level = levelAt(*changed, n);
+        setShortStringBytes(level.Title, "Changed " + QByteArray::number(n));
+        level.StartSpeed = quint8(level.StartSpeed + 1);
+        for (int col = 1; col <= GridColumns; col += 2)
+            for (int row = 1; row <= GridRows; ++row)
+                cellAt(level, col, row).Code = quint8(cellAt(level, col, row).Code % 18 + 1);
+    }
+    return changed;
+}
+
+void BM_DiffWholeAdventures(benchmark::State &state)
+{
+    auto a = sample();
+    auto b = everywhereChanged(*a);
+    TDiffOptions options;
+    options.everyCell = state.range(0) != 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(adventureDifferences(*a, *b, options).size());
+    state.SetLabel(options.everyCell ? "every cell listed" : "cells summarised");
+}
+BENCHMARK(BM_DiffWholeAdventures)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+
+void BM_MergeThreeWay(benchmark::State &state)
+{
+    auto base = sample();
+    auto ours = everywhereChanged(*base);
+    // Theirs changes the other half of the cells of every level.
+    auto theirs = std::make_unique<TAdventure>(*base);
+    for (int n = 1; n <= LevelCount; ++n)
+        for (int col = 2; col <= GridColumns; col += 2)
+            for (int row = 1; row <= GridRows; ++row)
+                cellAt(levelAt(*theirs, n), col, row).Code = ccSolid;
+    auto merged = std::make_unique<TAdventure>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mergeAdventures(*base, *ours, *theirs, *merged).conflicts.size());
+}
+BENCHMARK(BM_MergeThreeWay)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #   scripts/setup.sh        what building, running and testing need
 #   scripts/setup.sh --ci   also clang with libFuzzer, Xvfb and Google Benchmark
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation)
+packages=(build-essential cmake git qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation)
 if [ "${1:-}" = "--ci" ]; then
   packages+=(clang libclang-rt-dev xvfb x11-utils libbenchmark-dev dpkg-dev desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl file)
 fi

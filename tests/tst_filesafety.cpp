@@ -7,6 +7,7 @@
 #include "windowfixture.h"
 
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStatusBar>
@@ -43,6 +44,7 @@ private slots:
     void activationOffersToReload();
     void secondEditorIsToldTheFileIsOpen();
     void aChangeJustBeforeTheRenameIsAskedAbout();
+    void theQuestionShowsWhatChanged();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -536,6 +538,39 @@ void otherProgramWritesNow(WriteStage stage)
     writtenByTheOther.clear();
 }
 } // namespace
+
+void TestFileSafety::theQuestionShowsWhatChanged()
+{
+    const QString file = path("shown.zdv");
+    auto window = shownWindow();
+    openCrafted(*window, file, *validAdventure(2));
+    typeText(window->EditAuthor, "Mine");
+    auto theirs = validAdventure(2);
+    setShortStringBytes(levelAt(*theirs, 2).Title, "Theirs");
+    levelAt(*theirs, 1).StartSpeed = 9;
+    QVERIFY(SaveAdventureFile(file, *theirs).ok);
+    QString listed;
+    bool closedAtFirst = true;
+    DialogAnswerer answers;
+    answers.then([&](QWidget *dialog) {
+        auto *toggle = dialog->findChild<QPushButton *>("ShowChanges");
+        auto *box = dialog->findChild<QPlainTextEdit *>("Changes");
+        if (!toggle || !box)
+            return;
+        closedAtFirst = !box->isVisibleTo(dialog);
+        toggle->click();
+        if (box->isVisibleTo(dialog))
+            listed = box->toPlainText();
+        dialog->findChild<QPushButton *>("Button3")->click();
+    });
+    QVERIFY(!window->BtnSaveClick());
+    QVERIFY(answers.allAnswered());
+    QVERIFY(closedAtFirst);
+    // From the file on disk to the record here, as ovik-tool diff says it.
+    QCOMPARE(listed, QStringLiteral("header: author \"Tester\" -> \"Mine\"\n"
+                                    "level 1: start speed 9 -> 5\n"
+                                    "level 2: title \"Theirs\" -> \"Level 2\""));
+}
 
 void TestFileSafety::aChangeJustBeforeTheRenameIsAskedAbout()
 {

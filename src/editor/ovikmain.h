@@ -197,6 +197,10 @@ private:
     enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
     // agreed becomes the file's state the answer was given for.
     OverwriteAnswer askBeforeOverwritingChanges(DiskState &agreed);
+    // What differs between the file on disk and the record, for the
+    // questions about outside changes: at most ChangesShown lines.
+    static constexpr int ChangesShown = 50;
+    QStringList changesOnDisk() const;
     // When the window becomes active: has another program changed the file?
     void checkFileOnDisk();
     bool m_diskCheckScheduled = false;

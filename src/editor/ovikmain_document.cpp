@@ -2,6 +2,7 @@
 // saved notice.
 #include "ovikmain.h"
 
+#include "adventurediff.h"
 #include "adventurefile.h"
 #include "adventureops.h"
 #include "codepage.h"
@@ -290,7 +291,7 @@ TOvikMain::OverwriteAnswer TOvikMain::askBeforeOverwritingChanges(DiskState &agr
                                          "saved here. Overwrite it?")
                               .arg(m_document->fileName()),
                           QStringLiteral("Question"), QStringLiteral("&Overwrite"), QStringLiteral("Save &as..."),
-                          QStringLiteral("Cancel"), 32, 3, this)) {
+                          QStringLiteral("Cancel"), 32, 3, this, changesOnDisk())) {
     case 1:
         return OverwriteAnswer::Overwrite;
     case 2:
@@ -325,10 +326,19 @@ void TOvikMain::checkFileOnDisk()
     // The first button is the one Enter presses (the focus starts on it).
     const QString reload = QStringLiteral("&Reload");
     const QString keep = QStringLiteral("&Keep mine");
-    const int answer = MessageDialog(message, QStringLiteral("Question"), unsaved ? keep : reload,
-                                     unsaved ? reload : keep, QString(), 32, 1, this);
+    const int answer = SafeMessageDialog(message, QStringLiteral("Question"), unsaved ? keep : reload,
+                                         unsaved ? reload : keep, QString(), 32, 1, this, changesOnDisk());
     if (answer == (unsaved ? 2 : 1))
         openAdventureFile(m_document->nativeFileName());
+}
+
+QStringList TOvikMain::changesOnDisk() const
+{
+    // What the file holds now against the record here, as ovik-tool diff tells it.
+    auto onDisk = std::make_unique<TAdventure>();
+    if (!LoadAdventureFile(m_document->nativeFileName(), *onDisk).ok)
+        return QStringList();
+    return shortDifferenceLines(adventureDifferences(*onDisk, adventure()), ChangesShown);
 }
 
 void TOvikMain::BtnCloseClick()

@@ -283,25 +283,25 @@ QList<TDifference> adventureDifferences(const TAdventure &before, const TAdventu
         const int base = int(offsetof(TAdventure, Levels)) + (n - 1) * LevelRecordSize;
         if (sameBytes(a, b, base, LevelRecordSize))
             continue;
-        const qsizetype first = found.size();
-        walkLevel(n, compare);
-        // Many changed cells read as one line, where the first of them was.
-        qsizetype cells = 0, firstCell = -1;
-        for (qsizetype i = first; i < found.size(); ++i)
-            if (found[i].field.startsWith(QLatin1String("cell ("))) {
-                ++cells;
-                if (firstCell < 0)
-                    firstCell = i;
+        // Cells are only described where there are few enough to list; many
+        // read as one line, in the grid's place among the fields.
+        int changedCells = 0;
+        const int grid = base + int(offsetof(TLevel, Grid));
+        for (int cell = 0; cell < GridColumns * GridRows; ++cell)
+            changedCells += !sameBytes(a, b, grid + 2 * cell, 2);
+        const bool summarise = !options.everyCell && changedCells > CellLinesLimit;
+        walkLevel(n, [&](const Field &field) {
+            if (!summarise || field.kind != Kind::Cell) {
+                compare(field);
+            } else if (field.index == 1 * 100 + 1) {
+                TDifference summary;
+                summary.scope = TDifference::Scope::Level;
+                summary.number = n;
+                summary.field = QStringLiteral("cells");
+                summary.count = changedCells;
+                found.append(summary);
             }
-        if (!options.everyCell && cells > CellLinesLimit) {
-            TDifference summary;
-            summary.scope = TDifference::Scope::Level;
-            summary.number = n;
-            summary.field = QStringLiteral("cells");
-            summary.count = int(cells);
-            found.erase(found.begin() + firstCell, found.begin() + firstCell + cells);
-            found.insert(firstCell, summary);
-        }
+        });
     }
     if (!options.level)
         walkScoresAndEnd(compare);

@@ -20,7 +20,9 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QHash>
+#include <cerrno>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -145,13 +147,18 @@ bool loadInput(const QString &path, TAdventure &adventure, ToolStreams io)
 {
     if (path != QLatin1String("-"))
         return load(path, adventure, io);
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) {
-        io.err << "-: standard input cannot be read\n";
-        return false;
+    // A pipe gives its bytes as they come: read until the record is whole.
+    QByteArray bytes(AdventureRecordSize, Qt::Uninitialized);
+    qsizetype total = 0;
+    while (total < AdventureRecordSize) {
+        const ssize_t got = ::read(0, bytes.data() + total, size_t(AdventureRecordSize - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        total += got;
     }
-    const QByteArray bytes = in.read(AdventureRecordSize);
-    if (bytes.size() < AdventureRecordSize) {
+    if (total < AdventureRecordSize) {
         io.err << "-: Read beyond end of file\n";
         return false;
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -133,13 +134,42 @@ int MessageDialog(const QString &msgText, const QString &dlgCaption, const QStri
     return result >= 1 && result <= 3 ? result : 2;
 }
 
+void TMessageDialog::setDetails(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    const int closedHeight = height() + ButtonHeight + 8;
+    auto *toggle = new QPushButton(QStringLiteral("Show &changes"), this);
+    toggle->setObjectName(QStringLiteral("ShowChanges"));
+    toggle->setCheckable(true);
+    toggle->setAutoDefault(false);
+    toggle->setGeometry(IconLeft, height() - m_textHeight + 4, toggle->sizeHint().width(), ButtonHeight);
+    auto *box = new QPlainTextEdit(lines.join(QLatin1Char('\n')), this);
+    box->setObjectName(QStringLiteral("Changes"));
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    const int boxHeight = 12 * fontMetrics().lineSpacing();
+    const int boxWidth = qMax(width() - 2 * IconLeft, 480);
+    box->setGeometry(IconLeft, closedHeight, boxWidth, boxHeight);
+    box->hide();
+    const int closedWidth = width();
+    setFixedSize(closedWidth, closedHeight);
+    connect(toggle, &QPushButton::toggled, this, [this, box, toggle, closedWidth, closedHeight, boxWidth, boxHeight](bool open) {
+        box->setVisible(open);
+        toggle->setText(open ? QStringLiteral("Hide &changes") : QStringLiteral("Show &changes"));
+        setFixedSize(open ? qMax(closedWidth, boxWidth + 2 * IconLeft) : closedWidth,
+                     open ? closedHeight + boxHeight + m_textHeight : closedHeight);
+    });
+}
+
 int SafeMessageDialog(const QString &msgText, const QString &dlgCaption, const QString &button1Caption,
                       const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
-                      QWidget *ownerForm)
+                      QWidget *ownerForm, const QStringList &details)
 {
     TMessageDialog dialog(msgText, dlgCaption, button1Caption, button2Caption, button3Caption, iconKind,
                           defaultButton, ownerForm);
     dialog.setFocusButton(defaultButton);
+    dialog.setDetails(details);
     const int result = dialog.exec();
     return result >= 1 && result <= 3 ? result : 2;
 }

@@ -25,12 +25,15 @@ public:
 // button: for questions whose first answer would overwrite or drop work.
 int SafeMessageDialog(const QString &msgText, const QString &dlgCaption, const QString &button1Caption,
                       const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
-                      QWidget *ownerForm);
+                      QWidget *ownerForm, const QStringList &details = QStringList());
 
     int buttonCount() const { return m_buttonCount; }
     // The button the keyboard focus starts on (1 unless a question of ours
     // wants Enter to press a safer one).
     void setFocusButton(int number) { m_focusButton = number; }
+    // A "Show changes" button below the others that opens a box with these
+    // lines (what another program changed, for example).
+    void setDetails(const QStringList &lines);
     int textHeight() const { return m_textHeight; }
 
 public slots:
@@ -57,4 +60,4 @@ int MessageDialog(const QString &msgText, const QString &dlgCaption, const QStri
 // button: for questions whose first answer would overwrite or drop work.
 int SafeMessageDialog(const QString &msgText, const QString &dlgCaption, const QString &button1Caption,
                       const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
-                      QWidget *ownerForm);
+                      QWidget *ownerForm, const QStringList &details = QStringList());
