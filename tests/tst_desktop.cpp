@@ -7,6 +7,10 @@
 #include "cellcodes.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFontMetrics>
+#include <QUndoStack>
+#include <sys/stat.h>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMenu>
@@ -31,6 +35,12 @@ private slots:
     void toolSaysNothingButItsOwn_data();
     void toolSaysNothingButItsOwn();
     void desktopFilesAreValid();
+    void recentEntriesAreNumberedAndShortened();
+    void saveAsBindsWritesAndRefusesAsSaveDoes();
+    void theTitleTellsTheFileAndChanges();
+    void windowPlace_data();
+    void windowPlace();
+    void theProgramPlacesItsWindowOnASmallScaledScreen();
 
 private:
     QString bin(const QString &relative) const { return QCoreApplication::applicationDirPath() + relative; }
@@ -65,13 +75,14 @@ QProcessEnvironment bareEnvironment()
     return environment;
 }
 
+// The files listed, whole, as their status tips tell them.
 QStringList recentEntries(TOvikMain &window)
 {
     window.OpenRecent1->aboutToShow();
     QStringList entries;
     for (QAction *action : window.OpenRecent1->actions())
         if (!action->isSeparator() && action->objectName() != QLatin1String("ClearRecent1"))
-            entries << action->text();
+            entries << action->statusTip();
     return entries;
 }
 
@@ -313,3 +324,169 @@ void TestDesktop::desktopFilesAreValid()
 
 QTEST_MAIN(TestDesktop)
 #include "tst_desktop.moc"
+
+void TestDesktop::recentEntriesAreNumberedAndShortened()
+{
+    auto window = shownWindow();
+    recentEntries(*window);
+    window->findChild<QAction *>(QStringLiteral("ClearRecent1"))->trigger();
+    const QString deep = path(QString(60, QLatin1Char('d')) + QLatin1Char('/') + QString(60, QLatin1Char('e')));
+    QVERIFY(QDir().mkpath(deep));
+    const QString longName = deep + QStringLiteral("/a rather long adventure name & more.zdv");
+    const QString shortName = path(QStringLiteral("short.zdv"));
+    for (const QString &file : {longName, shortName}) {
+        QVERIFY(writeAdventureFile(file, *validAdventure(2)));
+        QVERIFY(window->openAdventureFile(file));
+    }
+    window->OpenRecent1->aboutToShow();
+    const QList<QAction *> actions = window->OpenRecent1->actions();
+    QCOMPARE(actions[0]->text(), QStringLiteral("&1 ") + shortName);
+    QCOMPARE(actions[0]->statusTip(), shortName);
+    QVERIFY2(actions[1]->text().startsWith(QStringLiteral("&2 ")), qPrintable(actions[1]->text()));
+    QVERIFY2(actions[1]->text().contains(QChar(0x2026)), qPrintable(actions[1]->text()));
+    QVERIFY2(actions[1]->text().endsWith(QStringLiteral("more.zdv")), qPrintable(actions[1]->text()));
+    QCOMPARE(actions[1]->statusTip(), longName);
+    // As the menu shows it: without the number, "&&" as "&"; about a third
+    // of the 1,100 pixels the whole path took.
+    const QString shown = actions[1]->text().mid(3).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    QVERIFY2(QFontMetrics(window->OpenRecent1->font()).horizontalAdvance(shown) <= 420, qPrintable(shown));
+}
+
+void TestDesktop::saveAsBindsWritesAndRefusesAsSaveDoes()
+{
+    auto window = shownWindow();
+    recentEntries(*window);
+    window->findChild<QAction *>(QStringLiteral("ClearRecent1"))->trigger();
+    const QString first = path(QStringLiteral("first.zdv"));
+    openCrafted(*window, first, *validAdventure(2));
+    const QByteArray firstBytes = fileBytes(first);
+    typeText(window->EditAuthor, QStringLiteral("Copied"));
+    QVERIFY(window->SaveAs1->isEnabled());
+
+    // Cancelled: nothing written, still bound to the first file.
+    {
+        DialogAnswerer answers;
+        answers.cancelFile();
+        QVERIFY(!window->SaveAs1Click());
+        QCOMPARE(window->adventureFileName(), first);
+    }
+    // A name that is no file is refused as Save refuses it.
+    const QString pipe = path(QStringLiteral("pipe.zdv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    {
+        DialogAnswerer answers;
+        answers.chooseFile(pipe).button(1).button(1);
+        QVERIFY(!window->SaveAs1Click());
+        QVERIFY2(answers.seen.join('\n').contains(QStringLiteral("Not an ordinary file (a named pipe)")),
+                 qPrintable(answers.seen.join('\n')));
+        QCOMPARE(window->adventureFileName(), first);
+    }
+    // A new name: written, bound, remembered; the first file is as it was.
+    const QString second = path(QStringLiteral("second.zdv"));
+    {
+        DialogAnswerer answers;
+        answers.chooseFile(second);
+        QVERIFY(window->SaveAs1Click());
+    }
+    QCOMPARE(window->adventureFileName(), second);
+    QCOMPARE(fileBytes(first), firstBytes);
+    auto saved = zeroAdventure();
+    QVERIFY(LoadAdventureFile(second, *saved).ok);
+    QCOMPARE(shortStringBytes(saved->Author), QByteArray("Copied"));
+    QCOMPARE(recentEntries(*window).value(0), second);
+    QVERIFY(!window->isModified());
+    // The outside-change state follows the new file: a later Save asks nothing.
+    typeText(window->EditAuthor, QStringLiteral("Again"));
+    DialogAnswerer none;
+    QVERIFY(window->BtnSaveClick());
+    QCOMPARE(none.seen, QStringList());
+    // A check that fails stops Save as before any dialog, as it stops Save.
+    window->EditAdventureTitle->setText(QString());
+    DialogAnswerer check;
+    check.button(1);
+    QVERIFY(!window->SaveAs1Click());
+    QCOMPARE(check.seen, QStringList{"Error|Adventure title is missing!"});
+}
+
+void TestDesktop::theTitleTellsTheFileAndChanges()
+{
+    const QString program = QStringLiteral("Zindra Adventure Level Editor - made by the OVIK developers");
+    auto window = shownWindow();
+    QCOMPARE(window->windowTitle(), program);
+    QVERIFY(!window->isWindowModified());
+    window->BtnNewClick();
+    QCOMPARE(window->windowTitle(), program + QStringLiteral(" - new adventure[*]"));
+    QVERIFY(!window->isWindowModified());
+    typeText(window->EditAuthor, QStringLiteral("Someone"));
+    QVERIFY(window->isWindowModified());
+
+    DialogAnswerer answers;
+    answers.button(2); // the unsaved-work question: No
+    const QString file = path(QStringLiteral("titled.zdv"));
+    QVERIFY(writeAdventureFile(file, *validAdventure(3)));
+    QVERIFY(window->openAdventureFile(file));
+    QCOMPARE(window->windowTitle(), program + QStringLiteral(" - titled.zdv[*]"));
+    // Opening and showing a level mark unsaved work, but change no byte.
+    QVERIFY(window->isModified());
+    QVERIFY(!window->isWindowModified());
+    pickLevel(*window, 2);
+    QVERIFY(!window->isWindowModified());
+    typeText(window->EditLevelTitle, QStringLiteral("Changed"));
+    QVERIFY(window->isWindowModified());
+    window->document()->undoStack()->undo();
+    QVERIFY(!window->isWindowModified());
+    window->document()->undoStack()->redo();
+    QVERIFY(window->isWindowModified());
+    QVERIFY(window->BtnSaveClick());
+    QVERIFY(!window->isWindowModified());
+    window->BtnCloseClick();
+    QCOMPARE(window->windowTitle(), program);
+}
+
+void TestDesktop::windowPlace_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("fits: centred") << QSize(600, 400) << QRect(0, 0, 1600, 1000) << QPoint(500, 300);
+    QTest::newRow("below a top panel") << QSize(600, 400) << QRect(0, 30, 1600, 970) << QPoint(500, 315);
+    QTest::newRow("exactly as tall") << QSize(600, 970) << QRect(0, 30, 1600, 970) << QPoint(500, 30);
+    QTest::newRow("one pixel too tall") << QSize(600, 971) << QRect(0, 30, 1600, 970) << QPoint(500, 30);
+    QTest::newRow("much too tall") << QSize(643, 594) << QRect(0, 0, 800, 500) << QPoint(78, 0);
+    QTest::newRow("too wide and tall") << QSize(900, 700) << QRect(0, 0, 800, 500) << QPoint(0, 0);
+    QTest::newRow("second screen") << QSize(600, 400) << QRect(1600, 0, 1280, 1024) << QPoint(1940, 312);
+}
+
+void TestDesktop::windowPlace()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, place);
+    QCOMPARE(::windowPlace(size, available), place);
+}
+
+void TestDesktop::theProgramPlacesItsWindowOnASmallScaledScreen()
+{
+    // A 1,600 x 1,000 screen at twice the scale: 800 x 500 to place in.
+    const QString screens = path(QStringLiteral("screen.json"));
+    QFile config(screens);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens);
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    environment.insert(QStringLiteral("OVIK_STARTUP_PROBE"), QStringLiteral("geometry"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+    const Ran ran = runProgram(bin(QStringLiteral("/../src/app/ovik")), {}, environment);
+    QCOMPARE(ran.status, 0);
+    const QStringList numbers = ran.out.split(QLatin1Char(' '));
+    QCOMPARE(numbers.size(), 8);
+    const QRect frame(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+    const QRect available(numbers[4].toInt(), numbers[5].toInt(), numbers[6].toInt(), numbers[7].toInt());
+    QCOMPARE(available, QRect(0, 0, 800, 500));
+    // The top left corner, with the title bar and menus, is on the screen.
+    QVERIFY2(available.contains(frame.topLeft()), qPrintable(ran.out));
+    QVERIFY2(frame.right() <= available.right(), qPrintable(ran.out));
+}

@@ -28,6 +28,7 @@ private slots:
     void draggingAThumbnailMovesTheLevel();
     void panelFollowsEdits();
     void panelMarksProblems();
+    void problemMarkShowsOnTheSelectedRow();
     void clickingALevelShowsIt();
     void panelShowsAndHides();
     void copyInOneWindowPasteInAnother();
@@ -396,8 +397,10 @@ void TestLevels::pasteRefusals_data()
     inner.remove(QStringLiteral("grid"));
     level["level"] = inner;
     QTest::newRow("no grid") << QString::fromUtf8(QJsonDocument(level).toJson()) << QStringLiteral("level.grid: expected 30 rows");
-    QTest::newRow("plain text") << QStringLiteral("hello") << QStringLiteral("not JSON");
-    QTest::newRow("empty clipboard") << QString() << QStringLiteral("the clipboard holds no text");
+    // Text that is not JSON at all is simply no level; JSON details are for broken JSON.
+    QTest::newRow("plain text") << QStringLiteral("hello") << QString();
+    QTest::newRow("plain text with a brace inside") << QStringLiteral("see {this}") << QString();
+    QTest::newRow("empty clipboard") << QString() << QString();
 }
 
 void TestLevels::pasteRefusals()
@@ -411,11 +414,42 @@ void TestLevels::pasteRefusals()
     answers.button(1);
     window->LevelPaste1->trigger();
     QCOMPARE(answers.seen.size(), 1);
-    QVERIFY2(answers.seen[0].startsWith(QStringLiteral("Error|The clipboard holds no level that can be pasted: ")),
-             qPrintable(answers.seen[0]));
-    QVERIFY2(answers.seen[0].contains(problem), qPrintable(answers.seen[0]));
+    if (problem.isEmpty()) {
+        QCOMPARE(answers.seen[0], QStringLiteral("Error|The clipboard holds no level."));
+    } else {
+        QVERIFY2(answers.seen[0].startsWith(QStringLiteral("Error|The clipboard holds no level that can be pasted: ")),
+                 qPrintable(answers.seen[0]));
+        QVERIFY2(answers.seen[0].contains(problem), qPrintable(answers.seen[0]));
+    }
     QVERIFY(recordBytes(window->adventure()) == before);
     QCOMPARE(window->document()->undoStack()->count(), 0);
+}
+
+void TestLevels::problemMarkShowsOnTheSelectedRow()
+{
+    auto adventure = validAdventure(3);
+    levelAt(*adventure, 2).StartSpeed = 12;
+    levelAt(*adventure, 2).EndSpeed = 3;
+    auto window = openWith(*adventure);
+    pickLevel(*window, 1);
+    QApplication::processEvents();
+    QListWidget *list = window->LevelsPanel->list();
+    QVERIFY(list->item(1)->isSelected());
+    const QImage shown = list->viewport()->grab().toImage();
+    // The left edge of each row: red where a Save would stop, selected or not.
+    const auto edge = [&](int row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        return shown.pixelColor(rect.left() + 2, rect.center().y());
+    };
+    QCOMPARE(edge(1), QColor(255, 0, 0));
+    QVERIFY(edge(0) != QColor(255, 0, 0));
+    QVERIFY(edge(2) != QColor(255, 0, 0));
+    // And on a row that is not selected.
+    pickLevel(*window, 0);
+    QApplication::processEvents();
+    const QImage after = list->viewport()->grab().toImage();
+    const QRect second = list->visualItemRect(list->item(1));
+    QCOMPARE(after.pixelColor(second.left() + 2, second.center().y()), QColor(255, 0, 0));
 }
 
 QTEST_MAIN(TestLevels)

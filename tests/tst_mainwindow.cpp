@@ -141,15 +141,16 @@ void TestMainWindow::fileMenuOrderAndShortcuts()
     QCOMPARE(menus[3]->text(), QStringLiteral("&Level"));
     QCOMPARE(menus[4]->text(), QStringLiteral("&Help"));
     const QList<QAction *> items = menus[0]->menu()->actions();
-    QCOMPARE(items.size(), 10); // Open Recent comes last, after a separator
+    QCOMPARE(items.size(), 11); // Open Recent comes last, after a separator
     QCOMPARE(items[0], window.New1);
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[2], window.Open1);
     QCOMPARE(items[3], window.Close1);
     QVERIFY(items[4]->isSeparator());
     QCOMPARE(items[5], window.Save1);
-    QVERIFY(items[6]->isSeparator());
-    QCOMPARE(items[7], window.Quit1);
+    QCOMPARE(items[6], window.SaveAs1); // right after Save
+    QVERIFY(items[7]->isSeparator());
+    QCOMPARE(items[8], window.Quit1);
     const struct {
         QAction *item;
         const char *caption;
@@ -158,6 +159,7 @@ void TestMainWindow::fileMenuOrderAndShortcuts()
         {window.New1, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {window.Open1, "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {window.Close1, "&Close", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {window.SaveAs1, "Save &as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {window.Save1, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {window.Quit1, "&Exit", QKeySequence(Qt::ALT | Qt::Key_F4)},
     };

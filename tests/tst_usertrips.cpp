@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QListView>
 #include <QTreeView>
 #include <QUrl>
 
@@ -22,6 +23,7 @@ private slots:
     void init();
     void enterInTheNameBoxLeavesNothingBehind();
     void fileDialogColumnsShowWhole();
+    void theSideBarShowsWholeEveryTime();
     void dialogsOpenInTheAdventuresFolderUntilTheUserGoesElsewhere();
     void savedNoticeKeepsLeftOfTheSelector();
     void aFileDroppedOnATextBoxOpens();
@@ -127,6 +129,28 @@ void TestUserTrips::fileDialogColumnsShowWhole()
     window->BtnOpenClick();
     QVERIFY(answers.allAnswered());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+void TestUserTrips::theSideBarShowsWholeEveryTime()
+{
+    auto window = shownWindow();
+    for (int time = 1; time <= 2; ++time) {
+        int wanted = 0, given = 0;
+        DialogAnswerer answers;
+        answers.then([&](QWidget *w) {
+            auto *sidebar = w->findChild<QListView *>(QStringLiteral("sidebar"));
+            QTest::qWait(200);
+            if (sidebar) {
+                wanted = sidebar->sizeHintForColumn(0);
+                given = sidebar->viewport()->width();
+            }
+            qobject_cast<QDialog *>(w)->reject();
+        });
+        window->BtnOpenClick();
+        QVERIFY(answers.allAnswered());
+        QVERIFY(wanted > 0);
+        QVERIFY2(given >= wanted, qPrintable(QStringLiteral("time %1: %2 of %3 px").arg(time).arg(given).arg(wanted)));
+    }
 }
 
 void TestUserTrips::dialogsOpenInTheAdventuresFolderUntilTheUserGoesElsewhere()

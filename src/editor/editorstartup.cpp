@@ -83,6 +83,17 @@ QString prepareAdventuresFolder()
     return mine;
 }
 
+QPoint windowPlace(const QSize &size, const QRect &available)
+{
+    QPoint place(available.left() + (available.width() - size.width()) / 2,
+                 available.top() + (available.height() - size.height()) / 2);
+    place.setX(qMin(place.x(), available.right() + 1 - size.width()));
+    place.setY(qMin(place.y(), available.bottom() + 1 - size.height()));
+    place.setX(qMax(place.x(), available.left()));
+    place.setY(qMax(place.y(), available.top()));
+    return place;
+}
+
 void startEditor(TEditorSession &session, const QByteArray &file)
 {
     session.window = std::make_unique<TOvikMain>(nullptr, TOvikMain::Build::AfterFirstPaint);
@@ -95,7 +106,7 @@ void startEditor(TEditorSession &session, const QByteArray &file)
     // to the window system.
     window->adjustSize();
     if (const QScreen *screen = window->screen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+        window->move(windowPlace(window->frameGeometry().size(), screen->availableGeometry()));
     window->show();
     // Once the window is up: the rest of it, the file asked for, then any
     // work a crash left behind.

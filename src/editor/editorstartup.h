@@ -2,6 +2,8 @@
 // What the ovik program does before its event loop: the command line, the
 // window and its About box, crash recovery, and the file to open.
 #include <QByteArrayList>
+#include <QPoint>
+#include <QRect>
 #include <memory>
 #include <optional>
 
@@ -26,6 +28,11 @@ struct TEditorCommandLine {
 // be text). --help, --version and bad usage are answered here, before any
 // window or display is needed.
 TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments);
+
+// Where a window of size goes on a screen's available area: centred, moved
+// in so that it fits, and where it cannot fit, its top left corner (title
+// bar and menus) at the area's top left, so that it can be reached.
+QPoint windowPlace(const QSize &size, const QRect &available);
 
 // Shows the window, then opens the file and offers work a crash left behind.
 void startEditor(TEditorSession &session, const QByteArray &file);

@@ -1,5 +1,8 @@
 #include "levelspanel.h"
 
+#include <QPainter>
+#include <QStyledItemDelegate>
+
 #include "codepage.h"
 #include "thumbnail.h"
 
@@ -42,6 +45,28 @@ void TLevelList::dropEvent(QDropEvent *event)
         emit levelMoved(from + 1, to);
 }
 
+namespace {
+
+constexpr int ProblemRole = Qt::UserRole + 1;
+constexpr int ProblemStripWidth = 5;
+
+// A level a Save would refuse keeps a red strip at its left edge, which the
+// selection's highlight never covers.
+class TProblemMarkDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (!index.data(ProblemRole).toBool())
+            return;
+        painter->fillRect(QRect(option.rect.left(), option.rect.top(), ProblemStripWidth, option.rect.height()),
+                          QColor(255, 0, 0));
+    }
+};
+
+} // namespace
+
 TLevelsPanel::TLevelsPanel(QWidget *parent) : QWidget(parent), m_summary(new QLabel(this)), m_list(new TLevelList(this))
 {
     setObjectName(QStringLiteral("LevelsPanel"));
@@ -51,6 +76,7 @@ TLevelsPanel::TLevelsPanel(QWidget *parent) : QWidget(parent), m_summary(new QLa
     const int side = GridColumns * ThumbnailCellPixels;
     m_list->setIconSize(QSize(side, side));
     m_list->setUniformItemSizes(true);
+    m_list->setItemDelegate(new TProblemMarkDelegate(m_list));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_summary);
@@ -103,6 +129,7 @@ void TLevelsPanel::showProblems(const QStringList &problems, const QString &summ
         const QString problem = problems.value(row);
         item->setToolTip(problem);
         item->setBackground(problem.isEmpty() ? QBrush() : QBrush(QColor(255, 210, 210)));
+        item->setData(ProblemRole, !problem.isEmpty());
     }
     m_summary->setText(summary);
 }

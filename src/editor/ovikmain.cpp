@@ -18,6 +18,9 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QTreeView>
+#include <QStyle>
+#include <QSplitter>
+#include <QListView>
 #include <QMimeData>
 #include <QUrl>
 #include <QStatusBar>
@@ -116,9 +119,11 @@ void TOvikMain::enterNoAdventureState()
     BtnClose->setEnabled(false);
     Close1->setEnabled(false);
     Save1->setEnabled(false);
+    SaveAs1->setEnabled(false);
     CBLevel->hide();
     enableToolKeys();
     showLevelsPanelIfWanted(false);
+    updateTitle();
 }
 
 void TOvikMain::enterAdventureOpenState()
@@ -129,9 +134,11 @@ void TOvikMain::enterAdventureOpenState()
     BtnSave->setEnabled(true);
     BtnClose->setEnabled(true);
     Save1->setEnabled(true);
+    SaveAs1->setEnabled(true);
     Close1->setEnabled(true);
     enableToolKeys();
     showLevelsPanelIfWanted(true);
+    updateTitle();
 }
 
 void TOvikMain::closeEvent(QCloseEvent *event)
@@ -173,15 +180,28 @@ bool TOvikMain::runFileDialog(QFileDialog *&dialogMember)
         dialog->setDirectory(m_lastDialogFolder);
     else if (!adventures.isEmpty() && QDir(adventures).exists())
         dialog->setDirectory(adventures);
-    // The size, type and date columns as wide as what they show, once known.
-    auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
-    auto *files = dialog->findChild<QFileSystemModel *>();
-    QMetaObject::Connection fit;
-    if (details && files)
-        fit = connect(files, &QFileSystemModel::directoryLoaded, details, [details] {
+    // The size, type and date columns and the side bar as wide as what they
+    // show, each time the dialog opens and again once its folder is read.
+    const auto fitColumns = [dialog] {
+        if (auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView")))
             for (int column = 1; column < details->header()->count(); ++column)
                 details->resizeColumnToContents(column);
+        auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+        auto *splitter = dialog->findChild<QSplitter *>(QStringLiteral("splitter"));
+        if (sidebar && splitter && splitter->count() == 2) {
+            const int wanted = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth()
+                               + sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+            const QList<int> sizes = splitter->sizes();
+            if (sizes.value(0) < wanted)
+                splitter->setSizes({wanted, qMax(0, sizes.value(0) + sizes.value(1) - wanted)});
+        }
+    };
+    QMetaObject::Connection fit;
+    if (auto *files = dialog->findChild<QFileSystemModel *>())
+        fit = connect(files, &QFileSystemModel::directoryLoaded, dialog, [dialog, fitColumns] {
+            QTimer::singleShot(0, dialog, fitColumns);
         });
+    QTimer::singleShot(0, dialog, fitColumns);
     const bool accepted = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
     disconnect(fit);
     // Enter in the name box accepts the dialog while its completion list may

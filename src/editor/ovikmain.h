@@ -99,6 +99,8 @@ signals:
 
 public:
     bool BtnSaveClick();
+    // Save under a name chosen in the Save dialog, then bound to it.
+    bool SaveAs1Click();
     void BtnCloseClick();
     void BtnExitClick();
     void TimerTimer();
@@ -194,6 +196,8 @@ private:
     QWidget *newTabPanel(QWidget *tab);
 
     void showOpenedAdventure();
+    bool saveAdventure(bool chooseName);
+    void updateTitle();
     enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
     // agreed becomes the file's state the answer was given for.
     OverwriteAnswer askBeforeOverwritingChanges(DiskState &agreed);
@@ -318,6 +322,7 @@ public:
     QAction *Open1 = nullptr;
     QAction *Close1 = nullptr;
     QAction *Save1 = nullptr;
+    QAction *SaveAs1 = nullptr;
     QAction *Quit1 = nullptr;
     QMenu *OpenRecent1 = nullptr;
     QAction *Undo1 = nullptr;

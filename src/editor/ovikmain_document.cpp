@@ -82,6 +82,8 @@ void TOvikMain::BtnNewClick()
     }
     ShowLevel(1);
     m_document->clearHistory();
+    // New's values are the adventure's starting point: no change yet.
+    m_document->rememberFileBytes();
     m_document->recordReplaced();
 }
 
@@ -117,6 +119,7 @@ bool TOvikMain::openAdventureFile(const QByteArray &nativePath)
     // After the show: showing stores tidied values back, which is no change
     // of the user's.
     m_document->rememberFileBytes();
+    updateTitle();
     lockOpenFile();
     removeStrandedTemporaries(posixFolderOf(m_document->nativeFileName()));
     emit adventureOpened(m_document->fileName());
@@ -187,7 +190,11 @@ void TOvikMain::showOpenedAdventure()
     m_document->recordReplaced();
 }
 
-bool TOvikMain::BtnSaveClick()
+bool TOvikMain::BtnSaveClick() { return saveAdventure(false); }
+
+bool TOvikMain::SaveAs1Click() { return saveAdventure(true); }
+
+bool TOvikMain::saveAdventure(bool chooseName)
 {
     // A disabled command does nothing, whoever calls it.
     if (!Save1->isEnabled())
@@ -207,7 +214,8 @@ bool TOvikMain::BtnSaveClick()
         return false;
     }
 
-    QByteArray path = m_document->nativeFileName();
+    // Save as asks for a name whatever the adventure is bound to.
+    QByteArray path = chooseName ? QByteArray() : m_document->nativeFileName();
     WriteOptions options;
     options.backupFolder = defaultBackupFolder();
     FileResult saved;
@@ -258,6 +266,7 @@ bool TOvikMain::BtnSaveClick()
     m_document->setNativeFileName(path);
     m_document->rememberDiskState();
     m_document->rememberFileBytes();
+    updateTitle();
     if (renamed)
         lockOpenFile();
     const QString shown = m_document->fileName();

@@ -271,9 +271,13 @@ void TOvikMain::LevelPaste1Click()
         json = data->text().toUtf8();
     TLevel pasted{};
     QString error;
-    if (json.trimmed().isEmpty()) {
-        error = QStringLiteral("the clipboard holds no text");
-    } else if (!levelFromJsonText(json, pasted, LevelValues::Editor, &error)) {
+    // Text that does not even begin as JSON is no level: no parser's details.
+    const QByteArray trimmed = json.trimmed();
+    if (!trimmed.startsWith('{') && !trimmed.startsWith('[')) {
+        levelError(QStringLiteral("The clipboard holds no level."));
+        return;
+    }
+    if (!levelFromJsonText(json, pasted, LevelValues::Editor, &error)) {
         // error names what is wrong
     } else {
         const int level = CurrentLevel + 1;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QSettings>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int RecentCount = 8;
+constexpr int RecentTextWidth = 420; // pixels
 const QString RecentKey = QStringLiteral("recentFiles");
 
 // File names are kept as their bytes, so that any name comes back exactly.
@@ -57,8 +59,17 @@ void TOvikMain::fillRecentMenu()
 {
     OpenRecent1->clear();
     const QList<QByteArray> files = readRecent();
-    for (const QByteArray &file : files) {
-        QAction *action = OpenRecent1->addAction(QFile::decodeName(file));
+    // Numbered for the keyboard; a long path is shortened in the middle,
+    // whole in the status tip.
+    const QFontMetrics metrics(OpenRecent1->font());
+    for (int i = 0; i < files.size(); ++i) {
+        const QByteArray file = files[i];
+        const QString path = QFile::decodeName(file);
+        QString shown = metrics.elidedText(path, Qt::ElideMiddle, RecentTextWidth);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *action = OpenRecent1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        action->setStatusTip(path);
+        action->setToolTip(path);
         connect(action, &QAction::triggered, this, [this, file] { openRecentFile(file); });
     }
     OpenRecent1->addSeparator();

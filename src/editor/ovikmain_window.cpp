@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTreeView>
 #include <QLayout>
@@ -29,7 +30,8 @@ constexpr int ToolBarHeight = 27;
 
 void TOvikMain::buildWindow()
 {
-    setWindowTitle(QStringLiteral("Zindra Adventure Level Editor - made by the OVIK developers"));
+    updateTitle();
+    connect(m_document, &TAdventureDocument::recordChanged, this, &TOvikMain::updateTitle);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowIcon(editorPicture("about"));
@@ -145,12 +147,14 @@ void TOvikMain::buildMenu()
     Close1 = addItem("Close1", "&Close", QKeySequence(Qt::CTRL | Qt::Key_C), "close");
     file->addSeparator();
     Save1 = addItem("Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), "save");
+    SaveAs1 = addItem("SaveAs1", "Save &as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "save");
     file->addSeparator();
     Quit1 = addItem("Quit1", "&Exit", QKeySequence(Qt::ALT | Qt::Key_F4), "exit");
     connect(New1, &QAction::triggered, this, [this] { BtnNewClick(); });
     connect(Open1, &QAction::triggered, this, [this] { BtnOpenClick(); });
     connect(Close1, &QAction::triggered, this, [this] { BtnCloseClick(); });
     connect(Save1, &QAction::triggered, this, [this] { BtnSaveClick(); });
+    connect(SaveAs1, &QAction::triggered, this, [this] { SaveAs1Click(); });
     connect(Quit1, &QAction::triggered, this, [this] { BtnExitClick(); });
     // After Exit, so that every item keeps its place.
     buildRecentMenu(file);
@@ -194,6 +198,23 @@ void TOvikMain::buildFileDialogs()
             details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
         }
     }
+}
+
+void TOvikMain::updateTitle()
+{
+    static const QString program = QStringLiteral("Zindra Adventure Level Editor - made by the OVIK developers");
+    if (!PageControl || PageControl->isHidden()) {
+        setWindowTitle(program);
+        setWindowModified(false);
+        return;
+    }
+    // The file held, and an asterisk while the record differs from the
+    // bytes last read or written (opening or showing a level changes none).
+    const QString name = m_document->nativeFileName().isEmpty()
+                             ? QStringLiteral("new adventure")
+                             : QFileInfo(m_document->fileName()).fileName();
+    setWindowTitle(program + QStringLiteral(" - ") + name + QStringLiteral("[*]"));
+    setWindowModified(m_document->hasRealChanges());
 }
 
 QWidget *TOvikMain::newTabPanel(QWidget *tab)
