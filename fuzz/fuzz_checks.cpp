@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save checks on any record, with any number of levels.
 #include "fuzzinput.h"
 #include "savechecks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Export then import gives the same bytes back; any text given to import or
 // to Paste level goes through the same strict readers they use (size limit,
 // syntax, keys given twice, the form) and is refused or accepted without harm.

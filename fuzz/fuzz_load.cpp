@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading bytes from a file, then the save checks on what was loaded. Most
 // inputs become a whole record (a sample adventure patched by the input),
 // so that loads succeed and what they read is checked; some are written as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing every level of any record, markers anywhere included.
 #include "fuzzinput.h"
 #include "gridpicture.h"

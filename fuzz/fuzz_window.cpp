@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any record shown in the real window (offscreen), then a sequence of user
 // actions taken from the input: strokes, typing, picks, boxes, set buttons,
 // copies. Undoing everything must give back the shown record byte for byte,

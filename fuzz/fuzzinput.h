@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns fuzzer input into an adventure record. A full record's worth of bytes
 // is taken as it is; shorter input patches a sample adventure, four bytes a

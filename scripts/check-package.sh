@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package, installs it, checks what a desktop gets from it
 # (the MIME type of .zdv files, the thumbnailer, the program itself), then
 # removes it again. Usage: scripts/check-package.sh BUILD_DIR (run as root).

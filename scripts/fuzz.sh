@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and runs each for a bounded time,
 # starting from the seed corpus (copied, so the repository stays as it is).
 # Usage: scripts/fuzz.sh [SECONDS_PER_TARGET] [BUILD_DIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the five tabs of the real window with the sample adventure open
 # (offscreen, no display needed) into docs/, as the README shows them.
 # Usage: scripts/screenshots.sh [BUILD_DIR]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages OVIK needs, only those that are missing.
 #   scripts/setup.sh        what building, running and testing need
 #   scripts/setup.sh --ci   also clang with libFuzzer, Xvfb and Google Benchmark

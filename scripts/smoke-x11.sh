@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real editor under Xvfb with the normal X11 platform, waits for its
 # window, takes a screenshot and ends it. Catches missing platform libraries
 # that offscreen tests never load. Usage: scripts/smoke-x11.sh BUILD_DIR [OUT.png]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # How long the editor's window takes to appear on a real X server (Xvfb),
 # against a bare Qt Widgets main window with one label, started alternately
 # in one run. Prints both medians and their ratio.

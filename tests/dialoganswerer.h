@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Answers the modal dialogs a test's actions open: message dialogs, error
 // boxes and file dialogs, in the order they appear.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mouse on the grid picture, and what the picture shows, for window tests.
 #include "gridimage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Adventures built in code for tests.
 #include "adventure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // ovik-tool's commands run in the test's own process, with what they print.
 #include "toolcommands.h"

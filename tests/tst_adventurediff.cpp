@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differences by meaning, three-way merges, the tool's diff and merge, and
 // git using them as its textconv and merge driver.
 #include "adventurediff.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "adventurefile.h"
 #include "testadventures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "adventureops.h"
 #include "savechecks.h"
 #include "strokes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // At home on a desktop: the command line, Open Recent, the user's adventures
 // folder, the thumbnailer, the desktop files, and a quiet ovik-tool.
 #include "editorstartup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line, rectangle, fill and the picker: the shapes as plain functions, then
 // the tools driven with the mouse in the real window.
 #include "cellcodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "adventurefile.h"
 #include "gridimage.h"
 #include "gridpicture.h"

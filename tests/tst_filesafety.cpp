@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files that are not what they seem, saves that keep a file's identity,
 // file-size limits, names that are not text, writers killed mid-save, and
 // changes made to the open file by other programs.

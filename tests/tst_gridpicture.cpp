@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridpicture.h"
 #include "testadventures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The edit history: every change is one undo step that restores the record
 // byte for byte, and undo shows the step's level, tab and values again.
 #include "gridmouse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The levels panel, the Level menu and levels through the clipboard.
 #include "adventurejson.h"
 #include "gridmouse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialoganswerer.h"
 #include "messagedialog.h"
 

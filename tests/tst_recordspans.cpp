@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The byte spans an undo step keeps: only what changed, merged exactly.
 #include "recordspans.h"
 #include "testadventures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Crash recovery with the editor as a child process: killed with SIGKILL,
 // started again, and its work recovered, discarded or kept for later.
 #include "adventurefile.h"

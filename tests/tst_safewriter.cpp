@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one writer behind every output: targets it must refuse, standard
 // output, writes in place that fail or are killed half way, leftovers,
 // long names, ACLs and names that are not text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every caption has its room: on every tab, in the About box and in the
 // message dialogs, each text measured with its own font fits its control, no
 // control sticks out of its parent, and no control covers another's text.

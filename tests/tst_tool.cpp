@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "adventurejson.h"
 #include "cellcodes.h"
 #include "gridimage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a new user tripped over: the file dialogs' leftovers, sizes and
 // folders, the saved notice, files dropped on the window, the About box.
 #include "enhlabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // For scripts/startup-time.sh: installed on a window, prints the wall-clock
 // time of its first paint in nanoseconds and ends the program at once. Asked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editorstartup.h"
 #include "firstpaintprobe.h"
 #include "ovikmain.h"

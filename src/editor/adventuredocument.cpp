@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "adventuredocument.h"
 #include "commands/recordedit.h"
 

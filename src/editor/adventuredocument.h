@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The open adventure: the record, the file it is bound to, whether it holds
 // unsaved work, and its edit history. Every change the user makes goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps out of a text box every character the adventure file's code page
 // cannot hold, so what is shown is always what is stored. What can be held

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editorstartup.h"
 
 #include "about.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the ovik program does before its event loop: the command line, the
 // window and its About box, crash recovery, and the file to open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The flat 23 x 23 picture buttons of the toolbar and the drawing tools.
 #include <QIcon>

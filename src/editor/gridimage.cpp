@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridimage.h"
 #include "gridpicture.h"
 

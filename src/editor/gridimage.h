@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The grid picture on the "Logical scheme" tab. It keeps its picture and
 // repaints from it; the editor draws into the picture. Over it the widget

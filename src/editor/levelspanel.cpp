@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "levelspanel.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The levels panel: every level of the adventure as a small picture with its
 // number and title, the level on show selected, the levels that would stop a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ovikmain.h"
 
 #include "about.h"

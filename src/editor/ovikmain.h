@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The editor's one window: toolbar, menu, level selector and five tabs. Its
 // handlers are named after their controls and defined by concern in the

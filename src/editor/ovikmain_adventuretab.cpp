@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Adventure" tab: title, credits, number of levels, Copy level and
 // Reset high scores.
 #include "ovikmain.h"

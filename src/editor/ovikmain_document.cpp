@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Document commands: New, Open, Save with its checks, Close, Exit, and the
 // saved notice.
 #include "ovikmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The " Elements" and "Letters" tabs: which falling elements and letter items
 // take part in the level on show.
 #include "ovikmain.h"

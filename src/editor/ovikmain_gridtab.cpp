@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Logical scheme" tab: the grid picture, the legend, the drawing tools
 // and the whole-grid operations.
 #include "ovikmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The edit history: how handlers turn what the user did into undo steps, the
 #include <algorithm>
 // Edit menu, and showing a step's place again when it is undone or redone.

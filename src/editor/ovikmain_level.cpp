@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level selector and the display of one level in every level control.
 #include "ovikmain.h"
 

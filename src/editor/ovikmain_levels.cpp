@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The levels panel, the Level menu (insert, duplicate, delete, move) and
 // levels through the clipboard.
 #include "ovikmain.h"

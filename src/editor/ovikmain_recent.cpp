@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Open Recent: the last eight adventures opened or saved, the one
 // setting the editor keeps.
 #include "ovikmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Level settings" tab: title, type and goal, speciality, letter
 // appearance, speeds, preview count and speed increase of the level on show.
 #include "ovikmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing on the grid: the five tools, the picker, Esc, the tool keys, and
 // the outline and status line that show what the pointer is over.
 #include "ovikmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building the window frame: toolbar, menu, file dialogs, timer and the tab control.
 #include "ovikmain.h"
 

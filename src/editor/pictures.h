@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures drawn for the tabs: the falling elements, the letter items and the
 // legend swatches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "recoverykeeper.h"
 
 #include "filewriter.h"

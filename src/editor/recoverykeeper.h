@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Crash recovery: while the open adventure holds unsaved work, a copy of it
 // (the record, the file it belongs to and the state of that file the work

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The adventure record: exactly the bytes of an adventure file, which the
 // game reads too. Every offset here is a contract with that program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "adventurediff.h"
 
 #include "codepage.h"

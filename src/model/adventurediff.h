@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Differences between two adventures by meaning, and a three-way merge, over
 // one walk of the record's fields: every byte belongs to exactly one field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A JSON form of the whole record that people can read and diff, and that
 // keeps every byte: texts as text, settings by name, grids as rows of marks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "adventureops.h"
 #include "cellcodes.h"
 

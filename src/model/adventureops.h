@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole-record operations: New's values, copying, clearing, resetting.
 // Each writes only the fields it names; every other byte keeps its value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cellcodes.h"
 
 TCellLook CellLook(quint8 code)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Cell codes of a level's grid, their looks, and the drawing items that write them.
 #include <QtGlobal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Titles, author and e-mail are stored in the Central European single-byte
 // code page (Windows-1250).

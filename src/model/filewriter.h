@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One safe writer for every file the editor and ovik-tool write.
 //

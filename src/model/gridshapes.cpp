@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridshapes.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shapes the drawing tools paint, as lists of grid cells, and painting a list
 // of cells with an item. Cells are (column, row), both 1..30.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridtext.h"
 #include "cellcodes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One character per cell code, for text pictures of a grid and the JSON form.
 #include <QChar>

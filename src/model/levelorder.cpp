@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "levelorder.h"
 #include "adventureops.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inserting, removing and moving whole levels. All 100 slots always exist:
 // a level inserted pushes the last slot out, a level removed leaves an empty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small POSIX pieces shared by the file readers and writers of this library.
 #include "adventurefile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "privatefiles.h"
 
 #include "posixfile.h"

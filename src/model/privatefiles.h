@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The user's own OVIK folder (~/.local/share/OVIK): crash-recovery copies,
 // locks and the backups of saves written in place. What is kept there is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "recordspans.h"
 
 #include <cstring>

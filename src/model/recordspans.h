@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Byte ranges of the record and the spans of bytes an edit changed, so an
 // edit history can keep just what changed instead of whole records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sampleadventure.h"
 #include "adventureops.h"
 #include "cellcodes.h"

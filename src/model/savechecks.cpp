@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "savechecks.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The checks an adventure must pass before it is written, in their order.
 #include "adventure.h"

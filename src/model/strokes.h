@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pencil and brush strokes on a level's grid. A stroke changes the record and
 // says which cells to draw, in order, so the picture can follow without a

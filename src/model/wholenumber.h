@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whole numbers as the user types them into edit boxes: signed 32-bit
 // decimal, or "$", "x", "0x" hexadecimal taken as a 32-bit pattern.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "contactsheet.h"
 #include "codepage.h"
 #include "gridpicture.h"

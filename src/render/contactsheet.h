@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // All levels of an adventure on one picture, each with its number and title.
 #include "adventure.h"

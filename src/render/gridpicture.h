@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picture of a level's grid: 30 x 30 cells of 15 x 15 pixels that share
 // one-pixel black outlines, 481 x 481 pixels in all.

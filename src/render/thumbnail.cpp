@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "thumbnail.h"
 #include "cellcodes.h"
 

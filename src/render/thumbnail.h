@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small pictures of a level's grid for overviews: each cell a flat block of
 // cellPixels x cellPixels in its look's colour (hatched looks a lighter

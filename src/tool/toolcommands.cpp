@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolcommands.h"
 
 #include "adventurefile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The subcommands of ovik-tool. Each takes its own arguments (without the
 // subcommand name), prints to the given streams and returns the exit status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The About box: product name, version and a word about the program.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A combo box whose change signal, like a classic combo box's, fires only for
 // the user's picks and typing, never when the program sets the selection.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The face the window was laid out for: a narrow sans serif 11 pixels high,
 // close in its measures to the small bitmap faces of the original screens

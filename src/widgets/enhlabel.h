@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A caption label that can show a disabled look of its own colour, ignores
 // clicks while it does, focuses its control when clicked, and tells its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "labeledcontrol.h"
 #include "enhlabel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Edit and combo boxes that keep their caption label beside themselves. Both
 // classes share TLabelLink, which does all the work.

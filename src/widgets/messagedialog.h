@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The modal dialog of every question and every error the user can mend.
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A captioned group of radio buttons with one item index, like a classic
 // radio group: clicked() fires whenever the index changes, whether by the user

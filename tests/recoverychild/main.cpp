@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor started as the ovik program starts it, with a script in place of
 // the user, for the crash-recovery test:
 //   ovik_recovery_child edit FILE EXPECTED  opens FILE, edits, waits until the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the five tabs of the real window, with an adventure open, into PNG
 // files: ovik_screenshots ADVENTURE OUT_DIR. Needs no display.
 #include "ovikmain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Takes a picture of the whole X screen, as a person would see it, and checks
 // that something was drawn there. Used by the real-display smoke test.
 #include <QGuiApplication>

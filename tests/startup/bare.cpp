@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick of scripts/startup-time.sh: a bare Qt Widgets main window
 // with one label, printing the wall-clock time of its first paint.
 #include "firstpaintprobe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the program's and the file type's icons, at every size the hicolor
 // theme wants as PNG, and as SVG, from one list of shapes:
 //   ovik_icons OUT_DIR   writes OUT_DIR/hicolor/...

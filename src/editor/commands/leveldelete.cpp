@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "leveldelete.h"
 #include "levelorder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Delete level: the later levels move up, the last slot gets an empty level,
 // the number of levels shrinks by one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "levelinsert.h"
 #include "levelorder.h"
 

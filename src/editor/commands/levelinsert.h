@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Insert empty level, Duplicate level: a level goes in at a place, the later
 // levels move down, the number of levels grows by one.

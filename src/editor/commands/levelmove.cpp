@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "levelmove.h"
 #include "levelorder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Move level up, down, or dragged in the levels panel: one level to another
 // place, the levels between shift by one.

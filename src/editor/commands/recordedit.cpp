@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "recordedit.h"
 #include <algorithm>
 

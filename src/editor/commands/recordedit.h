@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One undo step over the record: the spans of bytes it changed, before and
 // after. Used for every edit the user makes on a level or the header.

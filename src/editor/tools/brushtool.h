@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The brush: the 3 x 3 block around the pointer's cell.
 #include "gridtool.h"

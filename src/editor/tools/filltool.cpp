@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "filltool.h"
 
 CellDraws TFillTool::press(TLevel &level, const TToolInput &input)

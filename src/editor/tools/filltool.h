@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fill: a click replaces the region of like cells around the clicked one.
 #include "gridtool.h"

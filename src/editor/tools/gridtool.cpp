@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gridtool.h"
 
 GridCells TGridTool::footprint(QPoint cell, int) const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A drawing tool on the grid of the level on show. The window turns mouse
 // events into these calls, each inside one undo step, and shows the tool's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The line: the straight line of cells from the pressed cell to the released one.
 #include "gridtool.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pencil: the cell under the pointer, at the press and at every move.
 #include "gridtool.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rectangle: its outline between the pressed and the released cell, or
 // all of it when Shift is held at release.
