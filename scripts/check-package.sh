@@ -9,6 +9,12 @@ build=${1:-build}
 deb=$(ls "$build"/ovik_*.deb)
 echo "package: $deb"
 dpkg-deb -f "$deb" Depends
+
+# Debian's own checker: no error and no warning (the information tags it
+# prints are left as they are).
+echo "== lintian"
+lintian --fail-on error,warning --display-info "$deb"
+echo "lintian: no error, no warning"
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y -qq "./$deb" >/dev/null
 trap 'apt-get remove -y -qq ovik >/dev/null 2>&1 || true' EXIT
@@ -30,6 +36,15 @@ env -u DISPLAY -u QT_QPA_PLATFORM bash -c "$command"
 size=$(file "$out")
 echo "thumbnail: $size"
 echo "$size" | grep -q 'PNG image data, 128 x 128'
+
+# The software centre's entry, the manual pages and the completion.
+appstreamcli validate --no-net /usr/share/metainfo/org.example.ovik.metainfo.xml
+for page in ovik ovik-tool; do
+  MANWIDTH=80 man "$page" | head -n 3
+done
+test -f /usr/share/doc/ovik/copyright
+test -f /usr/share/doc/ovik/changelog.gz
+test -f /usr/share/bash-completion/completions/ovik-tool
 
 version=$(env -u DISPLAY -u QT_QPA_PLATFORM ovik --version)
 echo "ovik --version: $version"

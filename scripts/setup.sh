@@ -2,11 +2,18 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages OVIK needs, only those that are missing.
 #   scripts/setup.sh        what building, running and testing need
-#   scripts/setup.sh --ci   also clang with libFuzzer, Xvfb and Google Benchmark
+#   scripts/setup.sh --package  also what building and checking the Debian
+#                               package needs (cpack -G DEB, lintian, ...)
+#   scripts/setup.sh --ci   all of that, and clang with libFuzzer, Xvfb and
+#                           Google Benchmark
 set -euo pipefail
 packages=(build-essential cmake git qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation)
+if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--ci" ]; then
+  packages+=(dpkg-dev lintian appstream desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl file man-db
+             bash-completion)
+fi
 if [ "${1:-}" = "--ci" ]; then
-  packages+=(clang libclang-rt-dev xvfb x11-utils libbenchmark-dev dpkg-dev desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl file)
+  packages+=(clang libclang-rt-dev xvfb x11-utils libbenchmark-dev)
 fi
 missing=()
 for package in "${packages[@]}"; do

@@ -42,6 +42,7 @@ private slots:
     void windowPlace_data();
     void windowPlace();
     void theProgramPlacesItsWindowOnASmallScaledScreen();
+    void metainfoIsValid();
 
 private:
     QString bin(const QString &relative) const { return QCoreApplication::applicationDirPath() + relative; }
@@ -323,8 +324,6 @@ void TestDesktop::desktopFilesAreValid()
     QCOMPARE(ran.out + ran.err, QString());
 }
 
-QTEST_MAIN(TestDesktop)
-#include "tst_desktop.moc"
 
 void TestDesktop::recentEntriesAreNumberedAndShortened()
 {
@@ -491,3 +490,26 @@ void TestDesktop::theProgramPlacesItsWindowOnASmallScaledScreen()
     QVERIFY2(available.contains(frame.topLeft()), qPrintable(ran.out));
     QVERIFY2(frame.right() <= available.right(), qPrintable(ran.out));
 }
+
+void TestDesktop::metainfoIsValid()
+{
+    const QString metainfo = QFINDTESTDATA("../src/app/desktop/org.example.ovik.metainfo.xml");
+    QVERIFY(!metainfo.isEmpty());
+    QFile file(metainfo);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    // What the software centre and the package need from it.
+    for (const char *part : {"<id>org.example.ovik</id>", "<launchable type=\"desktop-id\">ovik.desktop</launchable>",
+                             "<mediatype>application/x-ovik-adventure</mediatype>", "<binary>ovik</binary>",
+                             "<binary>ovik-tool</binary>", "<content_rating type=\"oars-1.1\"/>", "<release version=\"1.0\""})
+        QVERIFY2(text.contains(part), part);
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (validator.isEmpty())
+        QSKIP("appstreamcli is not installed (scripts/setup.sh --package installs it)");
+    const Ran ran = runProgram(validator, {"validate", "--no-net", "--pedantic", metainfo}, QProcessEnvironment::systemEnvironment());
+    QVERIFY2(ran.status == 0, qPrintable(ran.out + ran.err));
+    QVERIFY2(ran.out.contains(QStringLiteral("Validation was successful.")), qPrintable(ran.out));
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
