@@ -20,6 +20,7 @@ private slots:
     void init();
 
     void exitAtStartAsksToExit();
+    void saveWritesTheHeaderTheBoxesShow();
     void exitWithUnsavedWork_data();
     void exitWithUnsavedWork();
     void closeBoxGoesThroughExit();
@@ -712,6 +713,29 @@ void TestDocument::outOfRangeValuesShown()
     QCOMPARE(int(shown.LevelType), 1);
     QCOMPARE(int(shown.Speciality), 3);
     QCOMPARE(int(shown.StartSpeed), 99);
+}
+
+void TestDocument::saveWritesTheHeaderTheBoxesShow()
+{
+    // Two files whose titles show the same 30 characters; the second's
+    // length byte says 40. Opening it leaves the box's text as it was, so
+    // only Save's taking the header from the boxes writes a length of 30.
+    const QByteArray title(30, 'W');
+    auto first = validAdventure(2);
+    setShortStringBytes(first->Title, title);
+    auto second = validAdventure(3);
+    setShortStringBytes(second->Title, title);
+    second->Title.Length = 40;
+    auto window = shownWindow();
+    QVERIFY(writeAdventureFile(path("first.zdv"), *first));
+    QVERIFY(writeAdventureFile(path("second.zdv"), *second));
+    QVERIFY(window->openAdventureFile(path("first.zdv")));
+    QVERIFY(window->openAdventureFile(path("second.zdv")));
+    QCOMPARE(window->EditAdventureTitle->text(), QString::fromLatin1(title));
+    QVERIFY(window->BtnSaveClick());
+    const QByteArray saved = fileBytes(path("second.zdv"));
+    QCOMPARE(int(quint8(saved[0])), 30);
+    QCOMPARE(saved.mid(1, 30), title);
 }
 
 QTEST_MAIN(TestDocument)

@@ -64,13 +64,20 @@ void release(TOvikMain &w, QPoint pos, Qt::KeyboardModifiers modifiers)
 
 // A level whose left half holds a walled room: Solid walls around columns 2..6,
 // rows 2..6, and one Breakable cell touching the room only at a corner.
+// A 7 x 7 Solid wall round Clear cells; two Breakable cells, (8, 8) and
+// (9, 9), that touch only at a corner, as (7, 7) and (8, 8) do.
 std::unique_ptr<TAdventure> roomAdventure()
 {
     auto adventure = validAdventure(2);
     TLevel &level = levelAt(*adventure, 1);
-    for (const QPoint &cell : rectangleCells({1, 1}, {7, 7}, false))
-        cellAt(level, cell.x(), cell.y()).Code = ccSolid;
+    for (int i = 1; i <= 7; ++i) {
+        cellAt(level, i, 1).Code = ccSolid;
+        cellAt(level, i, 7).Code = ccSolid;
+        cellAt(level, 1, i).Code = ccSolid;
+        cellAt(level, 7, i).Code = ccSolid;
+    }
     cellAt(level, 8, 8).Code = ccBreakable;
+    cellAt(level, 9, 9).Code = ccBreakable;
     return adventure;
 }
 
@@ -145,9 +152,12 @@ void TestDrawingTools::fillRegions_data()
     QTest::addColumn<Cells>("outside"); // cells that must not
     QTest::newRow("inside the room") << QPoint(4, 4) << 25 << Cells{{2, 2}, {6, 6}} << Cells{{1, 1}, {8, 8}, {9, 9}};
     QTest::newRow("the wall") << QPoint(1, 1) << 24 << Cells{{7, 7}, {1, 7}} << Cells{{2, 2}, {8, 8}};
-    QTest::newRow("outside the room") << QPoint(20, 20) << 900 - 49 - 1 << Cells{{8, 1}, {1, 8}, {30, 30}}
-                                      << Cells{{8, 8}, {4, 4}};
-    QTest::newRow("one cell touching only at a corner") << QPoint(8, 8) << 1 << Cells{{8, 8}} << Cells{{7, 7}};
+    QTest::newRow("outside the room") << QPoint(20, 20) << 900 - 49 - 2 << Cells{{8, 1}, {1, 8}, {30, 30}, {9, 8}}
+                                      << Cells{{8, 8}, {9, 9}, {4, 4}};
+    QTest::newRow("one cell touching only at a corner") << QPoint(8, 8) << 1 << Cells{{8, 8}}
+                                                        << Cells{{7, 7}, {9, 9}};
+    QTest::newRow("the same code at a corner is another region") << QPoint(9, 9) << 1 << Cells{{9, 9}}
+                                                                  << Cells{{8, 8}, {10, 10}};
     QTest::newRow("outside the grid") << QPoint(31, 5) << 0 << Cells{} << Cells{};
 }
 
@@ -292,7 +302,8 @@ void TestDrawingTools::fillThroughTheWindow()
             QCOMPARE(int(cellAt(level, col, row).Code), int(ccCarrot));
     QCOMPARE(int(cellAt(level, 1, 1).Code), int(ccSolid));
     QCOMPARE(int(cellAt(level, 8, 8).Code), int(ccBreakable));
-    QCOMPARE(int(cellAt(level, 9, 9).Code), int(ccClear));
+    QCOMPARE(int(cellAt(level, 9, 9).Code), int(ccBreakable));
+    QCOMPARE(int(cellAt(level, 10, 10).Code), int(ccClear));
     QCOMPARE(window->document()->undoStack()->count(), 1);
     QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Fill"));
     // A click outside the grid is ignored.

@@ -41,6 +41,8 @@ private slots:
 
     void numberOfLevelsTyping();
     void copyLevelThroughTheTab();
+    void copyLevelReachesLevel100_data();
+    void copyLevelReachesLevel100();
     void copyLevelOutOfRangeDoesNothing_data();
     void copyLevelOutOfRangeDoesNothing();
     void resetHighScores_data();
@@ -412,6 +414,31 @@ void TestEditing::copyLevelThroughTheTab()
     QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Third"));
 }
 
+void TestEditing::copyLevelReachesLevel100_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("destination");
+    QTest::newRow("onto level 100") << 1 << 100;
+    QTest::newRow("from level 100") << 100 << 1;
+    QTest::newRow("from 99 onto 100") << 99 << 100;
+    QTest::newRow("from 100 onto 99") << 100 << 99;
+}
+
+void TestEditing::copyLevelReachesLevel100()
+{
+    QFETCH(int, source);
+    QFETCH(int, destination);
+    auto window = windowWithNew();
+    window->EditNoOfLevels->setText("100");
+    setShortStringBytes(levelAt(craftRecord(*window), source).Title, "Copied");
+    levelAt(craftRecord(*window), source).EndSpeed = 13;
+    typeText(window->EditLevelSource, QString::number(source));
+    typeText(window->EditLevelDestination, QString::number(destination));
+    window->BtnCopyLevel->click();
+    QCOMPARE(shortStringBytes(levelAt(window->adventure(), destination).Title), QByteArray("Copied"));
+    QCOMPARE(int(levelAt(window->adventure(), destination).EndSpeed), 13);
+}
+
 void TestEditing::copyLevelOutOfRangeDoesNothing_data()
 {
     QTest::addColumn<QString>("source");
@@ -419,6 +446,8 @@ void TestEditing::copyLevelOutOfRangeDoesNothing_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("source 0") << "0" << "5" << "";
     QTest::newRow("destination 101") << "3" << "101" << "";
+    QTest::newRow("source 101") << "101" << "3" << "";
+    QTest::newRow("destination 0") << "3" << "0" << "";
     QTest::newRow("source -1") << "-1" << "5" << "";
     QTest::newRow("bad source") << "x" << "5" << "OVIK|'x' is not a valid integer value.";
     QTest::newRow("empty destination") << "3" << "" << "OVIK|'' is not a valid integer value.";

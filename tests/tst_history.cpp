@@ -35,6 +35,8 @@ private slots:
     void undoingToTheSavedStateKeepsTheWorkUnsaved();
     void showingALevelThatStoresValuesBackIsAStep();
     void historyIsBounded();
+    void twoDifferentEditsInARowAreTwoSteps();
+    void undoOntoALevelThatGetsTidiedStoresNothingBack();
 
 private:
     std::unique_ptr<TOvikMain> openedWindow();
@@ -483,6 +485,52 @@ void TestHistory::historyIsBounded()
     while (window->Undo1->isEnabled())
         window->Undo1->trigger();
     QVERIFY(recordBytes(window->adventure()) == afterFifth);
+}
+
+void TestHistory::twoDifferentEditsInARowAreTwoSteps()
+{
+    auto window = openedWindow();
+    const int before = history(*window)->count();
+    const bool fifth = window->CBElement[4]->isChecked();
+    const bool sixth = window->CBElement[5]->isChecked();
+    window->CBElement[4]->click();
+    window->CBElement[5]->click();
+    QCOMPARE(history(*window)->count(), before + 2);
+    window->Undo1->trigger();
+    QCOMPARE(window->CBElement[5]->isChecked(), sixth);
+    QCOMPARE(window->CBElement[4]->isChecked(), !fifth);
+    QCOMPARE(int(window->currentLevelRecord().Elements[4]), fifth ? 0 : 1);
+    // Two boxes of the same kind, one after the other: two steps as well.
+    window->RGLevelType->button(1)->click();
+    window->RGThemeSpeciality->button(2)->click();
+    QCOMPARE(history(*window)->index(), before + 3);
+    window->Undo1->trigger();
+    QCOMPARE(int(window->currentLevelRecord().LevelType), 1);
+}
+
+void TestHistory::undoOntoALevelThatGetsTidiedStoresNothingBack()
+{
+    auto window = shownWindow();
+    auto adventure = awkwardAdventure();
+    levelAt(*adventure, 2).Elements[10] = 2;
+    levelAt(*adventure, 2).Speciality = 9;
+    levelAt(*adventure, 3).Elements[10] = 0;
+    levelAt(*adventure, 3).Speciality = 0;
+    openCrafted(*window, m_dir.filePath("replay.zdv"), *adventure);
+    const QByteArray opened = recordBytes(window->adventure());
+    pickLevel(*window, 1); // level 2, tidied: one step
+    pickLevel(*window, 2); // level 3, nothing to tidy
+    QCOMPARE(history(*window)->count(), 1);
+    // Undo shows level 2 again: its controls change from level 3's, and
+    // nothing of what they show may be stored back.
+    window->Undo1->trigger();
+    QCOMPARE(int(window->CurrentLevel), 1);
+    QVERIFY(window->CBElement[10]->isChecked());
+    QCOMPARE(window->RGThemeSpeciality->itemIndex(), 3);
+    QVERIFY2(recordBytes(window->adventure()) == opened, "undo gives back the opened bytes");
+    window->Redo1->trigger();
+    QCOMPARE(int(levelAt(window->adventure(), 2).Elements[10]), 1);
+    QCOMPARE(int(levelAt(window->adventure(), 2).Speciality), 3);
 }
 
 QTEST_MAIN(TestHistory)

@@ -30,6 +30,8 @@ private slots:
     void panelFollowsEdits();
     void panelMarksProblems();
     void problemMarkShowsOnTheSelectedRow();
+    void pasteLimits_data();
+    void pasteLimits();
     void clickingALevelShowsIt();
     void panelShowsAndHides();
     void copyInOneWindowPasteInAnother();
@@ -451,6 +453,62 @@ void TestLevels::problemMarkShowsOnTheSelectedRow()
     const QImage after = list->viewport()->grab().toImage();
     const QRect second = list->visualItemRect(list->item(1));
     QCOMPARE(after.pixelColor(second.left() + 2, second.center().y()), QColor(255, 0, 0));
+}
+
+using LevelChange = std::function<void(TLevel &)>;
+Q_DECLARE_METATYPE(LevelChange)
+
+void TestLevels::pasteLimits_data()
+{
+    QTest::addColumn<LevelChange>("change");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    const auto row = [](const char *name, LevelChange change, const QString &refusal) {
+        QTest::newRow(name) << change << refusal;
+    };
+    row("start speed 16", [](TLevel &l) { l.StartSpeed = 16; }, QString());
+    row("start speed 17", [](TLevel &l) { l.StartSpeed = 17; }, "level: startSpeed: 17 is not from 0 to 16");
+    row("end speed 16", [](TLevel &l) { l.EndSpeed = 16; }, QString());
+    row("end speed 17", [](TLevel &l) { l.EndSpeed = 17; }, "level: endSpeed: 17 is not from 0 to 16");
+    row("next elements 5", [](TLevel &l) { l.NextElements = 5; }, QString());
+    row("next elements 6", [](TLevel &l) { l.NextElements = 6; }, "level: nextElements: 6 is not from 0 to 5");
+    row("type 1", [](TLevel &l) { l.LevelType = 1; }, QString());
+    row("type 2", [](TLevel &l) { l.LevelType = 2; }, "level: type: 2 is not from 0 to 1");
+    row("speciality 3", [](TLevel &l) { l.Speciality = 3; }, QString());
+    row("speciality 4", [](TLevel &l) { l.Speciality = 4; }, "level: speciality: 4 is not from 0 to 3");
+    row("letter appearance 3", [](TLevel &l) { l.LetterAppearance = 3; }, QString());
+    row("letter appearance 4", [](TLevel &l) { l.LetterAppearance = 4; },
+        "level: letterAppearance: 4 is not from 0 to 3");
+    row("element byte 1", [](TLevel &l) { l.Elements[17] = 1; }, QString());
+    row("element byte 2", [](TLevel &l) { l.Elements[17] = 2; }, "level: elementBytes: a flag is 0 or 1");
+    row("letter byte 1", [](TLevel &l) { l.Letters[13] = 1; }, QString());
+    row("letter byte 2", [](TLevel &l) { l.Letters[13] = 2; }, "level: letterBytes: a flag is 0 or 1");
+    row("title of 30", [](TLevel &l) { setShortStringBytes(l.Title, QByteArray(30, 'T')); }, QString());
+    row("title length 31", [](TLevel &l) { l.Title.Length = 31; },
+        "level: titleLength: a title holds at most 30 characters");
+    row("P1 source at (30, 30)", [](TLevel &l) { l.P1Source = {30, 30}; }, QString());
+    row("P1 source at (31, 30)", [](TLevel &l) { l.P1Source = {31, 30}; }, "level: p1Source: not a cell of the grid");
+    row("P1 source at (30, 31)", [](TLevel &l) { l.P1Source = {30, 31}; }, "level: p1Source: not a cell of the grid");
+    row("no P1 source (0, 0)", [](TLevel &l) { l.P1Source = {0, 0}; }, QString());
+    row("P1 source at (0, 1)", [](TLevel &l) { l.P1Source = {0, 1}; }, "level: p1Source: not a cell of the grid");
+    row("second marker at (1, 1)", [](TLevel &l) { l.SecondMarker = {1, 1}; }, QString());
+    row("second marker at (31, 1)", [](TLevel &l) { l.SecondMarker = {31, 1}; },
+        "level: secondMarker: not a cell of the grid");
+}
+
+void TestLevels::pasteLimits()
+{
+    QFETCH(LevelChange, change);
+    QFETCH(QString, refusal);
+    TLevel level = emptyLevel();
+    change(level);
+    const QByteArray json = levelToJsonDocument(level, 1).toJson();
+    TLevel pasted{};
+    QString error;
+    const bool accepted = levelFromJsonText(json, pasted, LevelValues::Editor, &error);
+    QCOMPARE(error, refusal);
+    QCOMPARE(accepted, refusal.isEmpty());
+    if (accepted)
+        QVERIFY(std::memcmp(&pasted, &level, sizeof level) == 0);
 }
 
 QTEST_MAIN(TestLevels)
