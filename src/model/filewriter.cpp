@@ -290,14 +290,11 @@ int roomFor(int fd, qint64 size, qint64 already)
 
 FileResult writeInPlace(const Target &target, const QByteArray &bytes, const WriteOptions &options)
 {
-    Descriptor fd(::open(target.path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0)
-        return FileResult::systemFailure(errno);
+    Descriptor fd;
     struct stat info;
-    if (::fstat(fd.get(), &info) != 0)
-        return FileResult::systemFailure(errno);
-    if (!S_ISREG(info.st_mode))
-        return notOrdinaryFile(info.st_mode);
+    const FileResult opened = openRegularFile(target.path, O_RDWR, fd, info);
+    if (!opened.ok)
+        return opened;
     QByteArray old(qsizetype(info.st_size), Qt::Uninitialized);
     qint64 total = 0;
     int error = 0;

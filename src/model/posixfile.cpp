@@ -56,11 +56,15 @@ bool readFully(int fd, char *buffer, qint64 size, qint64 &total, int &error)
     return true;
 }
 
-bool writeFully(int fd, const char *bytes, qint64 size, int &error)
+bool writeFully(int fd, const char *bytes, qint64 size, int &error) { return writeFullyAt(fd, bytes, size, -1, error); }
+
+bool writeFullyAt(int fd, const char *bytes, qint64 size, qint64 offset, int &error)
 {
     qint64 done = 0;
     while (done < size) {
-        const ssize_t wrote = ::write(fd, bytes + done, size_t(size - done));
+        const size_t left = size_t(size - done);
+        const ssize_t wrote = offset < 0 ? ::write(fd, bytes + done, left)
+                                         : ::pwrite(fd, bytes + done, left, off_t(offset + done));
         if (wrote < 0) {
             if (errno == EINTR)
                 continue;
@@ -72,20 +76,16 @@ bool writeFully(int fd, const char *bytes, qint64 size, int &error)
     return true;
 }
 
-bool writeFullyAt(int fd, const char *bytes, qint64 size, qint64 offset, int &error)
+FileResult openRegularFile(const QByteArray &path, int flags, Descriptor &fd, struct stat &info)
 {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t wrote = ::pwrite(fd, bytes + done, size_t(size - done), off_t(offset + done));
-        if (wrote < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return false;
-        }
-        done += wrote;
-    }
-    return true;
+    fd.reset(::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        return FileResult::systemFailure(errno);
+    if (::fstat(fd.get(), &info) != 0)
+        return FileResult::systemFailure(errno);
+    if (!S_ISREG(info.st_mode))
+        return notOrdinaryFile(info.st_mode);
+    return {};
 }
 
 QByteArray folderOf(const QByteArray &path)

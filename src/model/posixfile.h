@@ -4,6 +4,7 @@
 #include "adventurefile.h"
 
 #include <QByteArray>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,8 +44,13 @@ FileResult notOrdinaryFile(mode_t mode);
 // ordinary file.
 FileResult openOrdinaryFile(const QByteArray &nativePath, Descriptor &fd, struct stat &info);
 
+// Opens path with flags (never waiting on it) and makes sure it is an
+// ordinary file.
+FileResult openRegularFile(const QByteArray &path, int flags, Descriptor &fd, struct stat &info);
+
 bool readFully(int fd, char *buffer, qint64 size, qint64 &total, int &error);
 bool writeFully(int fd, const char *bytes, qint64 size, int &error);
+// At offset, or at the file's position when offset is negative.
 bool writeFullyAt(int fd, const char *bytes, qint64 size, qint64 offset, int &error);
 
 QByteArray folderOf(const QByteArray &path);

@@ -75,14 +75,11 @@ FileResult writePrivateFile(const QByteArray &folder, const QByteArray &name, co
 
 FileResult readPrivateFile(const QByteArray &path, qint64 limit, QByteArray &bytes)
 {
-    Descriptor fd(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0)
-        return FileResult::systemFailure(errno);
+    Descriptor fd;
     struct stat info;
-    if (::fstat(fd.get(), &info) != 0)
-        return FileResult::systemFailure(errno);
-    if (!S_ISREG(info.st_mode))
-        return notOrdinaryFile(info.st_mode);
+    const FileResult opened = openRegularFile(path, O_RDONLY | O_NOFOLLOW, fd, info);
+    if (!opened.ok)
+        return opened;
     bytes.resize(qsizetype(qMin<qint64>(info.st_size, limit)));
     qint64 total = 0;
     int error = 0;
