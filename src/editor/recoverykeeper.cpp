@@ -53,6 +53,12 @@ QByteArray copyBytes(const TAdventure &record, const QByteArray &nativeFileName,
     append(bytes, base.inode);
     bytes.append(base.hash.leftJustified(HashSize, '\0', true));
     bytes.append(reinterpret_cast<const char *>(&record), AdventureRecordSize);
+    return bytes;
+}
+
+// The check sum that tells a whole copy, added by the writing thread.
+QByteArray sealed(QByteArray bytes)
+{
     bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
     return bytes;
 }
@@ -177,7 +183,7 @@ void TRecoveryKeeper::writeCopy()
     m_writer.start([this, bytes, onDisk, folder, name, temporary, path] {
         // A file just opened counts as unsaved work, but its bytes are the
         // file's own: there is nothing to recover.
-        const QByteArray record = bytes.mid(bytes.size() - HashSize - AdventureRecordSize, AdventureRecordSize);
+        const QByteArray record = bytes.right(AdventureRecordSize);
         if (onDisk.exists && onDisk.size == AdventureRecordSize
             && QCryptographicHash::hash(record, QCryptographicHash::Sha256) == onDisk.hash) {
             QFile::remove(path);
@@ -185,7 +191,7 @@ void TRecoveryKeeper::writeCopy()
         }
         FileResult written = makePrivateFolder(folder);
         if (written.ok)
-            written = writePrivateFile(folder, name, temporary, bytes);
+            written = writePrivateFile(folder, name, temporary, sealed(bytes));
         const QString problem = written.ok ? QString() : problemText(written, QFile::decodeName(folder));
         QMetaObject::invokeMethod(
             this, [this, problem] { copyOutcome(problem); }, Qt::QueuedConnection);
