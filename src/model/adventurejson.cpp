@@ -596,6 +596,15 @@ bool parseStrictly(const QByteArray &text, QJsonDocument &document, QString *err
     return true;
 }
 
+} // namespace
+
+bool parseJsonStrictly(const QByteArray &text, QJsonDocument &document, QString *error)
+{
+    return parseStrictly(text, document, error);
+}
+
+namespace {
+
 QString editorRangeProblem(const TLevel &level)
 {
     const auto range = [](const char *key, int value, int last) {

@@ -16,6 +16,10 @@ bool adventureFromJson(const QJsonDocument &document, TAdventure &adventure, QSt
 // about 465 KB, so anything much larger is not one.
 constexpr qint64 JsonInputLimit = 4 * 1024 * 1024;
 
+// The strict reading of JSON text every document of ours goes through:
+// size, shape bounds, syntax and keys given twice.
+bool parseJsonStrictly(const QByteArray &text, QJsonDocument &document, QString *error);
+
 // Parses text strictly (syntax, size, keys that appear twice), then reads
 // the adventure form, whose level numbers must match their places.
 bool adventureFromJsonText(const QByteArray &text, TAdventure &adventure, QString *error);
