@@ -148,7 +148,9 @@ bool copyExtendedAttributes(const QByteArray &from, int to)
         return false;
     names.truncate(got);
     for (const QByteArray &name : names.split('\0')) {
-        if (name.isEmpty())
+        // The security label is the folder's to give (and only an
+        // administrator may copy it); it widens no permission.
+        if (name.isEmpty() || name == "security.selinux")
             continue;
         const ssize_t size = ::fgetxattr(source.get(), name.constData(), nullptr, 0);
         if (size < 0)
