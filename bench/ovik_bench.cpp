@@ -76,7 +76,9 @@ TOvikMain &window()
         auto *w = new TOvikMain;
         w->show();
         w->BtnNewClick();
-        std::memcpy(&w->document()->unrecordedRecord(), sample().get(), sizeof(TAdventure));
+        const auto record = sample();
+        w->document()->replaceRecord(*record, QByteArray(), DiskState(), shownHeader(*record),
+                                     shownLevel(levelAt(*record, 1)));
         w->PageControl->setCurrentIndex(2);
         return w;
     }();
@@ -111,7 +113,6 @@ void BM_ShowLevel(benchmark::State &state)
     TOvikMain &w = window();
     int n = 0;
     for (auto _ : state) {
-        w.CurrentLevel = quint8(n);
         w.ShowLevel(quint8(n + 1));
         n = (n + 1) % LevelCount;
     }
@@ -224,8 +225,8 @@ void BM_HistoryUndoRedoClearGrid(benchmark::State &state)
     w.document()->undoStack()->clear();
     brushDragOverTheWholeGrid(w, 0);
     // The step Clear grid pushes once its question is answered Yes.
-    const int level = w.CurrentLevel + 1;
-    w.document()->edit({levelRange(level)}, TStep{QStringLiteral("Clear grid"), {level, 2}, {}, {}},
+    const int level = w.document()->levelOnShow();
+    w.document()->edit({levelRange(level)}, TStep{QStringLiteral("Clear grid"), {level, TRecordPart::Grid}, {}, {}},
                        [level](TAdventure &record) { clearGrid(levelAt(record, level)); });
     undoRedo(state, w.document()->undoStack());
 }
@@ -296,10 +297,13 @@ void BM_FillWholeGrid(benchmark::State &state)
 {
     TOvikMain &w = window();
     w.BtnFill->setChecked(true);
-    TLevel &level = levelAt(w.document()->unrecordedRecord(), w.CurrentLevel + 1);
-    for (auto &column : level.Grid)
-        for (TCell &cell : column)
-            cell.Code = ccClear;
+    const int shown = w.document()->levelOnShow();
+    w.document()->edit({levelRange(shown)}, TStep{QStringLiteral("Clear"), {shown, TRecordPart::Grid}, {}, {}},
+                       [shown](TAdventure &record) {
+                           for (auto &column : levelAt(record, shown).Grid)
+                               for (TCell &cell : column)
+                                   cell.Code = ccClear;
+                       });
     int item = 0;
     for (auto _ : state) {
         w.RGDrawCube->setItemIndex(item);

@@ -156,18 +156,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // The first bytes choose the level shown and the actions; all of them
     // also make the record.
-    recordFromInput(data, size, window->document()->unrecordedRecord());
-    TAdventure &record = window->document()->unrecordedRecord();
+    auto record = std::make_unique<TAdventure>();
+    recordFromInput(data, size, *record);
     // Keep the number of levels a whole number the selector accepts.
-    if (record.LastLevelIndex > 99)
-        record.LastLevelIndex = 99;
+    if (record->LastLevelIndex > 99)
+        record->LastLevelIndex = 99;
+    // Put in place as a recovered record is, each control storing back what it shows.
+    TAdventureDocument *document = window->document();
+    document->replaceRecord(*record, QByteArray(), DiskState(), shownHeader(window->adventure()),
+                            shownLevel(window->currentLevelRecord()));
     Input in(data, qMin<size_t>(size, 400));
-    window->CurrentLevel = quint8(in.next() % (record.LastLevelIndex + 1));
-    window->CBLevel->setItemIndex(window->CurrentLevel);
+    const int index = in.next() % (record->LastLevelIndex + 1);
+    window->CBLevel->setItemIndex(index);
     window->PageControl->setCurrentIndex(in.next() % 5);
-    window->ShowAdventureHeader();
-    window->ShowLevel(quint8(window->CurrentLevel + 1));
-    window->document()->clearHistory();
+    window->ShowLevel(quint8(index + 1));
+    document->clearHistory();
     const QByteArray shown = recordBytes();
 
     for (int i = 0; i < 30 && !in.atEnd(); ++i)

@@ -138,7 +138,7 @@ void TestDocument::newGivesNewValues()
     QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
     QVERIFY(window->isModified());
     QVERIFY(window->adventureFileName().isEmpty());
-    QCOMPARE(window->CurrentLevel, quint8(0));
+    QCOMPARE(window->currentLevel(), quint8(0));
     QCOMPARE(window->PageControl->currentIndex(), 0);
     QCOMPARE(window->CBLevel->currentText(), QStringLiteral("01"));
     QCOMPARE(window->EditNoOfLevels->text(), QStringLiteral("1"));
@@ -251,7 +251,10 @@ void TestDocument::saveChecksInOrder_data()
 {
     QTest::addColumn<Craft>("craft");
     QTest::addColumn<QString>("message");
-    auto level = [](TOvikMain &w, int n) -> TLevel & { return levelAt(craftRecord(w), n); };
+    // Changes levels of the record at once, as a crafted state.
+    auto level = [](TOvikMain &w, int n, const std::function<void(TLevel &)> &change) {
+        craftRecord(w, [&](TAdventure &a) { change(levelAt(a, n)); });
+    };
     QTest::newRow("title") << Craft([](TOvikMain &w) { typeText(w.EditAdventureTitle, ""); })
                            << "Adventure title is missing!";
     QTest::newRow("count empty") << Craft([](TOvikMain &w) { w.EditNoOfLevels->setText(""); })
@@ -260,21 +263,23 @@ void TestDocument::saveChecksInOrder_data()
                                << "Adventure number of levels must be between 1 and 100!";
     QTest::newRow("count -3") << Craft([](TOvikMain &w) { w.EditNoOfLevels->setText("-3"); })
                               << "Adventure number of levels must be between 1 and 100!";
-    QTest::newRow("untitled level 2 first") << Craft([level](TOvikMain &w) {
-        level(w, 2).Title.Length = 0;
-        level(w, 1).StartSpeed = 9;
-        level(w, 1).EndSpeed = 3;
+    const auto slowerAtTheEnd = [](TLevel &l) {
+        l.StartSpeed = 9;
+        l.EndSpeed = 3;
+    };
+    QTest::newRow("untitled level 2 first") << Craft([level, slowerAtTheEnd](TOvikMain &w) {
+        level(w, 2, [](TLevel &l) { l.Title.Length = 0; });
+        level(w, 1, slowerAtTheEnd);
     }) << "Level 2 title is missing!";
-    QTest::newRow("speeds") << Craft([level](TOvikMain &w) {
-        level(w, 1).StartSpeed = 9;
-        level(w, 1).EndSpeed = 3;
-    }) << "Level 1. Start speed greated than end speed.";
-    QTest::newRow("elements") << Craft([level](TOvikMain &w) { setElements(level(w, 3), ElementSet::None); })
-                              << "Level 3. No elements selected!";
-    QTest::newRow("letters") << Craft([level](TOvikMain &w) { level(w, 3).LetterAppearance = 1; })
+    QTest::newRow("speeds") << Craft([level, slowerAtTheEnd](TOvikMain &w) { level(w, 1, slowerAtTheEnd); })
+                            << "Level 1. Start speed greated than end speed.";
+    QTest::newRow("elements") << Craft([level](TOvikMain &w) {
+        level(w, 3, [](TLevel &l) { setElements(l, ElementSet::None); });
+    }) << "Level 3. No elements selected!";
+    QTest::newRow("letters") << Craft([level](TOvikMain &w) { level(w, 3, [](TLevel &l) { l.LetterAppearance = 1; }); })
                              << "Level 3. No letters selected!";
-    QTest::newRow("untitled level 4 of 3 passes") << Craft([level](TOvikMain &w) { level(w, 4).Title.Length = 0; })
-                                                  << QString();
+    QTest::newRow("untitled level 4 of 3 passes")
+        << Craft([level](TOvikMain &w) { level(w, 4, [](TLevel &l) { l.Title.Length = 0; }); }) << QString();
 }
 
 void TestDocument::saveChecksInOrder()
@@ -589,7 +594,7 @@ void TestDocument::pickALevel()
     DialogAnswerer answers;
     pickLevel(*window, 4);
     QCOMPARE(answers.seen, QStringList());
-    QCOMPARE(window->CurrentLevel, quint8(4));
+    QCOMPARE(window->currentLevel(), quint8(4));
     QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level 5"));
     QCOMPARE(window->EditIncSpeed->text(), QStringLiteral("77"));
     QVERIFY(window->isModified());
@@ -623,7 +628,7 @@ void TestDocument::pickBeyondTheNumberOfLevels()
     pickLevel(*window, pick);
     QCOMPARE(answers.seen, QStringList{QStringLiteral("Error|") + message});
     QCOMPARE(window->CBLevel->currentText(), QStringLiteral("01"));
-    QCOMPARE(window->CurrentLevel, quint8(0));
+    QCOMPARE(window->currentLevel(), quint8(0));
 }
 
 void TestDocument::pickWithABadNumberOfLevels()
@@ -637,7 +642,7 @@ void TestDocument::pickWithABadNumberOfLevels()
     answers.button(1);
     pickLevel(*window, 2);
     QCOMPARE(answers.seen, QStringList{"OVIK|'x' is not a valid integer value."});
-    QCOMPARE(window->CurrentLevel, quint8(0));
+    QCOMPARE(window->currentLevel(), quint8(0));
     QCOMPARE(window->CBLevel->currentText(), QStringLiteral("03"));
 }
 

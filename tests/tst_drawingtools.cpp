@@ -371,7 +371,7 @@ void TestDrawingTools::pickerSelectsTheItem()
     QFETCH(int, code);
     QFETCH(int, item);
     auto window = gridWindow();
-    craftLevelOnShow(*window).Grid[4][6].Code = quint8(code); // cell (5, 7)
+    craftLevelOnShow(*window, [code](TLevel &level) { level.Grid[4][6].Code = quint8(code); }); // cell (5, 7)
     selectItem(*window, 3);
     const QByteArray bytes = recordBytes(window->adventure());
     press(*window, cellCentre(5, 7), Qt::RightButton);
@@ -418,8 +418,7 @@ void TestDrawingTools::toolButtonsAndKeys()
 void TestDrawingTools::footprintAndStatusLine()
 {
     auto window = gridWindow();
-    TLevel &level = craftLevelOnShow(*window);
-    cellAt(level, 12, 7) = {ccBreakable, 5};
+    craftLevelOnShow(*window, [](TLevel &level) { cellAt(level, 12, 7) = {ccBreakable, 5}; });
     dragTo(*window, cellCentre(12, 7), Qt::NoButton);
     QCOMPARE(window->PointerStatus->text(),
              QString::fromUtf8("Level 1 \u00B7 column 12, row 7 \u00B7 Breakable, variant 5"));

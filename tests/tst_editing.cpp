@@ -311,7 +311,7 @@ void TestEditing::setButtons()
     QFETCH(int, selected);
     auto window = windowWithNew();
     window->BtnSelectAllElementsClick();
-    levelAt(craftRecord(*window), 1).Elements[9] = 2;
+    craftRecord(*window, [](TAdventure &a) { levelAt(a, 1).Elements[9] = 2; });
     window->setModified(false);
     window->findChild<QPushButton *>(button)->click();
     QVERIFY(window->isModified());
@@ -372,27 +372,35 @@ void TestEditing::numberOfLevelsTyping()
     QCOMPARE(int(window->adventure().LastLevelIndex), 255);
     typeText(window->EditNoOfLevels, "300");
     QCOMPARE(int(window->adventure().LastLevelIndex), 43);
-    // Typing in a copy box stores the number of levels again.
-    craftRecord(*window).LastLevelIndex = 7;
-    QTest::keyClicks(window->EditLevelSource, "4");
+    // Typing in a copy box stores the number of levels again: a count the
+    // box shows but the record does not hold is stored then.
+    {
+        const QSignalBlocker unnoticed(window->EditNoOfLevels);
+        window->EditNoOfLevels->setText("12");
+    }
     QCOMPARE(int(window->adventure().LastLevelIndex), 43);
+    QTest::keyClicks(window->EditLevelSource, "4");
+    QCOMPARE(int(window->adventure().LastLevelIndex), 11);
 }
 
 void TestEditing::copyLevelThroughTheTab()
 {
     auto window = windowWithNew();
     window->EditNoOfLevels->setText("10");
-    TLevel &source = levelAt(craftRecord(*window), 3);
-    setShortStringBytes(source.Title, "Third");
-    source.StartSpeed = 2;
-    source.P1Source = {4, 4};
-    cellAt(source, 4, 4).Code = ccP1Source;
-    cellAt(source, 9, 9).Code = ccBreakable;
-    setAllLetters(source, true);
-    TLevel &destination = levelAt(craftRecord(*window), 7);
-    cellAt(destination, 9, 9).Variant = 13;
-    destination.SecondMarker = {2, 2};
-    destination.LevelHighScore = 4321;
+    craftRecord(*window, [](TAdventure &a) {
+        TLevel &source = levelAt(a, 3);
+        setShortStringBytes(source.Title, "Third");
+        source.StartSpeed = 2;
+        source.P1Source = {4, 4};
+        cellAt(source, 4, 4).Code = ccP1Source;
+        cellAt(source, 9, 9).Code = ccBreakable;
+        setAllLetters(source, true);
+        TLevel &destination = levelAt(a, 7);
+        cellAt(destination, 9, 9).Variant = 13;
+        destination.SecondMarker = {2, 2};
+        destination.LevelHighScore = 4321;
+    });
+    const TLevel &destination = levelAt(window->adventure(), 7);
     pickLevel(*window, 1);
     window->setModified(false);
     typeText(window->EditLevelSource, "3");
@@ -406,7 +414,7 @@ void TestEditing::copyLevelThroughTheTab()
     QCOMPARE(int(destination.SecondMarker.Col), 2);
     QCOMPARE(destination.LevelHighScore, 4321);
     QCOMPARE(int(destination.Letters[13]), 1);
-    QCOMPARE(window->CurrentLevel, quint8(1));
+    QCOMPARE(window->currentLevel(), quint8(1));
     QVERIFY(window->isModified());
     // Onto the level on show: visible at once.
     typeText(window->EditLevelDestination, "2");
@@ -430,8 +438,10 @@ void TestEditing::copyLevelReachesLevel100()
     QFETCH(int, destination);
     auto window = windowWithNew();
     window->EditNoOfLevels->setText("100");
-    setShortStringBytes(levelAt(craftRecord(*window), source).Title, "Copied");
-    levelAt(craftRecord(*window), source).EndSpeed = 13;
+    craftRecord(*window, [source](TAdventure &a) {
+        setShortStringBytes(levelAt(a, source).Title, "Copied");
+        levelAt(a, source).EndSpeed = 13;
+    });
     typeText(window->EditLevelSource, QString::number(source));
     typeText(window->EditLevelDestination, QString::number(destination));
     window->BtnCopyLevel->click();
@@ -459,7 +469,7 @@ void TestEditing::copyLevelOutOfRangeDoesNothing()
     QFETCH(QString, destination);
     QFETCH(QString, error);
     auto window = windowWithNew();
-    setShortStringBytes(levelAt(craftRecord(*window), 3).Title, "Third");
+    craftRecord(*window, [](TAdventure &a) { setShortStringBytes(levelAt(a, 3).Title, "Third"); });
     window->EditNoOfLevels->setText("10");
     window->EditLevelSource->setText(source);
     window->EditLevelDestination->setText(destination);
@@ -488,10 +498,12 @@ void TestEditing::resetHighScores()
     QFETCH(int, answer);
     QFETCH(bool, resets);
     auto window = windowWithNew();
-    TAdventure &adventure = craftRecord(*window);
-    adventure.HighScores[3].Name.Length = 5;
-    adventure.HighScores[3].Score = 999;
-    levelAt(adventure, 100).LevelHighScore = 12;
+    craftRecord(*window, [](TAdventure &a) {
+        a.HighScores[3].Name.Length = 5;
+        a.HighScores[3].Score = 999;
+        levelAt(a, 100).LevelHighScore = 12;
+    });
+    const TAdventure &adventure = window->adventure();
     window->setModified(false);
     DialogAnswerer answers;
     if (answer)
@@ -520,12 +532,14 @@ void TestEditing::clearGrid()
     QFETCH(int, answer);
     QFETCH(bool, clears);
     auto window = windowWithNew();
-    TLevel &level = craftLevelOnShow(*window);
-    cellAt(level, 3, 3).Code = ccBreakable;
-    cellAt(level, 3, 3).Variant = 11;
-    level.P1Source = {5, 5};
-    cellAt(level, 5, 5).Code = ccP1Source;
-    level.SecondMarker = {6, 6};
+    craftLevelOnShow(*window, [](TLevel &level) {
+        cellAt(level, 3, 3).Code = ccBreakable;
+        cellAt(level, 3, 3).Variant = 11;
+        level.P1Source = {5, 5};
+        cellAt(level, 5, 5).Code = ccP1Source;
+        level.SecondMarker = {6, 6};
+    });
+    const TLevel &level = window->currentLevelRecord();
     window->ShowLevel(1);
     window->setModified(false);
     DialogAnswerer answers;
@@ -546,13 +560,16 @@ void TestEditing::clearGrid()
 void TestEditing::copyGrid()
 {
     auto window = windowWithNew();
-    TLevel &source = levelAt(craftRecord(*window), 3);
-    cellAt(source, 2, 2).Code = ccWine;
-    source.P1Source = {8, 8};
-    cellAt(source, 8, 8).Code = ccP1Source;
-    TLevel &shown = craftLevelOnShow(*window);
-    cellAt(shown, 2, 2).Variant = 9;
-    shown.SecondMarker = {1, 1};
+    craftRecord(*window, [](TAdventure &a) {
+        TLevel &source = levelAt(a, 3);
+        cellAt(source, 2, 2).Code = ccWine;
+        source.P1Source = {8, 8};
+        cellAt(source, 8, 8).Code = ccP1Source;
+        TLevel &shown = levelAt(a, 1);
+        cellAt(shown, 2, 2).Variant = 9;
+        shown.SecondMarker = {1, 1};
+    });
+    const TLevel &shown = window->currentLevelRecord();
     window->setModified(false);
     typeText(window->EditCopyGrid, "3");
     window->BtnCopyGrid->click();

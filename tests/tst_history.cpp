@@ -308,7 +308,7 @@ void TestHistory::undoShowsTheStepsLevelTabAndValues()
     pickLevel(*window, 2);
     window->PageControl->setCurrentIndex(4);
     window->Undo1->trigger();
-    QCOMPARE(window->CurrentLevel, quint8(1));
+    QCOMPARE(window->currentLevel(), quint8(1));
     QCOMPARE(window->CBLevel->currentIndex(), 1);
     QCOMPARE(window->PageControl->currentIndex(), 2);
     QCOMPARE(window->gridImage()->picture(), before);
@@ -335,7 +335,7 @@ void TestHistory::undoOnALevelBeyondTheCountStaysPut()
     DialogAnswerer answers;
     window->Undo1->trigger();
     QCOMPARE(answers.seen, QStringList());
-    QCOMPARE(window->CurrentLevel, quint8(2));
+    QCOMPARE(window->currentLevel(), quint8(2));
     QCOMPARE(window->PageControl->currentIndex(), 0);
     QCOMPARE(shortStringBytes(levelAt(window->adventure(), 40).Title), QByteArray("Level 40"));
 }
@@ -524,7 +524,7 @@ void TestHistory::undoOntoALevelThatGetsTidiedStoresNothingBack()
     // Undo shows level 2 again: its controls change from level 3's, and
     // nothing of what they show may be stored back.
     window->Undo1->trigger();
-    QCOMPARE(int(window->CurrentLevel), 1);
+    QCOMPARE(int(window->currentLevel()), 1);
     QVERIFY(window->CBElement[10]->isChecked());
     QCOMPARE(window->RGThemeSpeciality->itemIndex(), 3);
     QVERIFY2(recordBytes(window->adventure()) == opened, "undo gives back the opened bytes");

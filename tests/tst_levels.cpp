@@ -181,7 +181,7 @@ void TestLevels::levelManagement()
     }
     QVERIFY2(recordBytes(window->adventure()) == expected.bytes(), "the record holds the levels in their new places");
     QCOMPARE(window->EditNoOfLevels->text(), QString::number(expectedCount));
-    QCOMPARE(window->CurrentLevel, quint8(expectedShown - 1));
+    QCOMPARE(window->currentLevel(), quint8(expectedShown - 1));
     QCOMPARE(window->CBLevel->currentIndex(), expectedShown - 1);
     const bool changed = expected.bytes() != before;
     QCOMPARE(window->document()->undoStack()->count(), changed ? 1 : 0);
@@ -236,7 +236,7 @@ void TestLevels::draggingAThumbnailMovesTheLevel()
         titles << QString::fromLatin1(shortStringBytes(levelAt(window->adventure(), n).Title));
     QCOMPARE(titles, (QStringList{"Level 2", "Level 3", "Level 4", "Level 1", "Level 5", "Level 6"}));
     QCOMPARE(window->document()->undoStack()->count(), 1);
-    QCOMPARE(window->CurrentLevel, quint8(3));
+    QCOMPARE(window->currentLevel(), quint8(3));
     QApplication::processEvents();
     QCOMPARE(list->item(3)->text(), QStringLiteral("04  Level 1"));
     QCOMPARE(list->currentRow(), 3);
@@ -309,7 +309,7 @@ void TestLevels::clickingALevelShowsIt()
     QApplication::processEvents();
     QListWidget *list = window->LevelsPanel->list();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
-    QCOMPARE(window->CurrentLevel, quint8(3));
+    QCOMPARE(window->currentLevel(), quint8(3));
     QCOMPARE(window->CBLevel->currentText(), QStringLiteral("04"));
     QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level 4"));
     QVERIFY(window->isModified());

@@ -15,6 +15,10 @@ private slots:
     void storedBack_data();
     void storedBack();
     void theWindowStoresTheSameBack();
+    void headerStoredBack_data();
+    void headerStoredBack();
+    void headerAsSaved_data();
+    void headerAsSaved();
 };
 
 namespace {
@@ -131,6 +135,107 @@ void TestLevelShow::theWindowStoresTheSameBack()
                  qPrintable(QStringLiteral("level %1").arg(index + 1)));
         controls = shownLevel(want);
     }
+}
+
+namespace {
+
+// A header whose boxes show it as it is: title "Tales", author "Ann", no
+// e-mail, 3 levels.
+std::unique_ptr<TAdventure> plainHeader()
+{
+    auto adventure = std::make_unique<TAdventure>();
+    std::memset(adventure.get(), 0, sizeof(TAdventure));
+    adventure->Title.Length = 5;
+    std::memcpy(adventure->Title.Chars, "Tales", 5);
+    adventure->Author.Length = 3;
+    std::memcpy(adventure->Author.Chars, "Ann", 3);
+    adventure->LastLevelIndex = 2;
+    return adventure;
+}
+
+QByteArray headerBytes(const TAdventure &adventure) { return QByteArray(reinterpret_cast<const char *>(&adventure), LevelsOffset); }
+
+using HeaderBytes = std::function<void(TAdventure &)>;
+
+HeaderBytes longText(int which, quint8 length)
+{
+    return [which, length](TAdventure &a) {
+        if (which == 0) {
+            a.Title.Length = length;
+            std::memset(a.Title.Chars, 'T', sizeof a.Title.Chars);
+        } else {
+            a.AuthorMail.Length = length;
+            std::memset(a.AuthorMail.Chars, 'm', sizeof a.AuthorMail.Chars);
+        }
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(HeaderBytes)
+
+void TestLevelShow::headerStoredBack_data()
+{
+    QTest::addColumn<HeaderBytes>("before");
+    QTest::addColumn<HeaderBytes>("shown");
+    QTest::addColumn<HeaderBytes>("expected");
+    const HeaderBytes nothing = [](TAdventure &) {};
+    QTest::newRow("texts that fit") << nothing << nothing << nothing;
+    QTest::newRow("title length 31 after another text") << nothing << longText(0, 31) << longText(0, 30);
+    QTest::newRow("title length 30") << nothing << longText(0, 30) << longText(0, 30);
+    QTest::newRow("title length 40 after the same text") << longText(0, 30) << longText(0, 40) << longText(0, 40);
+    QTest::newRow("e-mail length 51 after another text") << nothing << longText(1, 51) << longText(1, 50);
+    QTest::newRow("e-mail length 50") << nothing << longText(1, 50) << longText(1, 50);
+    QTest::newRow("a count of 300 is shown, never stored")
+        << nothing << HeaderBytes([](TAdventure &a) { a.LastLevelIndex = 255; })
+        << HeaderBytes([](TAdventure &a) { a.LastLevelIndex = 255; });
+}
+
+void TestLevelShow::headerStoredBack()
+{
+    QFETCH(HeaderBytes, before);
+    QFETCH(HeaderBytes, shown);
+    QFETCH(HeaderBytes, expected);
+    auto previous = plainHeader();
+    before(*previous);
+    auto adventure = plainHeader();
+    shown(*adventure);
+    auto want = plainHeader();
+    expected(*want);
+    storeBackHeader(*adventure, shownHeader(*previous));
+    QVERIFY(headerBytes(*adventure) == headerBytes(*want));
+}
+
+void TestLevelShow::headerAsSaved_data()
+{
+    QTest::addColumn<HeaderBytes>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<HeaderBytes>("expected");
+    const HeaderBytes nothing = [](TAdventure &) {};
+    const auto count = [](quint8 last) { return HeaderBytes([last](TAdventure &a) { a.LastLevelIndex = last; }); };
+    QTest::newRow("as shown") << nothing << "3" << nothing;
+    QTest::newRow("title length 40 becomes 30") << longText(0, 40) << "3" << longText(0, 30);
+    QTest::newRow("e-mail length 51 becomes 50") << longText(1, 51) << "3" << longText(1, 50);
+    QTest::newRow("typed 12") << nothing << "12" << count(11);
+    QTest::newRow("typed 100") << nothing << "100" << count(99);
+    QTest::newRow("typed 101, checked by Save") << nothing << "101" << count(100);
+    QTest::newRow("typed 1") << nothing << "1" << count(0);
+    QTest::newRow("typed 0") << nothing << "0" << count(255);
+    QTest::newRow("typed text keeps the count") << nothing << "abc" << nothing;
+    QTest::newRow("typed nothing keeps the count") << nothing << "" << nothing;
+}
+
+void TestLevelShow::headerAsSaved()
+{
+    QFETCH(HeaderBytes, shown);
+    QFETCH(QString, typed);
+    QFETCH(HeaderBytes, expected);
+    auto adventure = plainHeader();
+    shown(*adventure);
+    auto want = plainHeader();
+    expected(*want);
+    storeHeaderAsShown(*adventure, typed);
+    QVERIFY(headerBytes(*adventure) == headerBytes(*want));
 }
 
 QTEST_MAIN(TestLevelShow)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 inline std::unique_ptr<TOvikMain> shownWindow()
@@ -50,10 +51,22 @@ inline void openCrafted(TOvikMain &window, const QString &path, const TAdventure
     openThroughDialog(window, path);
 }
 
-// The record itself, for crafting states no user action makes; changes made
-// through it are not undo steps.
-inline TAdventure &craftRecord(TOvikMain &window) { return window.document()->unrecordedRecord(); }
-inline TLevel &craftLevelOnShow(TOvikMain &window) { return levelAt(craftRecord(window), window.CurrentLevel + 1); }
+// A state no user action makes: the record with change made is put in place
+// as crash recovery puts one, bound to the same file, shown from level 1 with
+// a new history.
+inline void craftRecord(TOvikMain &window, const std::function<void(TAdventure &)> &change)
+{
+    auto record = std::make_unique<TAdventure>(window.adventure());
+    change(*record);
+    TAdventureDocument *document = window.document();
+    document->replaceRecord(*record, document->nativeFileName(), document->diskState(), shownHeader(*record),
+                            shownLevel(levelAt(*record, 1)));
+}
+inline void craftLevelOnShow(TOvikMain &window, const std::function<void(TLevel &)> &change)
+{
+    const int level = window.currentLevel() + 1;
+    craftRecord(window, [&](TAdventure &record) { change(levelAt(record, level)); });
+}
 
 // Picks a level in the selector as the user does.
 inline void pickLevel(TOvikMain &window, int index)

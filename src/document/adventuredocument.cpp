@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "adventuredocument.h"
+#include "adventureops.h"
+#include "commands/leveldelete.h"
+#include "commands/levelinsert.h"
+#include "commands/levelmove.h"
 #include "commands/recordedit.h"
+#include "wholenumber.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 
 TAdventureDocument::TAdventureDocument(QObject *parent) : QObject(parent), m_record(std::make_unique<TAdventure>())
@@ -83,6 +89,15 @@ void TAdventureDocument::announce(const ByteSpans &spans)
 void TAdventureDocument::stepApplied(const TStep &step, const ByteSpans &spans, bool undone)
 {
     setModified(true);
+    // The step's level is shown again when it is one of the levels counted.
+    const std::optional<qint32> count = parseWholeNumber(m_typedLevelCount);
+    if (step.place.level > 0 && count && step.place.level <= *count)
+        setLevelOnShow(step.place.level);
+    // The number of levels shows the record's again, or the text typed.
+    if (std::any_of(spans.cbegin(), spans.cend(), [](const ByteSpan &span) { return span.range().overlaps(HeaderRange); }))
+        m_typedLevelCount = wholeNumberText(m_record->LastLevelIndex + 1);
+    if (step.text.field == TRecordField::LevelCount)
+        m_typedLevelCount = undone ? step.text.before : step.text.after;
     emit stepReplayed(step, spans, undone);
     announce(spans);
 }
@@ -90,6 +105,8 @@ void TAdventureDocument::stepApplied(const TStep &step, const ByteSpans &spans, 
 void TAdventureDocument::levelsRearranged(const TStep &step, int firstLevel, bool undone)
 {
     setModified(true);
+    m_typedLevelCount = wholeNumberText(m_record->LastLevelIndex + 1);
+    setLevelOnShow(step.place.level);
     emit levelsReplaced(step, firstLevel, undone);
     QVector<int> levels;
     for (int n = firstLevel; n <= LevelCount; ++n)
@@ -97,10 +114,154 @@ void TAdventureDocument::levelsRearranged(const TStep &step, int firstLevel, boo
     emit recordChanged(levels, true);
 }
 
-void TAdventureDocument::recordReplaced()
+void TAdventureDocument::startAfresh(const TShownHeader &headerShown, const TShownLevel &levelShown,
+                                     bool fileBytes)
 {
+    // What the boxes and level controls store back as they show the new
+    // record is part of it, not a step.
+    storeBackHeader(*m_record, headerShown);
+    TLevel &first = levelAt(*m_record, 1);
+    first = storedBackLevel(first, levelShown);
+    m_levelOnShow = 1;
+    m_typedLevelCount = wholeNumberText(m_record->LastLevelIndex + 1);
+    m_history.clear();
+    setModified(true);
+    // What was read, or New's values as shown: the bytes with no change yet.
+    if (fileBytes)
+        rememberFileBytes();
+    emit recordReplacedWhole();
     QVector<int> levels;
     for (int n = 1; n <= LevelCount; ++n)
         levels.append(n);
     emit recordChanged(levels, true);
+}
+
+void TAdventureDocument::newAdventure(const TShownHeader &headerShown, const TShownLevel &levelShown)
+{
+    setNativeFileName(QByteArray());
+    resetHeaderToNew(*m_record);
+    // Every level gets New's values and is shown once, each after the one
+    // before, storing back what its controls show.
+    TShownLevel before = levelShown;
+    for (int n = 1; n <= LevelCount; ++n) {
+        TLevel &level = levelAt(*m_record, n);
+        resetLevelToNew(level);
+        level = storedBackLevel(level, before);
+        before = shownLevel(level);
+    }
+    startAfresh(headerShown, before, true);
+}
+
+FileResult TAdventureDocument::openFile(const QByteArray &nativePath, const TShownHeader &headerShown,
+                                        const TShownLevel &levelShown)
+{
+    auto loaded = std::make_unique<TAdventure>();
+    const FileResult result = LoadAdventureFile(nativePath, *loaded);
+    if (!result.ok)
+        return result;
+    m_record = std::move(loaded);
+    setNativeFileName(nativePath);
+    rememberDiskState();
+    startAfresh(headerShown, levelShown, true);
+    return result;
+}
+
+void TAdventureDocument::replaceRecord(const TAdventure &record, const QByteArray &nativePath, const DiskState &base,
+                                       const TShownHeader &headerShown, const TShownLevel &levelShown)
+{
+    // Copies first: the name and state may be this document's own.
+    const QByteArray name = nativePath;
+    const DiskState found = base;
+    std::memcpy(m_record.get(), &record, sizeof record);
+    setNativeFileName(name);
+    // The file as the work found it, not as it is now: a change made to it
+    // since is asked about before a Save overwrites it.
+    m_diskState = found;
+    startAfresh(headerShown, levelShown, false);
+}
+
+void TAdventureDocument::setLevelOnShow(int levelNumber) { m_levelOnShow = qBound(1, levelNumber, LevelCount); }
+
+void TAdventureDocument::showLevel(int levelNumber, const TShownLevel &shownBefore)
+{
+    setLevelOnShow(levelNumber);
+    setModified(true);
+    const int n = m_levelOnShow;
+    TStep step;
+    step.name = QStringLiteral("Show level %1").arg(n);
+    step.place = {n, TRecordPart::Level};
+    edit({levelRange(n)}, step, [&](TAdventure &record) { levelAt(record, n) = storedBackLevel(levelAt(record, n), shownBefore); });
+}
+
+void TAdventureDocument::setTypedLevelCount(const QString &text)
+{
+    if (m_typedLevelCount == text)
+        return;
+    m_typedLevelCount = text;
+    emit recordChanged({}, true);
+}
+
+void TAdventureDocument::storeHeaderForSave() { storeHeaderAsShown(*m_record, m_typedLevelCount); }
+
+bool TAdventureDocument::copyLevel(int source, int destination, const TShownLevel &shownBefore)
+{
+    const int shown = m_levelOnShow;
+    QVector<ByteRange> ranges{levelRange(destination)};
+    if (destination != shown)
+        ranges.append(levelRange(shown));
+    TStep step;
+    step.name = QStringLiteral("Copy level");
+    step.place = {destination, TRecordPart::Level};
+    setModified(true);
+    return edit(ranges, step, [&](TAdventure &record) {
+        ::copyLevel(record, source, destination);
+        levelAt(record, shown) = storedBackLevel(levelAt(record, shown), shownBefore);
+    });
+}
+
+bool TAdventureDocument::pasteLevel(const TLevel &level, const TShownLevel &shownBefore)
+{
+    const int shown = m_levelOnShow;
+    TStep step;
+    step.name = QStringLiteral("Paste level");
+    step.place = {shown, TRecordPart::Level};
+    setModified(true);
+    return edit({levelRange(shown)}, step,
+                [&](TAdventure &record) { levelAt(record, shown) = storedBackLevel(level, shownBefore); });
+}
+
+void TAdventureDocument::insertLevel(int place, const TLevel &level, int levelShownOnUndo, const QString &name)
+{
+    TStep step;
+    step.name = name;
+    step.place = {place, TRecordPart::Level};
+    m_history.push(new TLevelInsert(this, step, level, levelShownOnUndo));
+}
+
+void TAdventureDocument::deleteLevel(int place, int shownAfter)
+{
+    TStep step;
+    step.name = QStringLiteral("Delete level");
+    step.place = {shownAfter, TRecordPart::Level};
+    m_history.push(new TLevelDelete(this, step, place));
+}
+
+void TAdventureDocument::moveLevel(int from, int to)
+{
+    TStep step;
+    step.name = QStringLiteral("Move level");
+    step.place = {to, TRecordPart::Level};
+    m_history.push(new TLevelMove(this, step, from, to));
+}
+
+void TAdventureDocument::resetHighScores()
+{
+    setModified(true);
+    QVector<ByteRange> ranges{HighScoreTableRange};
+    for (int n = 1; n <= LevelCount; ++n)
+        ranges.append(levelFieldRange(n, int(offsetof(TLevel, LevelHighScore)), int(sizeof(qint32))));
+    TStep step;
+    step.name = QStringLiteral("Reset high scores");
+    step.place = {0, TRecordPart::HighScores};
+    edit(ranges, step, [](TAdventure &record) { ::resetHighScores(record); });
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The open adventure: the record, the file it is bound to, whether it holds
-// unsaved work, and its edit history. Every change the user makes goes
-// through edit(), which keeps what changed as one undo step.
+// unsaved work, its edit history, the level on show and the number of levels
+// as typed. It is the record's only writer: every change the user makes goes
+// through edit() or one of the level operations, each one undo step; a new,
+// opened or recovered record replaces the old one whole.
 #include "adventurefile.h"
+#include "levelshow.h"
 #include "recordspans.h"
 
 #include <QObject>
@@ -11,11 +14,36 @@
 #include <QUndoStack>
 #include <memory>
 
+// The part of the record a step changed; views show the part again when the
+// step is undone or redone.
+enum class TRecordPart {
+    Header, // titles, credits, number of levels
+    HighScores,
+    Settings, // a level's title and settings
+    Grid,
+    Elements,
+    Letters,
+    Level, // whole levels: copied, pasted, inserted, deleted, moved, tidied on show
+};
+
+// The values that are typed into a box, for the steps of one visit to it.
+enum class TRecordField {
+    None,
+    AdventureTitle,
+    Author,
+    AuthorMail,
+    LevelCount,
+    LevelTitle,
+    IncSpeed,
+    LinesToFinish,
+    TimeToFinish,
+};
+
 // Where a step was made: the level it changed (0 for the adventure as a
-// whole) and the tab its control lives on.
+// whole) and the part of the record.
 struct TStepPlace {
     int level = 0;
-    int tab = 0;
+    TRecordPart part = TRecordPart::Header;
 };
 
 // Steps with equal keys (kind not 0) made one after the other become one:
@@ -34,7 +62,7 @@ struct TMergeKey {
 // The text a box showed before and after a typing step, so that undo puts
 // back what the user typed ("$10", "010"), not a number rebuilt from bytes.
 struct TFieldText {
-    QString field;
+    TRecordField field = TRecordField::None;
     QString before;
     QString after;
 };
@@ -56,9 +84,43 @@ public:
     ~TAdventureDocument() override;
 
     const TAdventure &record() const { return *m_record; }
-    // For writes that are not the user's edits: loading a file, New's values,
-    // values a shown control stores back, and the parts of a bigger step.
-    TAdventure &unrecordedRecord() { return *m_record; }
+    const TLevel &levelOnShowRecord() const { return levelAt(*m_record, m_levelOnShow); }
+
+    // A new adventure: New's values in the header and every level, each
+    // stored back as its boxes show it (header and level show what the
+    // controls showed before). Starts a new history; marked as unsaved work.
+    void newAdventure(const TShownHeader &headerShown, const TShownLevel &levelShown);
+    // Reads the file into the record, bound to it, shown from level 1; on
+    // failure nothing changes.
+    FileResult openFile(const QByteArray &nativePath, const TShownHeader &headerShown, const TShownLevel &levelShown);
+    // A record from elsewhere (crash recovery), bound to nativePath as the file
+    // was in base.
+    void replaceRecord(const TAdventure &record, const QByteArray &nativePath, const DiskState &base,
+                       const TShownHeader &headerShown, const TShownLevel &levelShown);
+
+    // The level the level controls show (1..100).
+    int levelOnShow() const { return m_levelOnShow; }
+    // Shows another level without storing anything (undo, redo, a move).
+    void setLevelOnShow(int levelNumber);
+    // Shows levelNumber as the level controls store it back, given what they
+    // showed before: a tidied value is one step, "Show level N".
+    void showLevel(int levelNumber, const TShownLevel &shownBefore);
+
+    // The number of levels as typed, which may not be a number at all: what
+    // Save checks and the levels panel count.
+    const QString &typedLevelCount() const { return m_typedLevelCount; }
+    void setTypedLevelCount(const QString &text);
+    // Save stores the header as its boxes show it; no step of its own.
+    void storeHeaderForSave();
+
+    // Level operations, each one step. The level on show is shown again
+    // afterwards, storing back what its controls cannot show.
+    bool copyLevel(int source, int destination, const TShownLevel &shownBefore);
+    bool pasteLevel(const TLevel &level, const TShownLevel &shownBefore);
+    void insertLevel(int place, const TLevel &level, int levelShownOnUndo, const QString &name);
+    void deleteLevel(int place, int shownAfter);
+    void moveLevel(int from, int to);
+    void resetHighScores();
 
     QUndoStack *undoStack() { return &m_history; }
     void clearHistory() { m_history.clear(); }
@@ -100,11 +162,11 @@ public:
     // Called by the steps that insert, remove or move whole levels, each time
     // they are done, undone or redone; the levels from firstLevel on changed.
     void levelsRearranged(const TStep &step, int firstLevel, bool undone);
-    // The whole record was replaced (a file opened, New).
-    void recordReplaced();
 
 signals:
     void modifiedChanged(bool modified);
+    // New, Open or Recover replaced the record: every view shows it afresh.
+    void recordReplacedWhole();
     // A step was undone or redone: the window shows its place again.
     void stepReplayed(const TStep &step, const ByteSpans &spans, bool undone);
     // Levels were inserted, removed or moved (also by undo and redo).
@@ -114,7 +176,15 @@ signals:
     void recordChanged(const QVector<int> &levels, bool header);
 
 private:
+    // Steps apply their bytes here; nobody else writes the record.
+    friend class TRecordEdit;
+    friend class TLevelInsert;
+    friend class TLevelDelete;
+    friend class TLevelMove;
+    TAdventure &writableRecord() { return *m_record; }
+
     void announce(const ByteSpans &spans);
+    void startAfresh(const TShownHeader &headerShown, const TShownLevel &levelShown, bool fileBytes);
     bool pushChanges(const QVector<ByteRange> &ranges, const QVector<QByteArray> &before, const TStep &step);
 
     std::unique_ptr<TAdventure> m_record;
@@ -123,4 +193,6 @@ private:
     DiskState m_diskState;
     QByteArray m_fileBytes;
     bool m_modified = false;
+    int m_levelOnShow = 1;
+    QString m_typedLevelCount;
 };

@@ -269,9 +269,10 @@ void TOvikMain::openDroppedFile(const QByteArray &nativePath)
         openAdventureFile(nativePath);
 }
 
-std::optional<qint32> TOvikMain::readWholeNumber(const QLineEdit *edit)
+std::optional<qint32> TOvikMain::readWholeNumber(const QLineEdit *edit) { return readWholeNumber(edit->text()); }
+
+std::optional<qint32> TOvikMain::readWholeNumber(const QString &text)
 {
-    const QString text = edit->text();
     const std::optional<qint32> value = parseWholeNumber(text);
     if (!value)
         showErrorBox(this, conversionErrorText(text));

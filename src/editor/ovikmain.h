@@ -44,7 +44,7 @@ class TOvikMain : public QMainWindow {
     Q_OBJECT
     Q_PROPERTY(bool Modified READ isModified WRITE setModified)
     Q_PROPERTY(QString AdventureFileName READ adventureFileName)
-    Q_PROPERTY(quint8 CurrentLevel MEMBER CurrentLevel)
+    Q_PROPERTY(quint8 CurrentLevel READ currentLevel WRITE setCurrentLevel)
     Q_PROPERTY(qint32 SavedNoticeTicks MEMBER SavedNoticeTicks)
 public:
     // Complete: every part is built at once. AfterFirstPaint (the ovik
@@ -65,7 +65,10 @@ public:
 
     TAdventureDocument *document() const { return m_document; }
     const TAdventure &adventure() const { return m_document->record(); }
-    const TLevel &currentLevelRecord() const { return levelAt(adventure(), CurrentLevel + 1); }
+    const TLevel &currentLevelRecord() const { return m_document->levelOnShowRecord(); }
+    // The level on show, counted from 0 as the level selector counts it.
+    quint8 currentLevel() const { return quint8(m_document->levelOnShow() - 1); }
+    void setCurrentLevel(quint8 index) { m_document->setLevelOnShow(index + 1); }
     TGridImage *gridImage() const { return GridImage; }
     void setAboutBox(TAbout *about);
     // Where the file dialogs open when the program's folder has no Adventures
@@ -77,7 +80,6 @@ public:
     QString adventureFileName() const { return m_document->fileName(); }
 
     // Editor state.
-    quint8 CurrentLevel = 0;
     qint32 SavedNoticeTicks = -1;
     QString AdventuresDir;
     bool FirstActivate = true;
@@ -184,7 +186,6 @@ private:
     void fillRecentMenu();
     void rememberRecentFile(const QByteArray &nativePath);
     void openRecentFile(const QByteArray &nativePath);
-    void connectLevelsPanel();
     void buildFileDialogs();
     void buildLevelsDock();
     bool m_painted = false;
@@ -218,6 +219,7 @@ private:
     bool askToSaveUnsavedWork();
     void endProgram();
     std::optional<qint32> readWholeNumber(const QLineEdit *edit);
+    std::optional<qint32> readWholeNumber(const QString &text);
     // Drawing tools, the picker and what the pointer is over.
     enum class ToolEvent { Press, Move, Release };
     void useTool(ToolEvent event, const QPoint &position, Qt::KeyboardModifiers modifiers);
@@ -242,41 +244,25 @@ private:
     void applyElementSet(int set, const QString &name);
     void applyLetterSet(bool on, const QString &name);
 
-    // How the control handlers store what they are told. User: the user's
-    // edit, one undo step. Direct: a level being shown stores its values back,
-    // or a bigger step is under way. Quiet: the controls are only being
-    // refreshed from the record, so nothing is stored and nothing is reported.
-    enum class HandlerMode { User, Direct, Quiet };
-    class HandlerModeScope {
-    public:
-        HandlerModeScope(TOvikMain *window, HandlerMode mode) : m_window(window), m_previous(window->m_handlerMode)
-        {
-            window->m_handlerMode = mode;
-        }
-        ~HandlerModeScope() { m_window->m_handlerMode = m_previous; }
-        HandlerModeScope(const HandlerModeScope &) = delete;
-        HandlerModeScope &operator=(const HandlerModeScope &) = delete;
-
-    private:
-        TOvikMain *m_window;
-        HandlerMode m_previous;
-    };
-    HandlerMode m_handlerMode = HandlerMode::User;
-    bool quiet() const { return m_handlerMode == HandlerMode::Quiet; }
-    // The one way handlers change the record.
-    void changeRecord(const QVector<ByteRange> &ranges, const TStep &step, const std::function<void(TAdventure &)> &change);
-    void changeLevelOnShow(const QString &name, int tab, const std::function<void(TLevel &)> &change);
+    int levelOnShow() const { return m_document->levelOnShow(); }
+    // One step on the level on show, named name, made on part.
+    void changeLevelOnShow(const QString &name, TRecordPart part, const std::function<void(TLevel &)> &change);
     // A value typed into field: one step per visit to the box.
-    void storeTyped(QLineEdit *field, int tab, int level, const ByteRange &range, const QString &name,
-                    const std::function<void(TAdventure &)> &change);
+    void storeTyped(QLineEdit *field, TRecordField which, TRecordPart part, int level, const ByteRange &range,
+                    const QString &name, const std::function<void(TAdventure &)> &change);
+    QLineEdit *fieldBox(TRecordField field) const;
+    int tabOf(TRecordPart part) const;
     void rememberShownText(QLineEdit *field);
-    void storeLevelNumber(QLineEdit *field, const QString &name, void (*store)(TLevel &, qint32));
-    void showLevelAsStep(quint8 levelNumber);
-    // The level controls and the header showing the record, without storing.
+    void storeLevelNumber(QLineEdit *field, TRecordField which, const QString &name, void (*store)(TLevel &, qint32));
+    // What the controls show now, for what showing another record stores back.
+    TShownLevel shownByLevelControls() const;
+    TShownHeader shownByHeaderBoxes() const;
+    // The level controls and the header showing the record; their handlers
+    // do not run, so nothing is stored and nothing is reported.
     void displayLevel(int levelNumber, int parts);
     void displayHeader();
+    int m_displayedLevel = 0; // the level the level controls show
     void replayStep(const TStep &step, const ByteSpans &spans, bool undone);
-    bool levelWithinCount(int levelNumber) const;
     // The levels panel follows the record at the next pass of the event loop,
     // once however many changes came before.
     void schedulePanelRefresh(const QVector<int> &levels, bool header);

@@ -118,31 +118,32 @@ QWidget *TOvikMain::buildAdventureTab()
 
 void TOvikMain::EditAdventureTitleChange()
 {
-    storeTyped(EditAdventureTitle, 0, 0, HeaderRange, QStringLiteral("Edit adventure title"), [this](TAdventure &record) {
+    storeTyped(EditAdventureTitle, TRecordField::AdventureTitle, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit adventure title"), [this](TAdventure &record) {
         setShortStringBytes(record.Title, encodeText(EditAdventureTitle->text()));
     });
 }
 
 void TOvikMain::EditAuthorChange()
 {
-    storeTyped(EditAuthor, 0, 0, HeaderRange, QStringLiteral("Edit author"), [this](TAdventure &record) {
+    storeTyped(EditAuthor, TRecordField::Author, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit author"), [this](TAdventure &record) {
         setShortStringBytes(record.Author, encodeText(EditAuthor->text()));
     });
 }
 
 void TOvikMain::EditAuthorMailChange()
 {
-    storeTyped(EditAuthorMail, 0, 0, HeaderRange, QStringLiteral("Edit e-mail"), [this](TAdventure &record) {
+    storeTyped(EditAuthorMail, TRecordField::AuthorMail, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit e-mail"), [this](TAdventure &record) {
         setShortStringBytes(record.AuthorMail, encodeText(EditAuthorMail->text()));
     });
 }
 
 void TOvikMain::EditNoOfLevelsChange()
 {
-    if (quiet())
-        return rememberShownText(EditNoOfLevels);
+    // The count as typed is the document's, whether or not it reads as a number.
+    m_document->setTypedLevelCount(EditNoOfLevels->text());
     if (const std::optional<qint32> count = readWholeNumber(EditNoOfLevels))
-        storeTyped(EditNoOfLevels, 0, 0, HeaderRange, QStringLiteral("Edit number of levels"),
+        storeTyped(EditNoOfLevels, TRecordField::LevelCount, TRecordPart::Header, 0, HeaderRange,
+                   QStringLiteral("Edit number of levels"),
                    [&](TAdventure &record) { record.LastLevelIndex = lastLevelIndexFor(*count); });
 }
 
@@ -157,16 +158,8 @@ void TOvikMain::BtnCopyLevelClick()
     if (*source < 1 || *source > LevelCount || *destination < 1 || *destination > LevelCount)
         return;
     // The level on show is shown again, and may store values back.
-    QVector<ByteRange> ranges{levelRange(*destination)};
-    if (*destination != CurrentLevel + 1)
-        ranges.append(levelRange(CurrentLevel + 1));
-    TStep step;
-    step.name = QStringLiteral("Copy level");
-    step.place = {*destination, 0};
-    changeRecord(ranges, step, [&](TAdventure &record) {
-        copyLevel(record, *source, *destination);
-        ShowLevel(quint8(CurrentLevel + 1));
-    });
+    m_document->copyLevel(*source, *destination, shownByLevelControls());
+    displayLevel(levelOnShow(), AllLevelParts);
 }
 
 void TOvikMain::BtnResetHighScoresClick()
@@ -175,11 +168,5 @@ void TOvikMain::BtnResetHighScoresClick()
                       QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("No"), QString(), 32, 1, this)
         != 1)
         return;
-    setModified(true);
-    QVector<ByteRange> ranges{HighScoreTableRange};
-    for (int n = 1; n <= LevelCount; ++n)
-        ranges.append(levelFieldRange(n, int(offsetof(TLevel, LevelHighScore)), int(sizeof(qint32))));
-    TStep step;
-    step.name = QStringLiteral("Reset high scores");
-    changeRecord(ranges, step, [](TAdventure &record) { resetHighScores(record); });
+    m_document->resetHighScores();
 }

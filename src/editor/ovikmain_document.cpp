@@ -60,32 +60,11 @@ void TOvikMain::BtnNewClick()
 {
     if (!askToSaveUnsavedWork())
         return;
-    // New's values are no edit of the user's: they start a new history.
-    const HandlerModeScope direct(this, HandlerMode::Direct);
-    TAdventure &record = m_document->unrecordedRecord();
-    setModified(true);
     SavedNoticeTicks = -1;
     enterAdventureOpenState();
-    EditNoOfLevels->setText(QStringLiteral("1"));
-    m_document->setFileName(QString());
     m_openLock.reset();
-    resetHeaderToNew(record);
-    EditTimeToFinish->hide();
-    CurrentLevel = 0;
-    CBLevel->show();
-    CBLevel->setItemIndex(0);
-    ShowAdventureHeader();
-    // Every level gets New's values and is shown once, so that each control's
-    // handler has stored the shown values back into it.
-    for (int n = 1; n <= LevelCount; ++n) {
-        resetLevelToNew(levelAt(record, n));
-        ShowLevel(quint8(n));
-    }
-    ShowLevel(1);
-    m_document->clearHistory();
-    // New's values are the adventure's starting point: no change yet.
-    m_document->rememberFileBytes();
-    m_document->recordReplaced();
+    // New's values are no edit of the user's: they start a new history.
+    m_document->newAdventure(shownByHeaderBoxes(), shownByLevelControls());
 }
 
 void TOvikMain::BtnOpenClick()
@@ -109,18 +88,13 @@ bool TOvikMain::openAdventureFile(const QString &path)
 bool TOvikMain::openAdventureFile(const QByteArray &nativePath)
 {
     SavedNoticeTicks = -1;
-    const FileResult loaded = LoadAdventureFile(nativePath, m_document->unrecordedRecord());
+    completeWindow();
+    const FileResult loaded = m_document->openFile(nativePath, shownByHeaderBoxes(), shownByLevelControls());
     if (!loaded.ok) {
         showErrorBox(this, loaded.error);
         return false;
     }
-    m_document->setNativeFileName(nativePath);
-    m_document->rememberDiskState();
-    showOpenedAdventure();
-    // After the show: showing stores tidied values back, which is no change
-    // of the user's.
-    m_document->rememberFileBytes();
-    updateTitle();
+    enterAdventureOpenState();
     lockOpenFile();
     removeStrandedTemporaries(posixFolderOf(m_document->nativeFileName()));
     emit adventureOpened(m_document->fileName());
@@ -167,28 +141,23 @@ void TOvikMain::lockOpenFile()
 void TOvikMain::recoverAdventure(const TAdventure &record, const QByteArray &nativePath, const DiskState &base)
 {
     SavedNoticeTicks = -1;
-    std::memcpy(&m_document->unrecordedRecord(), &record, sizeof record);
-    m_document->setNativeFileName(nativePath);
-    // The file as the work found it, not as it is now: a change made to it
-    // since is asked about before a Save overwrites it.
-    m_document->setDiskState(base);
-    showOpenedAdventure();
+    completeWindow();
+    m_document->replaceRecord(record, nativePath, base, shownByHeaderBoxes(), shownByLevelControls());
+    enterAdventureOpenState();
     lockOpenFile();
-    setModified(true);
 }
 
 void TOvikMain::showOpenedAdventure()
 {
-    const HandlerModeScope direct(this, HandlerMode::Direct);
-    enterAdventureOpenState();
+    // New, Open and Recover: the record is shown whole, from its first level.
+    if (!PageControl)
+        return;
     EditTimeToFinish->hide();
-    CurrentLevel = 0;
     CBLevel->show();
-    CBLevel->setItemIndex(0);
-    ShowAdventureHeader();
-    ShowLevel(1);
-    m_document->clearHistory();
-    m_document->recordReplaced();
+    CBLevel->setItemIndex(levelOnShow() - 1);
+    displayHeader();
+    displayLevel(levelOnShow(), AllLevelParts);
+    updateTitle();
 }
 
 bool TOvikMain::BtnSaveClick() { return saveAdventure(false); }
@@ -200,11 +169,11 @@ bool TOvikMain::saveAdventure(bool chooseName)
     // A disabled command does nothing, whoever calls it.
     if (!Save1->isEnabled())
         return false;
-    const bool titleEmpty = EditAdventureTitle->text().isEmpty();
-    const QString countText = EditNoOfLevels->text();
+    const bool titleEmpty = adventure().Title.Length == 0;
+    const QString countText = m_document->typedLevelCount();
     qint64 count = 0;
     if (!titleEmpty && !countText.isEmpty()) {
-        const std::optional<qint32> value = readWholeNumber(EditNoOfLevels);
+        const std::optional<qint32> value = readWholeNumber(countText);
         if (!value)
             return false;
         count = *value;
@@ -391,7 +360,6 @@ void TOvikMain::TimerTimer()
 
 void TOvikMain::ShowAdventureHeader()
 {
-    const HandlerModeScope storeBack(this, quiet() ? HandlerMode::Quiet : HandlerMode::Direct);
     displayHeader();
     setModified(true);
 }
@@ -399,10 +367,5 @@ void TOvikMain::ShowAdventureHeader()
 void TOvikMain::StoreAdventureHeader()
 {
     // The boxes already hold what the record holds; this is no edit of its own.
-    TAdventure &record = m_document->unrecordedRecord();
-    setShortStringBytes(record.Title, encodeText(EditAdventureTitle->text()));
-    setShortStringBytes(record.Author, encodeText(EditAuthor->text()));
-    setShortStringBytes(record.AuthorMail, encodeText(EditAuthorMail->text()));
-    if (const std::optional<qint32> count = parseWholeNumber(EditNoOfLevels->text()))
-        record.LastLevelIndex = lastLevelIndexFor(*count);
+    m_document->storeHeaderForSave();
 }

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int ElementsTab = 3;
-constexpr int LettersTab = 4;
-
 const char *const LetterNames[LetterItemCount] = {
     "Carrot", "Tablet", "Net", "Repair kit", "Antivirus", "Finish", "Laser beam", "Magnifying glass", "Wine",
     "Genie", "Destroy kit", "Self-destr. virus",
@@ -138,14 +135,14 @@ QWidget *TOvikMain::buildLettersTab()
 void TOvikMain::CBElementClick(int element)
 {
     const quint8 flag = flagByte(CBElement[element - 1]->isChecked());
-    changeLevelOnShow(QStringLiteral("Tick element %1").arg(element), ElementsTab,
+    changeLevelOnShow(QStringLiteral("Tick element %1").arg(element), TRecordPart::Elements,
                       [&](TLevel &level) { level.Elements[element - 1] = flag; });
 }
 
 void TOvikMain::CBLetterClick(int letter)
 {
     const quint8 flag = flagByte(CBLetter[letter - 1]->isChecked());
-    changeLevelOnShow(QStringLiteral("Tick %1").arg(QLatin1String(LetterNames[letter - 1])), LettersTab,
+    changeLevelOnShow(QStringLiteral("Tick %1").arg(QLatin1String(LetterNames[letter - 1])), TRecordPart::Letters,
                       [&](TLevel &level) { level.Letters[letter - 1] = flag; });
 }
 
@@ -153,26 +150,15 @@ void TOvikMain::applyElementSet(int set, const QString &name)
 {
     setModified(true);
     const auto elementSet = ElementSet(set);
-    changeLevelOnShow(name, ElementsTab, [&](TLevel &level) {
-        // Each box that changes runs its own handler; they are part of this step.
-        const HandlerModeScope direct(this, HandlerMode::Direct);
-        for (int element : ElementOrder) {
-            const bool on = elementSet == ElementSet::All || (elementSet == ElementSet::Classic && element <= 7);
-            CBElement[element - 1]->setChecked(on);
-        }
-        setElements(level, elementSet);
-    });
+    changeLevelOnShow(name, TRecordPart::Elements, [&](TLevel &level) { setElements(level, elementSet); });
+    displayLevel(levelOnShow(), ElementsPart);
 }
 
 void TOvikMain::applyLetterSet(bool on, const QString &name)
 {
     setModified(true);
-    changeLevelOnShow(name, LettersTab, [&](TLevel &level) {
-        const HandlerModeScope direct(this, HandlerMode::Direct);
-        for (int letter : LetterOrder)
-            CBLetter[letter - 1]->setChecked(on);
-        setAllLetters(level, on);
-    });
+    changeLevelOnShow(name, TRecordPart::Letters, [&](TLevel &level) { setAllLetters(level, on); });
+    displayLevel(levelOnShow(), LettersPart);
 }
 
 void TOvikMain::BtnDeselectAllElementsClick() { applyElementSet(int(ElementSet::None), QStringLiteral("Deselect all elements")); }

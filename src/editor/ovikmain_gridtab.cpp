@@ -159,7 +159,7 @@ void TOvikMain::BtnClearAllBricksClick()
         != 1)
         return;
     setModified(true);
-    changeLevelOnShow(QStringLiteral("Clear grid"), LogicalSchemeTab, [](TLevel &level) { clearGrid(level); });
+    changeLevelOnShow(QStringLiteral("Clear grid"), TRecordPart::Grid, [](TLevel &level) { clearGrid(level); });
     // 900 white cells are the empty grid, markers included.
     for (int col = 1; col <= GridColumns; ++col)
         for (int row = 1; row <= GridRows; ++row)
@@ -172,12 +172,12 @@ void TOvikMain::BtnCopyGridClick()
     const std::optional<qint32> source = readWholeNumber(EditCopyGrid);
     if (!source || *source < 1 || *source > LevelCount)
         return;
-    const int level = CurrentLevel + 1;
-    TStep step;
-    step.name = QStringLiteral("Copy grid");
-    step.place = {level, LogicalSchemeTab};
-    changeRecord({levelRange(level)}, step, [&](TAdventure &record) {
-        copyGrid(levelAt(record, *source), levelAt(record, level));
-        ShowLevel(quint8(level));
+    const int level = levelOnShow();
+    const TShownLevel shown = shownByLevelControls();
+    setModified(true);
+    changeLevelOnShow(QStringLiteral("Copy grid"), TRecordPart::Grid, [&](TLevel &target) {
+        copyGrid(levelAt(adventure(), *source), target);
+        target = storedBackLevel(target, shown);
     });
+    displayLevel(level, AllLevelParts);
 }

@@ -7,81 +7,127 @@
 #include "codepage.h"
 #include "gridimage.h"
 #include "labeledcontrol.h"
+#include "radiogroup.h"
 #include "wholenumber.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
 enum StepKind { NoMerging = 0, Typing = 1 };
 }
 
-void TOvikMain::changeRecord(const QVector<ByteRange> &ranges, const TStep &step,
-                             const std::function<void(TAdventure &)> &change)
+void TOvikMain::changeLevelOnShow(const QString &name, TRecordPart part, const std::function<void(TLevel &)> &change)
 {
-    switch (m_handlerMode) {
-    case HandlerMode::Quiet:
-        return;
-    case HandlerMode::Direct:
-        change(m_document->unrecordedRecord());
-        return;
-    case HandlerMode::User:
-        m_document->edit(ranges, step, change);
-        return;
-    }
-}
-
-void TOvikMain::changeLevelOnShow(const QString &name, int tab, const std::function<void(TLevel &)> &change)
-{
-    const int level = CurrentLevel + 1;
+    const int level = levelOnShow();
     TStep step;
     step.name = name;
-    step.place = {level, tab};
-    changeRecord({levelRange(level)}, step, [&](TAdventure &adventure) { change(levelAt(adventure, level)); });
+    step.place = {level, part};
+    m_document->edit({levelRange(level)}, step, [&](TAdventure &adventure) { change(levelAt(adventure, level)); });
 }
 
-void TOvikMain::storeTyped(QLineEdit *field, int tab, int level, const ByteRange &range, const QString &name,
-                           const std::function<void(TAdventure &)> &change)
+void TOvikMain::storeTyped(QLineEdit *field, TRecordField which, TRecordPart part, int level, const ByteRange &range,
+                           const QString &name, const std::function<void(TAdventure &)> &change)
 {
     TStep step;
     step.name = name;
-    step.place = {level, tab};
-    step.key = {Typing, int(qHash(field->objectName())), level, m_typingSession};
-    step.text = {field->objectName(), m_storedText.value(field), field->text()};
-    changeRecord({range}, step, change);
+    step.place = {level, part};
+    step.key = {Typing, int(which), level, m_typingSession};
+    step.text = {which, m_storedText.value(field), field->text()};
+    m_document->edit({range}, step, change);
     m_storedText.insert(field, field->text());
 }
 
 void TOvikMain::rememberShownText(QLineEdit *field) { m_storedText.insert(field, field->text()); }
 
-void TOvikMain::showLevelAsStep(quint8 levelNumber)
+QLineEdit *TOvikMain::fieldBox(TRecordField field) const
 {
-    // Showing a level can store tidied values back (a flag byte of 2 becomes
-    // 1); that is a change of the record like any other, so it can be undone.
-    TStep step;
-    step.name = QStringLiteral("Show level %1").arg(CurrentLevel + 1);
-    step.place = {CurrentLevel + 1, PageControl->currentIndex()};
-    changeRecord({levelRange(CurrentLevel + 1)}, step, [&](TAdventure &) { ShowLevel(levelNumber); });
+    switch (field) {
+    case TRecordField::None:
+        return nullptr;
+    case TRecordField::AdventureTitle:
+        return EditAdventureTitle;
+    case TRecordField::Author:
+        return EditAuthor;
+    case TRecordField::AuthorMail:
+        return EditAuthorMail;
+    case TRecordField::LevelCount:
+        return EditNoOfLevels;
+    case TRecordField::LevelTitle:
+        return EditLevelTitle;
+    case TRecordField::IncSpeed:
+        return EditIncSpeed;
+    case TRecordField::LinesToFinish:
+        return EditLinesToFinish;
+    case TRecordField::TimeToFinish:
+        return EditTimeToFinish;
+    }
+    return nullptr;
 }
 
-bool TOvikMain::levelWithinCount(int levelNumber) const
+int TOvikMain::tabOf(TRecordPart part) const
 {
-    const std::optional<qint32> count = parseWholeNumber(EditNoOfLevels->text());
-    return count && levelNumber <= *count;
+    // Whole levels are shown on whichever tab is open.
+    switch (part) {
+    case TRecordPart::Header:
+    case TRecordPart::HighScores:
+        return 0;
+    case TRecordPart::Settings:
+        return 1;
+    case TRecordPart::Grid:
+        return 2;
+    case TRecordPart::Elements:
+        return 3;
+    case TRecordPart::Letters:
+        return 4;
+    case TRecordPart::Level:
+        break;
+    }
+    return PageControl->currentIndex();
+}
+
+TShownLevel TOvikMain::shownByLevelControls() const
+{
+    TShownLevel shown;
+    shown.title = EditLevelTitle->text();
+    shown.levelType = RGLevelType->itemIndex();
+    shown.speciality = RGThemeSpeciality->itemIndex();
+    shown.letterAppearance = RGLetterAppearance->itemIndex();
+    for (int i = 0; i < ElementCount; ++i)
+        shown.elements[i] = CBElement[i]->isChecked();
+    for (int i = 0; i < LetterItemCount; ++i)
+        shown.letters[i] = CBLetter[i]->isChecked();
+    return shown;
+}
+
+TShownHeader TOvikMain::shownByHeaderBoxes() const
+{
+    TShownHeader shown;
+    shown.title = EditAdventureTitle->text();
+    shown.author = EditAuthor->text();
+    shown.authorMail = EditAuthorMail->text();
+    shown.levelCount = EditNoOfLevels->text();
+    return shown;
 }
 
 void TOvikMain::displayHeader()
 {
     const TAdventure &record = adventure();
+    const QSignalBlocker title(EditAdventureTitle), author(EditAuthor), mail(EditAuthorMail), count(EditNoOfLevels);
     EditAdventureTitle->setText(decodeText(shortStringBytes(record.Title)));
     EditAuthor->setText(decodeText(shortStringBytes(record.Author)));
     EditAuthorMail->setText(decodeText(shortStringBytes(record.AuthorMail)));
-    EditNoOfLevels->setText(wholeNumberText(record.LastLevelIndex + 1));
+    EditNoOfLevels->setText(m_document->typedLevelCount());
+    for (QLineEdit *box : {static_cast<QLineEdit *>(EditAdventureTitle), static_cast<QLineEdit *>(EditAuthor),
+                           static_cast<QLineEdit *>(EditAuthorMail), static_cast<QLineEdit *>(EditNoOfLevels)})
+        rememberShownText(box);
 }
 
 namespace {
@@ -113,24 +159,22 @@ int levelPartsTouched(const ByteSpans &spans, int levelNumber)
 
 void TOvikMain::replayStep(const TStep &step, const ByteSpans &spans, bool undone)
 {
-    const HandlerModeScope quietly(this, HandlerMode::Quiet);
-    if (step.place.tab >= 0 && step.place.tab < PageControl->count())
-        PageControl->setCurrentIndex(step.place.tab);
-    const int level = step.place.level;
-    if (level > 0 && level != CurrentLevel + 1 && levelWithinCount(level)) {
-        CurrentLevel = quint8(level - 1);
+    PageControl->setCurrentIndex(tabOf(step.place.part));
+    // The document has shown the step's level when it is one of those counted.
+    const int level = levelOnShow();
+    if (level != m_displayedLevel) {
         CBLevel->setItemIndex(level - 1);
         displayLevel(level, AllLevelParts);
-    } else if (const int parts = levelPartsTouched(spans, CurrentLevel + 1)) {
-        displayLevel(CurrentLevel + 1, parts);
+    } else if (const int parts = levelPartsTouched(spans, level)) {
+        displayLevel(level, parts);
     }
     if (std::any_of(spans.cbegin(), spans.cend(), [](const ByteSpan &span) { return span.range().overlaps(HeaderRange); }))
         displayHeader();
-    if (!step.text.field.isEmpty())
-        if (auto *field = findChild<QLineEdit *>(step.text.field)) {
-            field->setText(undone ? step.text.before : step.text.after);
-            rememberShownText(field);
-        }
+    if (QLineEdit *field = fieldBox(step.text.field)) {
+        const QSignalBlocker quietly(field);
+        field->setText(undone ? step.text.before : step.text.after);
+        rememberShownText(field);
+    }
 }
 
 void TOvikMain::buildEditMenu(QMenu *menu)
@@ -162,6 +206,7 @@ void TOvikMain::buildEditMenu(QMenu *menu)
     connect(LevelCopy1, &QAction::triggered, this, &TOvikMain::LevelCopy1Click);
     connect(LevelPaste1, &QAction::triggered, this, &TOvikMain::LevelPaste1Click);
     connect(m_document, &TAdventureDocument::stepReplayed, this, &TOvikMain::replayStep);
+    connect(m_document, &TAdventureDocument::recordReplacedWhole, this, &TOvikMain::showOpenedAdventure);
 }
 
 bool TOvikMain::eventFilter(QObject *watched, QEvent *event)

@@ -12,43 +12,57 @@
 #include "wholenumber.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 
 void TOvikMain::ShowLevel(quint8 levelNumber)
 {
-    m_document->setModified(true);
-    // Setting each control runs its own handler, which stores the shown value
-    // back into the level at CurrentLevel: never a step of its own.
-    const HandlerModeScope storeBack(this, quiet() ? HandlerMode::Quiet : HandlerMode::Direct);
-    displayLevel(levelNumber, AllLevelParts);
+    // What the controls cannot show is stored back as they show it, one step.
+    m_document->showLevel(levelNumber, shownByLevelControls());
+    displayLevel(levelOnShow(), AllLevelParts);
 }
 
 void TOvikMain::displayLevel(int levelNumber, int parts)
 {
-    // The handlers may write into this very level as it is shown: read each
-    // field afresh.
-    const auto level = [this, levelNumber]() -> const TLevel & { return levelAt(adventure(), levelNumber); };
-    if (parts & TitlePart)
-        EditLevelTitle->setText(decodeText(shortStringBytes(level().Title)));
+    const TLevel &level = levelAt(adventure(), levelNumber);
+    m_displayedLevel = levelNumber;
+    if (parts & TitlePart) {
+        const QSignalBlocker quietly(EditLevelTitle);
+        EditLevelTitle->setText(decodeText(shortStringBytes(level.Title)));
+        rememberShownText(EditLevelTitle);
+    }
     if (parts & SettingsPart) {
-        RGLevelType->setItemIndex(level().LevelType);
-        RGThemeSpeciality->setItemIndex(level().Speciality);
-        RGLetterAppearance->setItemIndex(level().LetterAppearance);
-        CBStartSpeed->setItemIndex(level().StartSpeed);
-        CBEndSpeed->setItemIndex(level().EndSpeed);
-        CBNextElements->setItemIndex(level().NextElements);
-        EditIncSpeed->setText(wholeNumberText(level().IncSpeedLines));
-        EditLinesToFinish->setText(wholeNumberText(level().LinesToFinish));
-        EditTimeToFinish->setText(wholeNumberText(level().TimeToFinish));
+        const QSignalBlocker type(RGLevelType), speciality(RGThemeSpeciality), letters(RGLetterAppearance),
+            start(CBStartSpeed), end(CBEndSpeed), next(CBNextElements), increase(EditIncSpeed),
+            lines(EditLinesToFinish), time(EditTimeToFinish);
+        const int typeBefore = RGLevelType->itemIndex();
+        RGLevelType->setItemIndex(level.LevelType);
+        RGThemeSpeciality->setItemIndex(level.Speciality);
+        RGLetterAppearance->setItemIndex(level.LetterAppearance);
+        CBStartSpeed->setItemIndex(level.StartSpeed);
+        CBEndSpeed->setItemIndex(level.EndSpeed);
+        CBNextElements->setItemIndex(level.NextElements);
+        EditIncSpeed->setText(wholeNumberText(level.IncSpeedLines));
+        EditLinesToFinish->setText(wholeNumberText(level.LinesToFinish));
+        EditTimeToFinish->setText(wholeNumberText(level.TimeToFinish));
+        for (QLineEdit *box : {EditIncSpeed, EditLinesToFinish, EditTimeToFinish})
+            rememberShownText(box);
+        // The goal's caption follows a change of type only, as a click does.
+        if (RGLevelType->itemIndex() != typeBefore)
+            goalSwitch(RGLevelType->itemIndex());
     }
     if (parts & GridPart)
         RedrawGrid(levelNumber);
     if (parts & ElementsPart)
-        for (int i = 0; i < ElementCount; ++i)
-            CBElement[i]->setChecked(flagSet(level().Elements[i]));
+        for (int i = 0; i < ElementCount; ++i) {
+            const QSignalBlocker quietly(CBElement[i]);
+            CBElement[i]->setChecked(flagSet(level.Elements[i]));
+        }
     if (parts & LettersPart)
-        for (int i = 0; i < LetterItemCount; ++i)
-            CBLetter[i]->setChecked(flagSet(level().Letters[i]));
-    if (levelNumber == CurrentLevel + 1)
+        for (int i = 0; i < LetterItemCount; ++i) {
+            const QSignalBlocker quietly(CBLetter[i]);
+            CBLetter[i]->setChecked(flagSet(level.Letters[i]));
+        }
+    if (levelNumber == levelOnShow())
         LevelsPanel->selectLevel(levelNumber);
 }
 
@@ -64,7 +78,7 @@ void TOvikMain::CBLevelChange()
     // The selector is list-only; a change that names no item is ignored.
     if (picked < 0)
         return;
-    const std::optional<qint32> count = readWholeNumber(EditNoOfLevels);
+    const std::optional<qint32> count = readWholeNumber(m_document->typedLevelCount());
     if (!count)
         return;
     if (*count < picked + 1) {
@@ -74,10 +88,8 @@ void TOvikMain::CBLevelChange()
                           + QStringLiteral("in the Adventure tab."),
                       QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
         CBLevel->setItemIndex(0);
-        CurrentLevel = quint8(CBLevel->itemIndex());
-        showLevelAsStep(1);
+        ShowLevel(1);
         return;
     }
-    CurrentLevel = quint8(picked);
-    showLevelAsStep(quint8(CurrentLevel + 1));
+    ShowLevel(quint8(picked + 1));
 }

@@ -4,9 +4,6 @@
 #include "ovikmain.h"
 
 #include "adventurejson.h"
-#include "commands/leveldelete.h"
-#include "commands/levelinsert.h"
-#include "commands/levelmove.h"
 #include "labeledcontrol.h"
 #include "levelorder.h"
 #include "levelspanel.h"
@@ -48,13 +45,6 @@ void TOvikMain::buildLevelsDock()
     connect(LevelsPanel, &TLevelsPanel::levelMoved, this, &TOvikMain::moveLevelTo);
     connect(m_document, &TAdventureDocument::recordChanged, this, &TOvikMain::schedulePanelRefresh);
     connect(m_document, &TAdventureDocument::levelsReplaced, this, &TOvikMain::showRearrangedLevels);
-}
-
-void TOvikMain::connectLevelsPanel()
-{
-    // What the Save checks read from the boxes.
-    connect(EditNoOfLevels, &QLineEdit::textChanged, this, [this] { schedulePanelRefresh({}, true); });
-    connect(EditAdventureTitle, &QLineEdit::textChanged, this, [this] { schedulePanelRefresh({}, false); });
 }
 
 void TOvikMain::buildViewAndLevelMenus(QMenuBar *bar)
@@ -121,8 +111,8 @@ void TOvikMain::refreshPanel()
     if (!PageControl || PageControl->isHidden())
         return;
     const TAdventure &record = adventure();
-    // The count and the title as Save reads them: from the boxes.
-    const std::optional<qint32> typedCount = parseWholeNumber(EditNoOfLevels->text());
+    // The count as typed and the title, as Save reads them.
+    const std::optional<qint32> typedCount = parseWholeNumber(m_document->typedLevelCount());
     const int count = typedCount ? qBound(0, *typedCount, LevelCount) : LevelsPanel->levelCount();
     if (m_panelCountChanged && count != LevelsPanel->levelCount()) {
         LevelsPanel->showLevels(record, count);
@@ -140,7 +130,7 @@ void TOvikMain::refreshPanel()
         failing += problems.last().isEmpty() ? 0 : 1;
     }
     QStringList summary;
-    const QString first = saveCheckFailure(record, EditAdventureTitle->text().isEmpty(), typedCount.value_or(0));
+    const QString first = saveCheckFailure(record, record.Title.Length == 0, typedCount.value_or(0));
     if (!first.startsWith(QStringLiteral("Level ")) && !first.isEmpty())
         summary << first;
     if (failing > 0)
@@ -149,7 +139,7 @@ void TOvikMain::refreshPanel()
     else if (first.isEmpty())
         summary << QStringLiteral("The adventure would save cleanly.");
     LevelsPanel->showProblems(problems, summary.join(QLatin1Char('\n')));
-    LevelsPanel->selectLevel(CurrentLevel + 1);
+    LevelsPanel->selectLevel(levelOnShow());
 }
 
 void TOvikMain::levelError(const QString &message)
@@ -161,13 +151,13 @@ std::optional<int> TOvikMain::levelCountForManagement()
 {
     if (!PageControl || PageControl->isHidden())
         return std::nullopt;
-    const std::optional<qint32> count = parseWholeNumber(EditNoOfLevels->text());
+    const std::optional<qint32> count = parseWholeNumber(m_document->typedLevelCount());
     if (!count || *count < 1 || *count > LevelCount) {
         levelError(QStringLiteral("Adventure number of levels must be between 1 and 100!"));
         return std::nullopt;
     }
-    if (CurrentLevel + 1 > *count) {
-        levelError(QStringLiteral("Level %1 is not one of the adventure's %2 levels.").arg(CurrentLevel + 1).arg(*count));
+    if (levelOnShow() > *count) {
+        levelError(QStringLiteral("Level %1 is not one of the adventure's %2 levels.").arg(levelOnShow()).arg(*count));
         return std::nullopt;
     }
     return *count;
@@ -185,22 +175,16 @@ void TOvikMain::LevelInsert1Click()
 {
     if (!roomForAnotherLevel())
         return;
-    const int place = CurrentLevel + 1;
-    TStep step;
-    step.name = QStringLiteral("Insert empty level");
-    step.place = {place, PageControl->currentIndex()};
-    m_document->undoStack()->push(new TLevelInsert(m_document, step, emptyLevel(), place));
+    const int place = levelOnShow();
+    m_document->insertLevel(place, emptyLevel(), place, QStringLiteral("Insert empty level"));
 }
 
 void TOvikMain::LevelDuplicate1Click()
 {
     if (!roomForAnotherLevel())
         return;
-    const int original = CurrentLevel + 1;
-    TStep step;
-    step.name = QStringLiteral("Duplicate level");
-    step.place = {original + 1, PageControl->currentIndex()};
-    m_document->undoStack()->push(new TLevelInsert(m_document, step, levelAt(adventure(), original), original));
+    const int original = levelOnShow();
+    m_document->insertLevel(original + 1, levelAt(adventure(), original), original, QStringLiteral("Duplicate level"));
 }
 
 void TOvikMain::LevelDelete1Click()
@@ -208,44 +192,34 @@ void TOvikMain::LevelDelete1Click()
     const std::optional<int> count = levelCountForManagement();
     if (!count)
         return;
-    const int place = CurrentLevel + 1;
+    const int place = levelOnShow();
     if (*count == 1)
         return levelError(QStringLiteral("An adventure needs at least one level: its only level cannot be deleted."));
     if (MessageDialog(QStringLiteral("You are about to delete level %1. Do you wish to proceed?").arg(place),
                       QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("No"), QString(), 32, 1, this)
         != 1)
         return;
-    TStep step;
-    step.name = QStringLiteral("Delete level");
-    step.place = {qMin(place, *count - 1), PageControl->currentIndex()};
-    m_document->undoStack()->push(new TLevelDelete(m_document, step, place));
+    m_document->deleteLevel(place, qMin(place, *count - 1));
 }
 
-void TOvikMain::LevelMoveUp1Click() { moveLevelTo(CurrentLevel + 1, CurrentLevel); }
+void TOvikMain::LevelMoveUp1Click() { moveLevelTo(levelOnShow(), levelOnShow() - 1); }
 
-void TOvikMain::LevelMoveDown1Click() { moveLevelTo(CurrentLevel + 1, CurrentLevel + 2); }
+void TOvikMain::LevelMoveDown1Click() { moveLevelTo(levelOnShow(), levelOnShow() + 1); }
 
 void TOvikMain::moveLevelTo(int from, int to)
 {
     const std::optional<int> count = levelCountForManagement();
     if (!count || from < 1 || from > *count || to < 1 || to > *count || from == to)
         return;
-    TStep step;
-    step.name = QStringLiteral("Move level");
-    step.place = {to, PageControl->currentIndex()};
-    m_document->undoStack()->push(new TLevelMove(m_document, step, from, to));
+    m_document->moveLevel(from, to);
 }
 
 void TOvikMain::showRearrangedLevels(const TStep &step, int, bool)
 {
-    const HandlerModeScope quietly(this, HandlerMode::Quiet);
-    if (step.place.tab >= 0 && step.place.tab < PageControl->count())
-        PageControl->setCurrentIndex(step.place.tab);
+    PageControl->setCurrentIndex(tabOf(step.place.part));
     displayHeader();
-    const int level = qBound(1, step.place.level, LevelCount);
-    CurrentLevel = quint8(level - 1);
-    CBLevel->setItemIndex(level - 1);
-    displayLevel(level, AllLevelParts);
+    CBLevel->setItemIndex(levelOnShow() - 1);
+    displayLevel(levelOnShow(), AllLevelParts);
 }
 
 void TOvikMain::LevelCopy1Click()
@@ -253,7 +227,7 @@ void TOvikMain::LevelCopy1Click()
     if (!PageControl || PageControl->isHidden())
         return;
     const QByteArray json =
-        levelToJsonDocument(currentLevelRecord(), CurrentLevel + 1).toJson(QJsonDocument::Indented);
+        levelToJsonDocument(currentLevelRecord(), levelOnShow()).toJson(QJsonDocument::Indented);
     auto *data = new QMimeData;
     data->setText(QString::fromUtf8(json));
     data->setData(LevelMimeType, json);
@@ -281,14 +255,8 @@ void TOvikMain::LevelPaste1Click()
     if (!levelFromJsonText(json, pasted, LevelValues::Editor, &error)) {
         // error names what is wrong
     } else {
-        const int level = CurrentLevel + 1;
-        TStep step;
-        step.name = QStringLiteral("Paste level");
-        step.place = {level, PageControl->currentIndex()};
-        changeRecord({levelRange(level)}, step, [&](TAdventure &record) {
-            levelAt(record, level) = pasted;
-            ShowLevel(quint8(level));
-        });
+        m_document->pasteLevel(pasted, shownByLevelControls());
+        displayLevel(levelOnShow(), AllLevelParts);
         return;
     }
     levelError(QStringLiteral("The clipboard holds no level that can be pasted: %1.").arg(error));

@@ -132,14 +132,11 @@ QWidget *TOvikMain::buildLevelSettingsTab()
     return tab;
 }
 
-namespace {
-constexpr int SettingsTab = 1;
-}
-
 void TOvikMain::EditLevelTitleChange()
 {
-    const int level = CurrentLevel + 1;
-    storeTyped(EditLevelTitle, SettingsTab, level, levelRange(level), QStringLiteral("Edit level title"),
+    const int level = levelOnShow();
+    storeTyped(EditLevelTitle, TRecordField::LevelTitle, TRecordPart::Settings, level, levelRange(level),
+               QStringLiteral("Edit level title"),
                [&](TAdventure &record) {
                    setShortStringBytes(levelAt(record, level).Title, encodeText(EditLevelTitle->text()));
                });
@@ -148,7 +145,7 @@ void TOvikMain::EditLevelTitleChange()
 void TOvikMain::RGLevelTypeClick()
 {
     const quint8 type = itemByte(RGLevelType->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set level type"), SettingsTab, [&](TLevel &level) { level.LevelType = type; });
+    changeLevelOnShow(QStringLiteral("Set level type"), TRecordPart::Settings, [&](TLevel &level) { level.LevelType = type; });
     goalSwitch(RGLevelType->itemIndex());
 }
 
@@ -163,61 +160,60 @@ void TOvikMain::goalSwitch(int itemIndex)
 void TOvikMain::RGThemeSpecialityClick()
 {
     const quint8 amount = itemByte(RGThemeSpeciality->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set speciality"), SettingsTab, [&](TLevel &level) { level.Speciality = amount; });
+    changeLevelOnShow(QStringLiteral("Set speciality"), TRecordPart::Settings, [&](TLevel &level) { level.Speciality = amount; });
 }
 
 void TOvikMain::RGLetterAppearanceClick()
 {
     const quint8 amount = itemByte(RGLetterAppearance->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set letter appearance"), SettingsTab,
+    changeLevelOnShow(QStringLiteral("Set letter appearance"), TRecordPart::Settings,
                       [&](TLevel &level) { level.LetterAppearance = amount; });
 }
 
 void TOvikMain::CBStartSpeedChange()
 {
     const quint8 speed = itemByte(CBStartSpeed->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set start speed"), SettingsTab, [&](TLevel &level) { level.StartSpeed = speed; });
+    changeLevelOnShow(QStringLiteral("Set start speed"), TRecordPart::Settings, [&](TLevel &level) { level.StartSpeed = speed; });
 }
 
 void TOvikMain::CBEndSpeedChange()
 {
     const quint8 speed = itemByte(CBEndSpeed->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set end speed"), SettingsTab, [&](TLevel &level) { level.EndSpeed = speed; });
+    changeLevelOnShow(QStringLiteral("Set end speed"), TRecordPart::Settings, [&](TLevel &level) { level.EndSpeed = speed; });
 }
 
 void TOvikMain::CBNextElementsChange()
 {
     const quint8 count = itemByte(CBNextElements->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set next elements"), SettingsTab,
+    changeLevelOnShow(QStringLiteral("Set next elements"), TRecordPart::Settings,
                       [&](TLevel &level) { level.NextElements = count; });
 }
 
-void TOvikMain::storeLevelNumber(QLineEdit *field, const QString &name, void (*store)(TLevel &, qint32))
+void TOvikMain::storeLevelNumber(QLineEdit *field, TRecordField which, const QString &name,
+                                 void (*store)(TLevel &, qint32))
 {
-    if (quiet())
-        return rememberShownText(field);
     const std::optional<qint32> value = readWholeNumber(field);
     if (!value)
         return;
-    const int level = CurrentLevel + 1;
-    storeTyped(field, SettingsTab, level, levelRange(level), name,
+    const int level = levelOnShow();
+    storeTyped(field, which, TRecordPart::Settings, level, levelRange(level), name,
                [&](TAdventure &record) { store(levelAt(record, level), *value); });
 }
 
 void TOvikMain::EditIncSpeedChange()
 {
-    storeLevelNumber(EditIncSpeed, QStringLiteral("Edit speed increase"),
+    storeLevelNumber(EditIncSpeed, TRecordField::IncSpeed, QStringLiteral("Edit speed increase"),
                      [](TLevel &level, qint32 value) { level.IncSpeedLines = value; });
 }
 
 void TOvikMain::EditLinesToFinishChange()
 {
-    storeLevelNumber(EditLinesToFinish, QStringLiteral("Edit lines to finish"),
+    storeLevelNumber(EditLinesToFinish, TRecordField::LinesToFinish, QStringLiteral("Edit lines to finish"),
                      [](TLevel &level, qint32 value) { level.LinesToFinish = value; });
 }
 
 void TOvikMain::EditTimeToFinishChange()
 {
-    storeLevelNumber(EditTimeToFinish, QStringLiteral("Edit seconds to finish"),
+    storeLevelNumber(EditTimeToFinish, TRecordField::TimeToFinish, QStringLiteral("Edit seconds to finish"),
                      [](TLevel &level, qint32 value) { level.TimeToFinish = value; });
 }

@@ -66,14 +66,14 @@ void TOvikMain::useTool(ToolEvent event, const QPoint &position, Qt::KeyboardMod
     // The pencil and the brush mark the work at every event, as they always have.
     if (m_toolButtons->checkedId() <= BrushToolId && event != ToolEvent::Release)
         setModified(true);
-    const int level = CurrentLevel + 1;
+    const int level = levelOnShow();
     const TToolInput input{cellAtPosition(position), RGDrawCube->itemIndex(), timeOfDaySeed(), modifiers};
     TStep step;
     step.name = tool->stepName();
-    step.place = {level, LogicalSchemeTab};
+    step.place = {level, TRecordPart::Grid};
     step.key = {StrokeStep, 0, level, m_strokeSerial};
     CellDraws draws;
-    changeRecord({levelRange(level)}, step, [&](TAdventure &record) {
+    m_document->edit({levelRange(level)}, step, [&](TAdventure &record) {
         TLevel &target = levelAt(record, level);
         switch (event) {
         case ToolEvent::Press:
@@ -127,7 +127,7 @@ void TOvikMain::showPointer(const QPoint &position)
     GridImage->setOverlay(outlined, preview);
     QStringList parts;
     if (onGrid)
-        parts << QStringLiteral("Level %1").arg(CurrentLevel + 1)
+        parts << QStringLiteral("Level %1").arg(levelOnShow())
               << QStringLiteral("column %1, row %2").arg(cell.x()).arg(cell.y())
               << cellDescription(currentLevelRecord(), cell);
     if (dragging)

@@ -82,7 +82,6 @@ void TOvikMain::completeWindow()
         connect(edit, &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
     }
     buildToolKeys();
-    connectLevelsPanel();
 }
 
 void TOvikMain::buildToolBar(QWidget *client)

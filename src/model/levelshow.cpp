@@ -2,6 +2,7 @@
 #include "levelshow.h"
 
 #include "codepage.h"
+#include "wholenumber.h"
 
 namespace {
 
@@ -46,4 +47,50 @@ TLevel storedBackLevel(const TLevel &level, const TShownLevel &before)
         if (shown.letters[i] != before.letters[i])
             after.Letters[i] = flagByte(shown.letters[i]);
     return after;
+}
+
+namespace {
+
+template <int Capacity>
+QString shownText(const TShortString<Capacity> &text)
+{
+    return decodeText(shortStringBytes(text));
+}
+
+template <int Capacity>
+void storeShownText(TShortString<Capacity> &text)
+{
+    setShortStringBytes(text, encodeText(shownText(text)));
+}
+
+} // namespace
+
+TShownHeader shownHeader(const TAdventure &adventure)
+{
+    TShownHeader shown;
+    shown.title = shownText(adventure.Title);
+    shown.author = shownText(adventure.Author);
+    shown.authorMail = shownText(adventure.AuthorMail);
+    shown.levelCount = wholeNumberText(adventure.LastLevelIndex + 1);
+    return shown;
+}
+
+void storeBackHeader(TAdventure &adventure, const TShownHeader &before)
+{
+    const TShownHeader shown = shownHeader(adventure);
+    if (shown.title != before.title)
+        storeShownText(adventure.Title);
+    if (shown.author != before.author)
+        storeShownText(adventure.Author);
+    if (shown.authorMail != before.authorMail)
+        storeShownText(adventure.AuthorMail);
+}
+
+void storeHeaderAsShown(TAdventure &adventure, const QString &typedCount)
+{
+    storeShownText(adventure.Title);
+    storeShownText(adventure.Author);
+    storeShownText(adventure.AuthorMail);
+    if (const std::optional<qint32> count = parseWholeNumber(typedCount))
+        adventure.LastLevelIndex = lastLevelIndexFor(*count);
 }

@@ -12,6 +12,28 @@
 
 #include <QString>
 
+// What the header's boxes show: the three texts and the number of levels
+// as typed.
+struct TShownHeader {
+    QString title;
+    QString author;
+    QString authorMail;
+    QString levelCount;
+};
+
+// What the header's boxes show for adventure.
+TShownHeader shownHeader(const TAdventure &adventure);
+
+// The header texts once shown after boxes that showed before: a text is
+// stored back only when its box's text changes (the number of levels always
+// stores the value it was read from).
+void storeBackHeader(TAdventure &adventure, const TShownHeader &before);
+
+// The header texts as their boxes show them, as Save stores them: a length
+// byte over the capacity becomes the capacity. typedCount, when it reads as a
+// whole number, becomes the number of levels.
+void storeHeaderAsShown(TAdventure &adventure, const QString &typedCount);
+
 // What the level controls show.
 struct TShownLevel {
     QString title;

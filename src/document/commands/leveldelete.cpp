@@ -10,7 +10,7 @@ TLevelDelete::TLevelDelete(TAdventureDocument *document, const TStep &step, int 
 
 void TLevelDelete::redo()
 {
-    TAdventure &record = m_document->unrecordedRecord();
+    TAdventure &record = m_document->writableRecord();
     m_removed = removeLevel(record, m_place, emptyLevel());
     record.LastLevelIndex = quint8(m_lastLevelIndexBefore - 1);
     m_document->levelsRearranged(m_step, m_place, false);
@@ -18,7 +18,7 @@ void TLevelDelete::redo()
 
 void TLevelDelete::undo()
 {
-    TAdventure &record = m_document->unrecordedRecord();
+    TAdventure &record = m_document->writableRecord();
     // The empty level in slot 100 is pushed out again; the old last level
     // comes back from slot 99.
     insertLevel(record, m_place, m_removed);

@@ -10,7 +10,7 @@ TLevelInsert::TLevelInsert(TAdventureDocument *document, const TStep &step, cons
 
 void TLevelInsert::redo()
 {
-    TAdventure &record = m_document->unrecordedRecord();
+    TAdventure &record = m_document->writableRecord();
     m_pushedOut = insertLevel(record, m_step.place.level, m_level);
     record.LastLevelIndex = quint8(m_lastLevelIndexBefore + 1);
     m_document->levelsRearranged(m_step, m_step.place.level, false);
@@ -18,7 +18,7 @@ void TLevelInsert::redo()
 
 void TLevelInsert::undo()
 {
-    TAdventure &record = m_document->unrecordedRecord();
+    TAdventure &record = m_document->writableRecord();
     removeLevel(record, m_step.place.level, m_pushedOut);
     record.LastLevelIndex = m_lastLevelIndexBefore;
     TStep shown = m_step;

@@ -9,7 +9,7 @@ TLevelMove::TLevelMove(TAdventureDocument *document, const TStep &step, int from
 
 void TLevelMove::redo()
 {
-    moveLevel(m_document->unrecordedRecord(), m_from, m_to);
+    moveLevel(m_document->writableRecord(), m_from, m_to);
     TStep shown = m_step;
     shown.place.level = m_to;
     m_document->levelsRearranged(shown, qMin(m_from, m_to), false);
@@ -17,7 +17,7 @@ void TLevelMove::redo()
 
 void TLevelMove::undo()
 {
-    moveLevel(m_document->unrecordedRecord(), m_to, m_from);
+    moveLevel(m_document->writableRecord(), m_to, m_from);
     TStep shown = m_step;
     shown.place.level = m_from;
     m_document->levelsRearranged(shown, qMin(m_from, m_to), true);

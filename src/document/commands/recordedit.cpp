@@ -21,7 +21,7 @@ TRecordEdit::TRecordEdit(TAdventureDocument *document, const TStep &step, ByteSp
 
 void TRecordEdit::undo()
 {
-    applySpans(m_document->unrecordedRecord(), m_spans, true);
+    applySpans(m_document->writableRecord(), m_spans, true);
     m_document->stepApplied(m_step, m_spans, true);
 }
 
@@ -32,7 +32,7 @@ void TRecordEdit::redo()
         m_pushed = true;
         return;
     }
-    applySpans(m_document->unrecordedRecord(), m_spans, false);
+    applySpans(m_document->writableRecord(), m_spans, false);
     m_document->stepApplied(m_step, m_spans, false);
 }
 
@@ -55,12 +55,12 @@ bool TRecordEdit::mergeWith(const QUndoCommand *other)
     m_step.text.after = newer->m_step.text.after;
     // Typing that ends where it began leaves no step behind; the characters
     // it left after a shortened text's end are put back too.
-    const bool retyped = !m_step.text.field.isEmpty() && m_step.text.before == m_step.text.after;
+    const bool retyped = m_step.text.field != TRecordField::None && m_step.text.before == m_step.text.after;
     if (retyped)
-        applySpans(m_document->unrecordedRecord(), m_spans, true);
+        applySpans(m_document->writableRecord(), m_spans, true);
     const bool unchanged = std::all_of(m_spans.cbegin(), m_spans.cend(),
                                        [](const ByteSpan &span) { return span.before == span.after; });
-    if (retyped || (unchanged && m_step.text.field.isEmpty()))
+    if (retyped || (unchanged && m_step.text.field == TRecordField::None))
         setObsolete(true);
     return true;
 }
