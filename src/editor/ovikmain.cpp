@@ -2,6 +2,7 @@
 #include "ovikmain.h"
 
 #include "about.h"
+#include "filesession.h"
 #include "codepagevalidator.h"
 #include "adventurefile.h"
 #include "combobox.h"
@@ -38,9 +39,12 @@
 // The pictures live in this static library; register them before first use.
 static void initEditorResources() { Q_INIT_RESOURCE(icons); }
 
-TOvikMain::TOvikMain(QWidget *parent, Build build) : QMainWindow(parent), m_document(new TAdventureDocument(this))
+TOvikMain::TOvikMain(QWidget *parent, Build build)
+    : QMainWindow(parent), m_document(new TAdventureDocument(this)), m_session(new TFileSession(*this, m_document))
 {
     initEditorResources();
+    connect(m_session, &TFileSession::opened, this, &TOvikMain::adventureOpened);
+    connect(m_session, &TFileSession::savedTo, this, &TOvikMain::adventureSaved);
     // A save past the file-size limit must fail with a message, not end the program.
     ignoreFileSizeSignal();
     m_document->setObjectName(QStringLiteral("Document"));
@@ -92,7 +96,10 @@ void TOvikMain::changeEvent(QEvent *event)
         // After whatever made the window active (a dialog closing) is done.
         if (!m_diskCheckScheduled) {
             m_diskCheckScheduled = true;
-            QTimer::singleShot(0, this, &TOvikMain::checkFileOnDisk);
+            QTimer::singleShot(0, this, [this] {
+                m_diskCheckScheduled = false;
+                m_session->checkFileOnDisk();
+            });
         }
     }
 }
@@ -170,57 +177,6 @@ void TOvikMain::AboutOVIK1Click()
     m_about->exec();
 }
 
-QString TOvikMain::adventuresFolder() const { return m_adventuresFolder.isEmpty() ? AdventuresDir : m_adventuresFolder; }
-
-bool TOvikMain::runFileDialog(QFileDialog *&dialogMember)
-{
-    completeWindow();
-    QFileDialog *dialog = dialogMember;
-    const QString adventures = adventuresFolder();
-    if (m_dialogFolderChosen)
-        dialog->setDirectory(m_lastDialogFolder);
-    else if (!adventures.isEmpty() && QDir(adventures).exists())
-        dialog->setDirectory(adventures);
-    // The size, type and date columns and the side bar as wide as what they
-    // show, each time the dialog opens and again once its folder is read.
-    const auto fitColumns = [dialog] {
-        if (auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView")))
-            for (int column = 1; column < details->header()->count(); ++column)
-                details->resizeColumnToContents(column);
-        auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
-        auto *splitter = dialog->findChild<QSplitter *>(QStringLiteral("splitter"));
-        if (sidebar && splitter && splitter->count() == 2) {
-            const int wanted = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth()
-                               + sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
-            const QList<int> sizes = splitter->sizes();
-            if (sizes.value(0) < wanted)
-                splitter->setSizes({wanted, qMax(0, sizes.value(0) + sizes.value(1) - wanted)});
-        }
-    };
-    QMetaObject::Connection fit;
-    if (auto *files = dialog->findChild<QFileSystemModel *>())
-        fit = connect(files, &QFileSystemModel::directoryLoaded, dialog, [dialog, fitColumns] {
-            QTimer::singleShot(0, dialog, fitColumns);
-        });
-    QTimer::singleShot(0, dialog, fitColumns);
-    const bool accepted = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-    disconnect(fit);
-    // Enter in the name box accepts the dialog while its completion list may
-    // still be up: it must not stay behind and take the next click.
-    for (QCompleter *completer : dialog->findChildren<QCompleter *>())
-        if (completer->popup())
-            completer->popup()->hide();
-    if (accepted) {
-        // Once the user has gone elsewhere, the dialogs open where the user last was.
-        const QString folder = QFileInfo(dialog->selectedFiles().constFirst()).absolutePath();
-        if (m_dialogFolderChosen || QDir(folder) != QDir(adventures)) {
-            m_dialogFolderChosen = true;
-            m_lastDialogFolder = folder;
-        }
-    }
-    return accepted;
-}
-
 namespace {
 
 // A local .zdv file among the dropped ones, as the bytes of its name.
@@ -260,13 +216,7 @@ void TOvikMain::dropEvent(QDropEvent *event)
         return;
     event->acceptProposedAction();
     // The question about unsaved work comes once the drop is over.
-    QTimer::singleShot(0, this, [this, path] { openDroppedFile(path); });
-}
-
-void TOvikMain::openDroppedFile(const QByteArray &nativePath)
-{
-    if (askToSaveUnsavedWork())
-        openAdventureFile(nativePath);
+    QTimer::singleShot(0, this, [this, path] { m_session->openDroppedFile(path); });
 }
 
 std::optional<qint32> TOvikMain::readWholeNumber(const QLineEdit *edit) { return readWholeNumber(edit->text()); }
@@ -285,3 +235,18 @@ void TOvikMain::showLeftOutCharacters(const QStringList &runs)
 {
     statusBar()->showMessage(leftOutMessage(runs), 8000);
 }
+
+// The file commands belong to the session; the window keeps their names.
+void TOvikMain::BtnNewClick() { m_session->newAdventure(); }
+void TOvikMain::BtnOpenClick() { m_session->openWithDialog(); }
+bool TOvikMain::openAdventureFile(const QString &path) { return m_session->openAdventureFile(path); }
+bool TOvikMain::openAdventureFile(const QByteArray &nativePath) { return m_session->openAdventureFile(nativePath); }
+void TOvikMain::recoverAdventure(const TAdventure &record, const QByteArray &nativePath, const DiskState &base)
+{
+    m_session->recoverAdventure(record, nativePath, base);
+}
+bool TOvikMain::BtnSaveClick() { return m_session->save(); }
+bool TOvikMain::SaveAs1Click() { return m_session->saveAs(); }
+void TOvikMain::BtnCloseClick() { m_session->close(); }
+void TOvikMain::BtnExitClick() { m_session->exit(); }
+void TOvikMain::setAdventuresFolder(const QString &folder) { m_session->setAdventuresFolder(folder); }

@@ -30,6 +30,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class TAbout;
+class TFileSession;
 class TComboBox;
 class TEnhLabel;
 class TGridImage;
@@ -73,7 +74,7 @@ public:
     void setAboutBox(TAbout *about);
     // Where the file dialogs open when the program's folder has no Adventures
     // folder of its own (an installed program): the user's own.
-    void setAdventuresFolder(const QString &folder) { m_adventuresFolder = folder; }
+    void setAdventuresFolder(const QString &folder);
 
     bool isModified() const { return m_document->isModified(); }
     void setModified(bool modified) { m_document->setModified(modified); }
@@ -197,26 +198,12 @@ private:
     QWidget *buildLettersTab();
     QWidget *newTabPanel(QWidget *tab);
 
+    friend class TFileSession;
     void showOpenedAdventure();
-    bool saveAdventure(bool chooseName);
     void updateTitle();
-    enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
-    // agreed becomes the file's state the answer was given for.
-    OverwriteAnswer askBeforeOverwritingChanges(DiskState &agreed);
-    // What differs between the file on disk and the record, for the
-    // questions about outside changes: at most ChangesShown lines.
-    static constexpr int ChangesShown = 50;
-    QStringList changesOnDisk() const;
-    // When the window becomes active: has another program changed the file?
-    void checkFileOnDisk();
     bool m_diskCheckScheduled = false;
-    // Held while a file is open here, so that a second editor opening it is told.
-    std::unique_ptr<QLockFile> m_openLock;
-    void lockOpenFile();
-    DiskState m_diskStateOffered; // the outside change already offered to reload
     void enterNoAdventureState();
     void enterAdventureOpenState();
-    bool askToSaveUnsavedWork();
     void endProgram();
     std::optional<qint32> readWholeNumber(const QLineEdit *edit);
     std::optional<qint32> readWholeNumber(const QString &text);
@@ -230,15 +217,6 @@ private:
     void buildToolKeys();
     void enableToolKeys();
     void showLeftOutCharacters(const QStringList &runs);
-    // The file dialogs: in the adventures folder while it exists and the user
-    // has not picked a file elsewhere; nothing of them left on screen after.
-    bool runFileDialog(QFileDialog *&dialog);
-    QString adventuresFolder() const;
-    bool m_dialogFolderChosen = false;
-    QString m_lastDialogFolder;
-    QString m_adventuresFolder; // set by the program when it lives apart from its Adventures
-    // A file dropped on the window, opened once the drop is over.
-    void openDroppedFile(const QByteArray &nativePath);
     TGridTool *currentTool() const;
     void goalSwitch(int itemIndex);
     void applyElementSet(int set, const QString &name);
@@ -275,6 +253,7 @@ private:
     void showLevelsPanelIfWanted(bool open);
 
     TAdventureDocument *m_document = nullptr;
+    TFileSession *m_session = nullptr;
     QPointer<TAbout> m_about;
     quint64 m_strokeSerial = 0;
     std::vector<std::unique_ptr<TGridTool>> m_tools; // in the order of the tool buttons

@@ -3,6 +3,8 @@
 // setting the editor keeps.
 #include "ovikmain.h"
 
+#include "filesession.h"
+
 #include "messagedialog.h"
 
 #include <QAction>
@@ -107,6 +109,6 @@ void TOvikMain::openRecentFile(const QByteArray &nativePath)
                       QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
         return;
     }
-    if (askToSaveUnsavedWork())
+    if (m_session->askToSaveUnsavedWork())
         openAdventureFile(nativePath);
 }

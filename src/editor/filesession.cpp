@@ -1,0 +1,416 @@
+// SPDX-License-Identifier: MIT
+#include "filesession.h"
+
+#include "ovikmain.h"
+
+#include "adventurediff.h"
+#include "adventurefile.h"
+#include "adventureops.h"
+#include "codepage.h"
+#include "enhlabel.h"
+#include "errorbox.h"
+#include "filewriter.h"
+#include "privatefiles.h"
+#include "labeledcontrol.h"
+#include "messagedialog.h"
+#include "savechecks.h"
+#include "wholenumber.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <cstdlib>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QCompleter>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QListView>
+#include <QSplitter>
+#include <QStyle>
+#include <QTimer>
+#include <QTreeView>
+
+TFileSession::TFileSession(TOvikMain &window, TAdventureDocument *document)
+    : QObject(&window), m_window(window), m_document(document)
+{
+}
+
+TFileSession::~TFileSession() = default;
+
+namespace {
+QByteArray posixFolderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArrayLiteral("/");
+}
+
+const QString UnsavedWorkQuestion = QStringLiteral("You have some unsaved work. Save now?");
+}
+
+// New, Open and Close begin here. They go on only when the work is saved or
+// the user chose to drop it: a save that did not happen stops the command.
+bool TFileSession::askToSaveUnsavedWork()
+{
+    if (!m_document->isModified())
+        return true;
+    switch (MessageDialog(UnsavedWorkQuestion, QStringLiteral("Question"), QStringLiteral("&Yes"),
+                          QStringLiteral("No"), QStringLiteral("Cancel"), 32, 1, &m_window)) {
+    case 1:
+        return save();
+    case 2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFileSession::newAdventure()
+{
+    if (!askToSaveUnsavedWork())
+        return;
+    m_window.SavedNoticeTicks = -1;
+    m_window.enterAdventureOpenState();
+    m_openLock.reset();
+    // New's values are no edit of the user's: they start a new history.
+    m_document->newAdventure(m_window.shownByHeaderBoxes(), m_window.shownByLevelControls());
+}
+
+void TFileSession::openWithDialog()
+{
+    if (!askToSaveUnsavedWork())
+        return;
+    if (!runFileDialog(m_window.OpenDialog))
+        return;
+    openAdventureFile(m_window.OpenDialog->selectedFiles().constFirst());
+}
+
+bool TFileSession::openAdventureFile(const QString &path)
+{
+    if (!fileNameIsExact(path)) {
+        showErrorBox(&m_window, InexactFileNameError);
+        return false;
+    }
+    return openAdventureFile(nativeFileName(path));
+}
+
+bool TFileSession::openAdventureFile(const QByteArray &nativePath)
+{
+    m_window.SavedNoticeTicks = -1;
+    m_window.completeWindow();
+    const FileResult loaded = m_document->openFile(nativePath, m_window.shownByHeaderBoxes(), m_window.shownByLevelControls());
+    if (!loaded.ok) {
+        showErrorBox(&m_window, loaded.error);
+        return false;
+    }
+    m_window.enterAdventureOpenState();
+    lockOpenFile();
+    removeStrandedTemporaries(posixFolderOf(m_document->nativeFileName()));
+    emit opened(m_document->fileName());
+    return true;
+}
+
+void TFileSession::lockOpenFile()
+{
+    m_openLock.reset();
+    const QByteArray name = m_document->nativeFileName();
+    if (name.isEmpty())
+        return;
+    // One lock per file, named after the file's full path.
+    char *real = ::realpath(name.constData(), nullptr);
+    const QByteArray path = real ? QByteArray(real) : name;
+    std::free(real);
+    const QByteArray folder = ovikDataFolder() + "/open";
+    if (!makePrivateFolder(ovikDataFolder()).ok || !makePrivateFolder(folder).ok)
+        return;
+    const QByteArray lockName = QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex() + ".lock";
+    const QString lockPath = QFile::decodeName(folder + '/' + lockName);
+    // A pipe or a folder at the lock's name is never opened: it would hold
+    // the editor.
+    const QString problem = lockFileProblem(folder + '/' + lockName);
+    if (!problem.isEmpty()) {
+        m_window.statusBar()->showMessage(QStringLiteral("The lock %1 is ignored: %2.").arg(lockPath, problem), 30000);
+        return;
+    }
+    m_openLock = std::make_unique<QLockFile>(lockPath);
+    m_openLock->setStaleLockTime(0);
+    if (m_openLock->tryLock(0))
+        return;
+    qint64 pid = 0;
+    QString host, application;
+    m_openLock->getLockInfo(&pid, &host, &application);
+    m_openLock.reset();
+    m_window.statusBar()->showMessage(
+        QStringLiteral("This adventure is also open in another editor (process %1); saving here may overwrite "
+                       "changes made there.")
+            .arg(pid),
+        30000);
+}
+
+void TFileSession::recoverAdventure(const TAdventure &record, const QByteArray &nativePath, const DiskState &base)
+{
+    m_window.SavedNoticeTicks = -1;
+    m_window.completeWindow();
+    m_document->replaceRecord(record, nativePath, base, m_window.shownByHeaderBoxes(), m_window.shownByLevelControls());
+    m_window.enterAdventureOpenState();
+    lockOpenFile();
+}
+
+bool TFileSession::save() { return saveAdventure(false); }
+
+bool TFileSession::saveAs() { return saveAdventure(true); }
+
+bool TFileSession::saveAdventure(bool chooseName)
+{
+    // A disabled command does nothing, whoever calls it.
+    if (!m_window.Save1->isEnabled())
+        return false;
+    const bool titleEmpty = m_document->record().Title.Length == 0;
+    const QString countText = m_document->typedLevelCount();
+    qint64 count = 0;
+    if (!titleEmpty && !countText.isEmpty()) {
+        const std::optional<qint32> value = m_window.readWholeNumber(countText);
+        if (!value)
+            return false;
+        count = *value;
+    }
+    const QString failure = saveCheckFailure(m_document->record(), titleEmpty, count);
+    if (!failure.isEmpty()) {
+        MessageDialog(failure, QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, &m_window);
+        return false;
+    }
+
+    // Save as asks for a name whatever the adventure is bound to.
+    QByteArray path = chooseName ? QByteArray() : m_document->nativeFileName();
+    WriteOptions options;
+    options.backupFolder = defaultBackupFolder();
+    FileResult saved;
+    // The file is looked at again just before it is replaced; a change made
+    // in between is asked about as well.
+    for (;;) {
+        if (!path.isEmpty()) {
+            DiskState agreed;
+            switch (askBeforeOverwritingChanges(agreed)) {
+            case OverwriteAnswer::Overwrite:
+                break;
+            case OverwriteAnswer::SaveAs:
+                path.clear();
+                break;
+            case OverwriteAnswer::Cancel:
+                return false;
+            }
+            options.expected = agreed;
+        }
+        if (!path.isEmpty()) {
+            m_window.StoreAdventureHeader();
+            saved = SaveAdventureFile(path, m_document->record(), options);
+            if (saved.changedElsewhere)
+                continue;
+        }
+        break;
+    }
+    if (path.isEmpty()) {
+        options.expected.reset();
+        if (!runFileDialog(m_window.SaveDialog)) {
+            m_document->setModified(true);
+            return false;
+        }
+        const QString chosen = m_window.SaveDialog->selectedFiles().constFirst();
+        if (!fileNameIsExact(chosen)) {
+            showErrorBox(&m_window, InexactFileNameError);
+            return false;
+        }
+        path = nativeFileName(chosen);
+        m_window.StoreAdventureHeader();
+        saved = SaveAdventureFile(path, m_document->record(), options);
+    }
+    if (!saved.ok) {
+        showErrorBox(&m_window, saved.error);
+        return false;
+    }
+    const bool renamed = path != m_document->nativeFileName();
+    m_document->setNativeFileName(path);
+    m_document->rememberDiskState();
+    m_document->rememberFileBytes();
+    m_window.updateTitle();
+    if (renamed)
+        lockOpenFile();
+    const QString shown = m_document->fileName();
+    // The notice keeps left of the level selector: a long path is shortened
+    // in the middle, whole in its tool tip and in the status bar.
+    const QString notice = QStringLiteral("File saved to ") + shown;
+    const int room = m_window.el_CBLevel->x() - m_window.LabelSaved->x() - 8;
+    m_window.LabelSaved->setText(m_window.LabelSaved->fontMetrics().elidedText(notice, Qt::ElideMiddle, room - 4));
+    m_window.LabelSaved->setToolTip(notice);
+    m_window.LabelSaved->adjustSize();
+    m_window.statusBar()->showMessage(QStringLiteral("Saved to ") + shown, 6000);
+    m_window.SavedNoticeTicks = 0;
+    m_document->setModified(false);
+    emit savedTo(shown);
+    return true;
+}
+
+TFileSession::OverwriteAnswer TFileSession::askBeforeOverwritingChanges(DiskState &agreed)
+{
+    const DiskState &known = m_document->diskState();
+    agreed = known;
+    if (!known.exists)
+        return OverwriteAnswer::Overwrite;
+    const DiskState now = readDiskState(m_document->nativeFileName(), known);
+    agreed = now;
+    // A file that has gone holds nothing to overwrite: the save makes it again.
+    if (now == known || !now.exists)
+        return OverwriteAnswer::Overwrite;
+    // The answer that writes nothing is the default, for Enter and Esc alike.
+    switch (SafeMessageDialog(QStringLiteral("The file %1 was changed by another program since it was opened or last "
+                                         "saved here. Overwrite it?")
+                              .arg(m_document->fileName()),
+                          QStringLiteral("Question"), QStringLiteral("&Overwrite"), QStringLiteral("Save &as..."),
+                          QStringLiteral("Cancel"), 32, 3, &m_window, changesOnDisk())) {
+    case 1:
+        return OverwriteAnswer::Overwrite;
+    case 2:
+        return OverwriteAnswer::SaveAs;
+    default:
+        return OverwriteAnswer::Cancel;
+    }
+}
+
+void TFileSession::checkFileOnDisk()
+{
+    // Only an open adventure bound to a file, and never over another dialog.
+    if (!m_window.PageControl || m_window.PageControl->isHidden() || m_document->nativeFileName().isEmpty()
+        || QApplication::activeModalWidget())
+        return;
+    const DiskState &known = m_document->diskState();
+    if (!known.exists)
+        return;
+    const DiskState now = readDiskState(m_document->nativeFileName(), known);
+    if (now == known || now == m_diskStateOffered || !now.exists)
+        return;
+    m_diskStateOffered = now;
+    // With real unsaved work the answer that keeps it is the default; an
+    // adventure only opened, shown or saved here has nothing to lose.
+    const bool unsaved = m_document->isModified() && m_document->hasRealChanges();
+    const QString message =
+        unsaved ? QStringLiteral("The file %1 was changed by another program. Reload it from disk? Reloading throws "
+                                 "away your unsaved work.")
+                      .arg(m_document->fileName())
+                : QStringLiteral("The file %1 was changed by another program. Reload it?").arg(m_document->fileName());
+    // The first button is the one Enter presses (the focus starts on it).
+    const QString reload = QStringLiteral("&Reload");
+    const QString keep = QStringLiteral("&Keep mine");
+    const int answer = SafeMessageDialog(message, QStringLiteral("Question"), unsaved ? keep : reload,
+                                         unsaved ? reload : keep, QString(), 32, 1, &m_window, changesOnDisk());
+    if (answer == (unsaved ? 2 : 1))
+        openAdventureFile(m_document->nativeFileName());
+}
+
+QStringList TFileSession::changesOnDisk() const
+{
+    // What the file holds now against the record here, as ovik-tool diff tells it.
+    auto onDisk = std::make_unique<TAdventure>();
+    if (!LoadAdventureFile(m_document->nativeFileName(), *onDisk).ok)
+        return QStringList();
+    return shortDifferenceLines(adventureDifferences(*onDisk, m_document->record()), ChangesShown);
+}
+
+void TFileSession::close()
+{
+    if (!m_window.Close1->isEnabled() || !askToSaveUnsavedWork())
+        return;
+    m_document->setModified(false);
+    m_document->clearHistory();
+    m_openLock.reset();
+    m_window.enterNoAdventureState();
+}
+
+void TFileSession::exit()
+{
+    if (m_document->isModified()) {
+        switch (MessageDialog(UnsavedWorkQuestion, QStringLiteral("Question"), QStringLiteral("&Yes"),
+                              QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, &m_window)) {
+        case 1:
+            save();
+            return;
+        case 2:
+            m_window.endProgram();
+            return;
+        default:
+            return;
+        }
+    }
+    if (MessageDialog(QStringLiteral("Do you want to exit OVIK?"), QStringLiteral("Question"), QStringLiteral("&Yes"),
+                      QStringLiteral("&No"), QString(), 32, 1, &m_window)
+        == 1)
+        m_window.endProgram();
+}
+
+
+QString TFileSession::adventuresFolder() const
+{
+    return m_adventuresFolder.isEmpty() ? m_window.AdventuresDir : m_adventuresFolder;
+}
+
+bool TFileSession::runFileDialog(QFileDialog *&dialogMember)
+{
+    m_window.completeWindow();
+    QFileDialog *dialog = dialogMember;
+    const QString adventures = adventuresFolder();
+    if (m_dialogFolderChosen)
+        dialog->setDirectory(m_lastDialogFolder);
+    else if (!adventures.isEmpty() && QDir(adventures).exists())
+        dialog->setDirectory(adventures);
+    // The size, type and date columns and the side bar as wide as what they
+    // show, each time the dialog opens and again once its folder is read.
+    const auto fitColumns = [dialog] {
+        if (auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView")))
+            for (int column = 1; column < details->header()->count(); ++column)
+                details->resizeColumnToContents(column);
+        auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+        auto *splitter = dialog->findChild<QSplitter *>(QStringLiteral("splitter"));
+        if (sidebar && splitter && splitter->count() == 2) {
+            const int wanted = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth()
+                               + sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+            const QList<int> sizes = splitter->sizes();
+            if (sizes.value(0) < wanted)
+                splitter->setSizes({wanted, qMax(0, sizes.value(0) + sizes.value(1) - wanted)});
+        }
+    };
+    QMetaObject::Connection fit;
+    if (auto *files = dialog->findChild<QFileSystemModel *>())
+        fit = connect(files, &QFileSystemModel::directoryLoaded, dialog, [dialog, fitColumns] {
+            QTimer::singleShot(0, dialog, fitColumns);
+        });
+    QTimer::singleShot(0, dialog, fitColumns);
+    const bool accepted = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    disconnect(fit);
+    // Enter in the name box accepts the dialog while its completion list may
+    // still be up: it must not stay behind and take the next click.
+    for (QCompleter *completer : dialog->findChildren<QCompleter *>())
+        if (completer->popup())
+            completer->popup()->hide();
+    if (accepted) {
+        // Once the user has gone elsewhere, the dialogs open where the user last was.
+        const QString folder = QFileInfo(dialog->selectedFiles().constFirst()).absolutePath();
+        if (m_dialogFolderChosen || QDir(folder) != QDir(adventures)) {
+            m_dialogFolderChosen = true;
+            m_lastDialogFolder = folder;
+        }
+    }
+    return accepted;
+}
+
+void TFileSession::openDroppedFile(const QByteArray &nativePath)
+{
+    if (askToSaveUnsavedWork())
+        openAdventureFile(nativePath);
+}
+

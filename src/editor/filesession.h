@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The open adventure's life as a file: New, Open, Save and Save as with
+// their checks, Close and Exit, the questions about unsaved work and about
+// changes made by other programs, the lock that tells a second editor, the
+// file dialogs' folder, and files dropped on the window.
+#include "adventurefile.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QFileDialog;
+class QLockFile;
+class TAdventureDocument;
+class TOvikMain;
+struct TAdventure;
+
+class TFileSession : public QObject {
+    Q_OBJECT
+public:
+    TFileSession(TOvikMain &window, TAdventureDocument *document);
+    ~TFileSession() override;
+
+    void newAdventure();
+    void openWithDialog();
+    // Open's work once a path is chosen: the file's errors are shown as Open
+    // shows them. No question is asked here.
+    bool openAdventureFile(const QString &path);
+    bool openAdventureFile(const QByteArray &nativePath);
+    void recoverAdventure(const TAdventure &record, const QByteArray &nativePath, const DiskState &base);
+    bool save();
+    bool saveAs();
+    void close();
+    void exit();
+    // New, Open and Close begin here: true once the work is saved or dropped.
+    bool askToSaveUnsavedWork();
+    // When the window becomes active: has another program changed the file?
+    void checkFileOnDisk();
+    void openDroppedFile(const QByteArray &nativePath);
+    void setAdventuresFolder(const QString &folder) { m_adventuresFolder = folder; }
+
+signals:
+    void opened(const QString &path);
+    void savedTo(const QString &path);
+
+private:
+    bool saveAdventure(bool chooseName);
+    enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
+    // agreed becomes the file's state the answer was given for.
+    OverwriteAnswer askBeforeOverwritingChanges(DiskState &agreed);
+    // What differs between the file on disk and the record, for the
+    // questions about outside changes: at most ChangesShown lines.
+    static constexpr int ChangesShown = 50;
+    QStringList changesOnDisk() const;
+    void lockOpenFile();
+    // The file dialogs: in the adventures folder while it exists and the user
+    // has not picked a file elsewhere; nothing of them left on screen after.
+    bool runFileDialog(QFileDialog *&dialog);
+    QString adventuresFolder() const;
+
+    TOvikMain &m_window;
+    TAdventureDocument *m_document;
+    // Held while a file is open here, so that a second editor opening it is told.
+    std::unique_ptr<QLockFile> m_openLock;
+    DiskState m_diskStateOffered; // the outside change already offered to reload
+    bool m_dialogFolderChosen = false;
+    QString m_lastDialogFolder;
+    QString m_adventuresFolder; // set by the program when it lives apart from its Adventures
+};
