@@ -30,6 +30,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class TAbout;
+class TToolController;
 class TFileSession;
 class TComboBox;
 class TEnhLabel;
@@ -207,17 +208,9 @@ private:
     void endProgram();
     std::optional<qint32> readWholeNumber(const QLineEdit *edit);
     std::optional<qint32> readWholeNumber(const QString &text);
-    // Drawing tools, the picker and what the pointer is over.
-    enum class ToolEvent { Press, Move, Release };
-    void useTool(ToolEvent event, const QPoint &position, Qt::KeyboardModifiers modifiers);
-    void pickItemAt(const QPoint &position);
-    void showPointer(const QPoint &position);
-    void hidePointer();
-    void cancelDrag();
-    void buildToolKeys();
+    TToolController *m_toolController = nullptr; // built with the grid's tab
     void enableToolKeys();
     void showLeftOutCharacters(const QStringList &runs);
-    TGridTool *currentTool() const;
     void goalSwitch(int itemIndex);
     void applyElementSet(int set, const QString &name);
     void applyLetterSet(bool on, const QString &name);
@@ -255,17 +248,10 @@ private:
     TAdventureDocument *m_document = nullptr;
     TFileSession *m_session = nullptr;
     QPointer<TAbout> m_about;
-    quint64 m_strokeSerial = 0;
-    std::vector<std::unique_ptr<TGridTool>> m_tools; // in the order of the tool buttons
-    QButtonGroup *m_toolButtons = nullptr;
-    QAction *m_cancelDrag = nullptr;
-    QList<QAction *> m_toolKeys;
     QVector<int> m_panelLevels; // levels to draw again in the panel
     bool m_panelCountChanged = false;
     bool m_panelRefreshScheduled = false;
     bool m_levelsPanelWanted = true;
-    Qt::KeyboardModifiers m_pointerModifiers;
-    QPoint m_pointer{-1, -1}; // the picture position last seen, or (-1, -1) when away
     quint64 m_typingSession = 0;
     // The text each box showed when its value was last stored or shown.
     QHash<const QLineEdit *, QString> m_storedText;

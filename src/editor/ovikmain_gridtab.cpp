@@ -11,11 +11,7 @@
 #include "pictures.h"
 #include "radiogroup.h"
 #include "strokes.h"
-#include "tools/brushtool.h"
-#include "tools/filltool.h"
-#include "tools/linetool.h"
-#include "tools/penciltool.h"
-#include "tools/rectangletool.h"
+#include "toolcontroller.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -105,19 +101,6 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
         for (QToolButton *button : {BtnLine, BtnRect, BtnFill})
             button->setVisible(index == LogicalSchemeTab);
     });
-    m_toolButtons = new QButtonGroup(panel);
-    m_toolButtons->setExclusive(true);
-    m_tools.push_back(std::make_unique<TPencilTool>());
-    m_tools.push_back(std::make_unique<TBrushTool>());
-    m_tools.push_back(std::make_unique<TLineTool>());
-    m_tools.push_back(std::make_unique<TRectangleTool>());
-    m_tools.push_back(std::make_unique<TFillTool>());
-    int id = 0;
-    for (QToolButton *button : {BtnPencil, BtnBrush, BtnLine, BtnRect, BtnFill}) {
-        button->setCheckable(true);
-        m_toolButtons->addButton(button, id++);
-    }
-    BtnPencil->setChecked(true);
     for (QToolButton *button : {BtnLine, BtnRect, BtnFill})
         button->hide();
 
@@ -135,18 +118,19 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
     QWidget::setTabOrder(BtnClearAllBricks, EditCopyGrid);
     QWidget::setTabOrder(EditCopyGrid, BtnCopyGrid);
 
+    m_toolController = new TToolController(this, m_document, GridImage, RGDrawCube, PointerStatus, PageControl,
+                                           {BtnPencil, BtnBrush, BtnLine, BtnRect, BtnFill});
     connect(GridImage, &TGridImage::mouseDown, this,
             [this](Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers) {
-                m_pointerModifiers = modifiers;
+                m_toolController->setPointerModifiers(modifiers);
                 GridImageMouseDown(buttons, position);
             });
     connect(GridImage, &TGridImage::mouseMove, this,
             [this](Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers) {
-                m_pointerModifiers = modifiers;
+                m_toolController->setPointerModifiers(modifiers);
                 GridImageMouseMove(buttons, position);
             });
     connect(GridImage, &TGridImage::mouseUp, this, &TOvikMain::GridImageMouseUp);
-    connect(GridImage, &TGridImage::pointerLeft, this, &TOvikMain::hidePointer);
     connect(BtnClearAllBricks, &QPushButton::clicked, this, &TOvikMain::BtnClearAllBricksClick);
     connect(BtnCopyGrid, &QPushButton::clicked, this, &TOvikMain::BtnCopyGridClick);
     return tab;
@@ -180,4 +164,26 @@ void TOvikMain::BtnCopyGridClick()
         target = storedBackLevel(target, shown);
     });
     displayLevel(level, AllLevelParts);
+}
+
+// The mouse on the grid belongs to the tool controller.
+void TOvikMain::GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &position)
+{
+    m_toolController->mouseDown(buttons, position);
+}
+
+void TOvikMain::GridImageMouseMove(Qt::MouseButtons buttons, const QPoint &position)
+{
+    m_toolController->mouseMove(buttons, position);
+}
+
+void TOvikMain::GridImageMouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers)
+{
+    m_toolController->mouseUp(button, position, modifiers);
+}
+
+void TOvikMain::enableToolKeys()
+{
+    if (m_toolController)
+        m_toolController->enableKeys();
 }

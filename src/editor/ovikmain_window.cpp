@@ -81,7 +81,7 @@ void TOvikMain::completeWindow()
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
     }
-    buildToolKeys();
+    enableToolKeys();
 }
 
 void TOvikMain::buildToolBar(QWidget *client)

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Drawing on the grid: the five tools, the picker, Esc, the tool keys, and
-// the outline and status line that show what the pointer is over.
-#include "ovikmain.h"
+#include "toolcontroller.h"
+
+#include "adventuredocument.h"
+#include "tools/brushtool.h"
+#include "tools/filltool.h"
+#include "tools/linetool.h"
+#include "tools/penciltool.h"
+#include "tools/rectangletool.h"
 
 #include "gridimage.h"
 #include "gridpicture.h"
@@ -14,6 +19,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWidget>
 
 namespace {
 
@@ -28,13 +34,13 @@ QPoint cellAtPosition(const QPoint &position) { return {cellIndexAt(position.x()
 
 } // namespace
 
-TGridTool *TOvikMain::currentTool() const
+TGridTool *TToolController::currentTool() const
 {
     const int id = m_toolButtons->checkedId();
     return id >= 0 ? m_tools[size_t(id)].get() : nullptr;
 }
 
-void TOvikMain::GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &position)
+void TToolController::mouseDown(Qt::MouseButtons buttons, const QPoint &position)
 {
     ++m_strokeSerial; // every press starts a new step
     if (buttons & Qt::LeftButton)
@@ -44,30 +50,30 @@ void TOvikMain::GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &posit
     showPointer(position);
 }
 
-void TOvikMain::GridImageMouseMove(Qt::MouseButtons buttons, const QPoint &position)
+void TToolController::mouseMove(Qt::MouseButtons buttons, const QPoint &position)
 {
     if (buttons & Qt::LeftButton)
         useTool(ToolEvent::Move, position, m_pointerModifiers);
     showPointer(position);
 }
 
-void TOvikMain::GridImageMouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers)
+void TToolController::mouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers)
 {
     if (button == Qt::LeftButton)
         useTool(ToolEvent::Release, position, modifiers);
     showPointer(position);
 }
 
-void TOvikMain::useTool(ToolEvent event, const QPoint &position, Qt::KeyboardModifiers modifiers)
+void TToolController::useTool(ToolEvent event, const QPoint &position, Qt::KeyboardModifiers modifiers)
 {
     TGridTool *tool = currentTool();
     if (!tool)
         return;
     // The pencil and the brush mark the work at every event, as they always have.
     if (m_toolButtons->checkedId() <= BrushToolId && event != ToolEvent::Release)
-        setModified(true);
-    const int level = levelOnShow();
-    const TToolInput input{cellAtPosition(position), RGDrawCube->itemIndex(), timeOfDaySeed(), modifiers};
+        m_document->setModified(true);
+    const int level = m_document->levelOnShow();
+    const TToolInput input{cellAtPosition(position), m_items->itemIndex(), timeOfDaySeed(), modifiers};
     TStep step;
     step.name = tool->stepName();
     step.place = {level, TRecordPart::Grid};
@@ -87,27 +93,27 @@ void TOvikMain::useTool(ToolEvent event, const QPoint &position, Qt::KeyboardMod
             break;
         }
     });
-    DrawCells(GridImage->picture(), draws);
+    DrawCells(m_grid->picture(), draws);
     QRect changed;
     for (const CellDraw &draw : draws)
         changed |= QRect((draw.col - 1) * CellPitch, (draw.row - 1) * CellPitch, CellPitch + 1, CellPitch + 1);
     if (!changed.isEmpty())
-        GridImage->update(changed);
+        m_grid->update(changed);
     m_cancelDrag->setEnabled(tool->dragging());
 }
 
-void TOvikMain::pickItemAt(const QPoint &position)
+void TToolController::pickItemAt(const QPoint &position)
 {
     const QPoint cell = cellAtPosition(position);
     if (!isGridCell(cell.x(), cell.y()))
         return;
     // A code that no item writes leaves the choice as it is.
-    const int item = drawItemForCode(cellAt(currentLevelRecord(), cell.x(), cell.y()).Code);
+    const int item = drawItemForCode(cellAt(m_document->levelOnShowRecord(), cell.x(), cell.y()).Code);
     if (item >= 0)
-        RGDrawCube->setItemIndex(item);
+        m_items->setItemIndex(item);
 }
 
-void TOvikMain::showPointer(const QPoint &position)
+void TToolController::showPointer(const QPoint &position)
 {
     m_pointer = position;
     const QPoint cell = cellAtPosition(position);
@@ -118,52 +124,76 @@ void TOvikMain::showPointer(const QPoint &position)
     GridCells outlined;
     if (dragging) {
         outlined = tool->preview();
-        const TCellLook look = CellLook(drawItemCode(RGDrawCube->itemIndex()));
+        const TCellLook look = CellLook(drawItemCode(m_items->itemIndex()));
         for (const QPoint &shapeCell : outlined)
             preview.append({shapeCell.x(), shapeCell.y(), look});
     } else if (tool && onGrid) {
-        outlined = tool->footprint(cell, RGDrawCube->itemIndex());
+        outlined = tool->footprint(cell, m_items->itemIndex());
     }
-    GridImage->setOverlay(outlined, preview);
+    m_grid->setOverlay(outlined, preview);
     QStringList parts;
     if (onGrid)
-        parts << QStringLiteral("Level %1").arg(levelOnShow())
+        parts << QStringLiteral("Level %1").arg(m_document->levelOnShow())
               << QStringLiteral("column %1, row %2").arg(cell.x()).arg(cell.y())
-              << cellDescription(currentLevelRecord(), cell);
+              << cellDescription(m_document->levelOnShowRecord(), cell);
     if (dragging)
         parts << tool->previewText();
-    PointerStatus->setText(parts.join(QStringLiteral(" \u00B7 ")));
+    m_status->setText(parts.join(QStringLiteral(" \u00B7 ")));
 }
 
-void TOvikMain::hidePointer()
+void TToolController::hidePointer()
 {
     m_pointer = {-1, -1};
     TGridTool *tool = currentTool();
     if (tool && tool->dragging())
         return;
-    GridImage->setOverlay({}, {});
-    PointerStatus->clear();
+    m_grid->setOverlay({}, {});
+    m_status->clear();
 }
 
-void TOvikMain::cancelDrag()
+void TToolController::cancelDrag()
 {
     for (const auto &tool : m_tools)
         tool->cancel();
     m_cancelDrag->setEnabled(false);
-    GridImage->setOverlay({}, {});
+    m_grid->setOverlay({}, {});
     if (m_pointer.x() >= 0)
         showPointer(m_pointer);
 }
 
-void TOvikMain::buildToolKeys()
+TToolController::TToolController(QWidget *window, TAdventureDocument *document, TGridImage *grid, TRadioGroup *items,
+                                 QLabel *status, QTabWidget *tabs, const QList<QToolButton *> &buttons)
+    : QObject(window), m_window(window), m_document(document), m_grid(grid), m_items(items), m_status(status),
+      m_tabs(tabs), m_buttons(buttons)
 {
-    m_cancelDrag = new QAction(this);
+    m_toolButtons = new QButtonGroup(this);
+    m_toolButtons->setExclusive(true);
+    m_tools.push_back(std::make_unique<TPencilTool>());
+    m_tools.push_back(std::make_unique<TBrushTool>());
+    m_tools.push_back(std::make_unique<TLineTool>());
+    m_tools.push_back(std::make_unique<TRectangleTool>());
+    m_tools.push_back(std::make_unique<TFillTool>());
+    int id = 0;
+    for (QToolButton *button : m_buttons) {
+        button->setCheckable(true);
+        m_toolButtons->addButton(button, id++);
+    }
+    m_buttons[0]->setChecked(true);
+    connect(m_grid, &TGridImage::pointerLeft, this, &TToolController::hidePointer);
+    buildKeys();
+}
+
+TToolController::~TToolController() = default;
+
+void TToolController::buildKeys()
+{
+    m_cancelDrag = new QAction(m_window);
     m_cancelDrag->setObjectName(QStringLiteral("CancelDrag"));
     m_cancelDrag->setShortcut(QKeySequence(Qt::Key_Escape));
     m_cancelDrag->setShortcutContext(Qt::WindowShortcut);
     m_cancelDrag->setEnabled(false);
-    addAction(m_cancelDrag);
-    connect(m_cancelDrag, &QAction::triggered, this, &TOvikMain::cancelDrag);
+    m_window->addAction(m_cancelDrag);
+    connect(m_cancelDrag, &QAction::triggered, this, &TToolController::cancelDrag);
     // Choosing another tool ends a drag the old one had begun.
     connect(m_toolButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (!checked)
@@ -173,26 +203,25 @@ void TOvikMain::buildToolKeys()
     const struct {
         Qt::Key key;
         QToolButton *button;
-    } keys[] = {{Qt::Key_P, BtnPencil}, {Qt::Key_B, BtnBrush}, {Qt::Key_L, BtnLine},
-                {Qt::Key_R, BtnRect},   {Qt::Key_F, BtnFill}};
+    } keys[] = {{Qt::Key_P, m_buttons[0]}, {Qt::Key_B, m_buttons[1]}, {Qt::Key_L, m_buttons[2]},
+                {Qt::Key_R, m_buttons[3]}, {Qt::Key_F, m_buttons[4]}};
     for (const auto &entry : keys) {
-        auto *action = new QAction(this);
+        auto *action = new QAction(m_window);
         action->setObjectName(entry.button->objectName() + QStringLiteral("Key"));
         action->setShortcut(QKeySequence(entry.key));
         action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
+        m_window->addAction(action);
         QToolButton *button = entry.button;
         connect(action, &QAction::triggered, button, [button] { button->setChecked(true); });
         m_toolKeys.append(action);
     }
-    connect(PageControl, &QTabWidget::currentChanged, this, &TOvikMain::enableToolKeys);
-    enableToolKeys();
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TToolController::enableKeys);
 }
 
-void TOvikMain::enableToolKeys()
+void TToolController::enableKeys()
 {
     // A text box that has the focus takes letters itself.
-    const bool onGridTab = PageControl && !PageControl->isHidden() && PageControl->currentIndex() == LogicalSchemeTab;
+    const bool onGridTab = !m_tabs->isHidden() && m_tabs->currentIndex() == LogicalSchemeTab;
     for (QAction *action : m_toolKeys)
         action->setEnabled(onGridTab);
 }

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Drawing on the grid: the five tools behind their buttons and keys, the
+// mouse on the grid, the picker, Esc, and the outline and status line that
+// show what the pointer is over.
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class TAdventureDocument;
+class TGridImage;
+class TGridTool;
+class TRadioGroup;
+
+class TToolController : public QObject {
+    Q_OBJECT
+public:
+    // buttons: pencil, brush, line, rectangle, fill. Keys and Esc act in window.
+    TToolController(QWidget *window, TAdventureDocument *document, TGridImage *grid, TRadioGroup *items,
+                    QLabel *status, QTabWidget *tabs, const QList<QToolButton *> &buttons);
+    ~TToolController() override;
+
+    void mouseDown(Qt::MouseButtons buttons, const QPoint &position);
+    void mouseMove(Qt::MouseButtons buttons, const QPoint &position);
+    void mouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers);
+    // The keys held at the last press or move on the grid.
+    void setPointerModifiers(Qt::KeyboardModifiers modifiers) { m_pointerModifiers = modifiers; }
+    // The tool keys act only while the grid's tab is shown.
+    void enableKeys();
+    TGridTool *currentTool() const;
+
+private:
+    enum class ToolEvent { Press, Move, Release };
+    void useTool(ToolEvent event, const QPoint &position, Qt::KeyboardModifiers modifiers);
+    void pickItemAt(const QPoint &position);
+    void showPointer(const QPoint &position);
+    void hidePointer();
+    void cancelDrag();
+    void buildKeys();
+
+    QWidget *m_window;
+    TAdventureDocument *m_document;
+    TGridImage *m_grid;
+    TRadioGroup *m_items;
+    QLabel *m_status;
+    QTabWidget *m_tabs;
+    QList<QToolButton *> m_buttons;
+    std::vector<std::unique_ptr<TGridTool>> m_tools; // in the order of the buttons
+    QButtonGroup *m_toolButtons = nullptr;
+    QAction *m_cancelDrag = nullptr;
+    QList<QAction *> m_toolKeys;
+    quint64 m_strokeSerial = 0;
+    Qt::KeyboardModifiers m_pointerModifiers;
+    QPoint m_pointer{-1, -1}; // the picture position last seen, or (-1, -1) when away
+};
