@@ -3,6 +3,7 @@
 
 #include "about.h"
 #include "filesession.h"
+#include "levelscontroller.h"
 #include "codepagevalidator.h"
 #include "adventurefile.h"
 #include "combobox.h"
@@ -130,7 +131,7 @@ void TOvikMain::enterNoAdventureState()
     SaveAs1->setEnabled(false);
     CBLevel->hide();
     enableToolKeys();
-    showLevelsPanelIfWanted(false);
+    m_levels->showIfOpen(false);
     updateTitle();
 }
 
@@ -145,7 +146,7 @@ void TOvikMain::enterAdventureOpenState()
     SaveAs1->setEnabled(true);
     Close1->setEnabled(true);
     enableToolKeys();
-    showLevelsPanelIfWanted(true);
+    m_levels->showIfOpen(true);
     updateTitle();
 }
 

@@ -30,6 +30,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class TAbout;
+class TLevelsController;
 class TToolController;
 class TFileSession;
 class TComboBox;
@@ -183,13 +184,11 @@ private:
     void buildToolBar(QWidget *client);
     void buildMenu();
     void buildEditMenu(QMenu *menu);
-    void buildViewAndLevelMenus(QMenuBar *bar);
     void buildRecentMenu(QMenu *file);
     void fillRecentMenu();
     void rememberRecentFile(const QByteArray &nativePath);
     void openRecentFile(const QByteArray &nativePath);
     void buildFileDialogs();
-    void buildLevelsDock();
     bool m_painted = false;
     void buildPageControl(QWidget *client);
     QWidget *buildAdventureTab();
@@ -234,24 +233,13 @@ private:
     void displayHeader();
     int m_displayedLevel = 0; // the level the level controls show
     void replayStep(const TStep &step, const ByteSpans &spans, bool undone);
-    // The levels panel follows the record at the next pass of the event loop,
-    // once however many changes came before.
-    void schedulePanelRefresh(const QVector<int> &levels, bool header);
-    void refreshPanel();
     void showRearrangedLevels(const TStep &step, int firstLevel, bool undone);
-    std::optional<int> levelCountForManagement();
-    // Insert and Duplicate need a free place; a full adventure is refused with a message.
-    bool roomForAnotherLevel();
-    void levelError(const QString &message);
-    void showLevelsPanelIfWanted(bool open);
+    friend class TLevelsController;
+    TLevelsController *m_levels = nullptr;
 
     TAdventureDocument *m_document = nullptr;
     TFileSession *m_session = nullptr;
     QPointer<TAbout> m_about;
-    QVector<int> m_panelLevels; // levels to draw again in the panel
-    bool m_panelCountChanged = false;
-    bool m_panelRefreshScheduled = false;
-    bool m_levelsPanelWanted = true;
     quint64 m_typingSession = 0;
     // The text each box showed when its value was last stored or shown.
     QHash<const QLineEdit *, QString> m_storedText;

@@ -6,6 +6,7 @@
 #include "enhlabel.h"
 #include "flatbutton.h"
 #include "labeledcontrol.h"
+#include "levelscontroller.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -44,7 +45,11 @@ void TOvikMain::buildWindow()
     setCentralWidget(client);
 
     buildToolBar(client);
-    buildLevelsDock();
+    m_levels = new TLevelsController(*this, m_document);
+    m_levels->buildDock();
+    LevelsDock = m_levels->LevelsDock;
+    LevelsPanel = m_levels->LevelsPanel;
+    connect(m_document, &TAdventureDocument::levelsReplaced, this, &TOvikMain::showRearrangedLevels);
     buildMenu();
     PointerStatus = new QLabel(this);
     PointerStatus->setObjectName(QStringLiteral("PointerStatus"));
@@ -163,7 +168,13 @@ void TOvikMain::buildMenu()
     edit->setObjectName(QStringLiteral("Edit1"));
     buildEditMenu(edit);
 
-    buildViewAndLevelMenus(bar);
+    m_levels->buildMenus(bar);
+    ViewLevels1 = m_levels->ViewLevels1;
+    LevelInsert1 = m_levels->LevelInsert1;
+    LevelDuplicate1 = m_levels->LevelDuplicate1;
+    LevelDelete1 = m_levels->LevelDelete1;
+    LevelMoveUp1 = m_levels->LevelMoveUp1;
+    LevelMoveDown1 = m_levels->LevelMoveDown1;
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
