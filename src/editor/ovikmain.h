@@ -184,10 +184,6 @@ private:
     void buildToolBar(QWidget *client);
     void buildMenu();
     void buildEditMenu(QMenu *menu);
-    void buildRecentMenu(QMenu *file);
-    void fillRecentMenu();
-    void rememberRecentFile(const QByteArray &nativePath);
-    void openRecentFile(const QByteArray &nativePath);
     void buildFileDialogs();
     bool m_painted = false;
     void buildPageControl(QWidget *client);

@@ -7,6 +7,7 @@
 #include "flatbutton.h"
 #include "labeledcontrol.h"
 #include "levelscontroller.h"
+#include "recentfiles.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -162,7 +163,7 @@ void TOvikMain::buildMenu()
     connect(SaveAs1, &QAction::triggered, this, [this] { SaveAs1Click(); });
     connect(Quit1, &QAction::triggered, this, [this] { BtnExitClick(); });
     // After Exit, so that every item keeps its place.
-    buildRecentMenu(file);
+    OpenRecent1 = (new TRecentFiles(file, m_session, m_document))->OpenRecent1;
 
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-// File > Open Recent: the last eight adventures opened or saved, the one
-// setting the editor keeps.
-#include "ovikmain.h"
+#include "recentfiles.h"
 
+#include "adventuredocument.h"
 #include "filesession.h"
-
 #include "messagedialog.h"
 
 #include <QAction>
@@ -47,18 +45,19 @@ void writeRecent(const QList<QByteArray> &files)
 
 } // namespace
 
-void TOvikMain::buildRecentMenu(QMenu *file)
+TRecentFiles::TRecentFiles(QMenu *file, TFileSession *session, TAdventureDocument *document)
+    : QObject(file), m_session(session), m_document(document)
 {
     file->addSeparator();
     OpenRecent1 = file->addMenu(QStringLiteral("Open &Recent"));
     OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
-    connect(OpenRecent1, &QMenu::aboutToShow, this, &TOvikMain::fillRecentMenu);
-    connect(this, &TOvikMain::adventureOpened, this, [this] { rememberRecentFile(m_document->nativeFileName()); });
-    connect(this, &TOvikMain::adventureSaved, this, [this] { rememberRecentFile(m_document->nativeFileName()); });
+    connect(OpenRecent1, &QMenu::aboutToShow, this, &TRecentFiles::fillRecentMenu);
+    connect(session, &TFileSession::opened, this, [this] { rememberRecentFile(m_document->nativeFileName()); });
+    connect(session, &TFileSession::savedTo, this, [this] { rememberRecentFile(m_document->nativeFileName()); });
     fillRecentMenu();
 }
 
-void TOvikMain::fillRecentMenu()
+void TRecentFiles::fillRecentMenu()
 {
     OpenRecent1->clear();
     const QList<QByteArray> files = readRecent();
@@ -85,7 +84,7 @@ void TOvikMain::fillRecentMenu()
     });
 }
 
-void TOvikMain::rememberRecentFile(const QByteArray &nativePath)
+void TRecentFiles::rememberRecentFile(const QByteArray &nativePath)
 {
     if (nativePath.isEmpty())
         return;
@@ -96,7 +95,7 @@ void TOvikMain::rememberRecentFile(const QByteArray &nativePath)
     fillRecentMenu();
 }
 
-void TOvikMain::openRecentFile(const QByteArray &nativePath)
+void TRecentFiles::openRecentFile(const QByteArray &nativePath)
 {
     struct stat info;
     if (::stat(nativePath.constData(), &info) != 0) {
@@ -106,9 +105,9 @@ void TOvikMain::openRecentFile(const QByteArray &nativePath)
         fillRecentMenu();
         MessageDialog(QStringLiteral("The file %1 is no longer there; it was taken off the list.")
                           .arg(QFile::decodeName(nativePath)),
-                      QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
+                      QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, OpenRecent1->parentWidget());
         return;
     }
     if (m_session->askToSaveUnsavedWork())
-        openAdventureFile(nativePath);
+        m_session->openAdventureFile(nativePath);
 }
