@@ -220,8 +220,6 @@ void TOvikMain::dropEvent(QDropEvent *event)
     QTimer::singleShot(0, this, [this, path] { m_session->openDroppedFile(path); });
 }
 
-std::optional<qint32> TOvikMain::readWholeNumber(const QLineEdit *edit) { return readWholeNumber(edit->text()); }
-
 std::optional<qint32> TOvikMain::readWholeNumber(const QString &text)
 {
     const std::optional<qint32> value = parseWholeNumber(text);

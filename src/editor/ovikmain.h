@@ -30,6 +30,11 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class TAbout;
+class TAdventurePage;
+class TFieldSteps;
+class TFlagsPage;
+class TGridPage;
+class TLevelSettingsPage;
 class TLevelsController;
 class TToolController;
 class TFileSession;
@@ -187,12 +192,12 @@ private:
     void buildFileDialogs();
     bool m_painted = false;
     void buildPageControl(QWidget *client);
+    void buildPages();
     QWidget *buildAdventureTab();
     QWidget *buildLevelSettingsTab();
     QWidget *buildLogicalSchemeTab();
     QWidget *buildElementsTab();
     QWidget *buildLettersTab();
-    QWidget *newTabPanel(QWidget *tab);
 
     friend class TFileSession;
     void showOpenedAdventure();
@@ -201,25 +206,14 @@ private:
     void enterNoAdventureState();
     void enterAdventureOpenState();
     void endProgram();
-    std::optional<qint32> readWholeNumber(const QLineEdit *edit);
     std::optional<qint32> readWholeNumber(const QString &text);
-    TToolController *m_toolController = nullptr; // built with the grid's tab
     void enableToolKeys();
     void showLeftOutCharacters(const QStringList &runs);
-    void goalSwitch(int itemIndex);
-    void applyElementSet(int set, const QString &name);
-    void applyLetterSet(bool on, const QString &name);
 
     int levelOnShow() const { return m_document->levelOnShow(); }
-    // One step on the level on show, named name, made on part.
-    void changeLevelOnShow(const QString &name, TRecordPart part, const std::function<void(TLevel &)> &change);
-    // A value typed into field: one step per visit to the box.
-    void storeTyped(QLineEdit *field, TRecordField which, TRecordPart part, int level, const ByteRange &range,
-                    const QString &name, const std::function<void(TAdventure &)> &change);
     QLineEdit *fieldBox(TRecordField field) const;
     int tabOf(TRecordPart part) const;
     void rememberShownText(QLineEdit *field);
-    void storeLevelNumber(QLineEdit *field, TRecordField which, const QString &name, void (*store)(TLevel &, qint32));
     // What the controls show now, for what showing another record stores back.
     TShownLevel shownByLevelControls() const;
     TShownHeader shownByHeaderBoxes() const;
@@ -236,9 +230,13 @@ private:
     TAdventureDocument *m_document = nullptr;
     TFileSession *m_session = nullptr;
     QPointer<TAbout> m_about;
-    quint64 m_typingSession = 0;
-    // The text each box showed when its value was last stored or shown.
-    QHash<const QLineEdit *, QString> m_storedText;
+    // The pages: one per tab (Elements and Letters share one), and what
+    // they share to make steps of typing.
+    TFieldSteps *m_steps = nullptr;
+    TAdventurePage *m_adventurePage = nullptr;
+    TLevelSettingsPage *m_settingsPage = nullptr;
+    TGridPage *m_gridPage = nullptr;
+    TFlagsPage *m_flagsPage = nullptr;
     bool m_ending = false;
     bool m_closing = false; // inside closeEvent
 

@@ -20,32 +20,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-namespace {
-enum StepKind { NoMerging = 0, Typing = 1 };
-}
-
-void TOvikMain::changeLevelOnShow(const QString &name, TRecordPart part, const std::function<void(TLevel &)> &change)
-{
-    const int level = levelOnShow();
-    TStep step;
-    step.name = name;
-    step.place = {level, part};
-    m_document->edit({levelRange(level)}, step, [&](TAdventure &adventure) { change(levelAt(adventure, level)); });
-}
-
-void TOvikMain::storeTyped(QLineEdit *field, TRecordField which, TRecordPart part, int level, const ByteRange &range,
-                           const QString &name, const std::function<void(TAdventure &)> &change)
-{
-    TStep step;
-    step.name = name;
-    step.place = {level, part};
-    step.key = {Typing, int(which), level, m_typingSession};
-    step.text = {which, m_storedText.value(field), field->text()};
-    m_document->edit({range}, step, change);
-    m_storedText.insert(field, field->text());
-}
-
-void TOvikMain::rememberShownText(QLineEdit *field) { m_storedText.insert(field, field->text()); }
 
 QLineEdit *TOvikMain::fieldBox(TRecordField field) const
 {
@@ -91,43 +65,6 @@ int TOvikMain::tabOf(TRecordPart part) const
         break;
     }
     return PageControl->currentIndex();
-}
-
-TShownLevel TOvikMain::shownByLevelControls() const
-{
-    TShownLevel shown;
-    shown.title = EditLevelTitle->text();
-    shown.levelType = RGLevelType->itemIndex();
-    shown.speciality = RGThemeSpeciality->itemIndex();
-    shown.letterAppearance = RGLetterAppearance->itemIndex();
-    for (int i = 0; i < ElementCount; ++i)
-        shown.elements[i] = CBElement[i]->isChecked();
-    for (int i = 0; i < LetterItemCount; ++i)
-        shown.letters[i] = CBLetter[i]->isChecked();
-    return shown;
-}
-
-TShownHeader TOvikMain::shownByHeaderBoxes() const
-{
-    TShownHeader shown;
-    shown.title = EditAdventureTitle->text();
-    shown.author = EditAuthor->text();
-    shown.authorMail = EditAuthorMail->text();
-    shown.levelCount = EditNoOfLevels->text();
-    return shown;
-}
-
-void TOvikMain::displayHeader()
-{
-    const TAdventure &record = adventure();
-    const QSignalBlocker title(EditAdventureTitle), author(EditAuthor), mail(EditAuthorMail), count(EditNoOfLevels);
-    EditAdventureTitle->setText(decodeText(shortStringBytes(record.Title)));
-    EditAuthor->setText(decodeText(shortStringBytes(record.Author)));
-    EditAuthorMail->setText(decodeText(shortStringBytes(record.AuthorMail)));
-    EditNoOfLevels->setText(m_document->typedLevelCount());
-    for (QLineEdit *box : {static_cast<QLineEdit *>(EditAdventureTitle), static_cast<QLineEdit *>(EditAuthor),
-                           static_cast<QLineEdit *>(EditAuthorMail), static_cast<QLineEdit *>(EditNoOfLevels)})
-        rememberShownText(box);
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The level selector and the display of one level in every level control.
+// The level selector: showing another level.
 #include "ovikmain.h"
 
 #include "codepage.h"
@@ -19,57 +19,6 @@ void TOvikMain::ShowLevel(quint8 levelNumber)
     // What the controls cannot show is stored back as they show it, one step.
     m_document->showLevel(levelNumber, shownByLevelControls());
     displayLevel(levelOnShow(), AllLevelParts);
-}
-
-void TOvikMain::displayLevel(int levelNumber, int parts)
-{
-    const TLevel &level = levelAt(adventure(), levelNumber);
-    m_displayedLevel = levelNumber;
-    if (parts & TitlePart) {
-        const QSignalBlocker quietly(EditLevelTitle);
-        EditLevelTitle->setText(decodeText(shortStringBytes(level.Title)));
-        rememberShownText(EditLevelTitle);
-    }
-    if (parts & SettingsPart) {
-        const QSignalBlocker type(RGLevelType), speciality(RGThemeSpeciality), letters(RGLetterAppearance),
-            start(CBStartSpeed), end(CBEndSpeed), next(CBNextElements), increase(EditIncSpeed),
-            lines(EditLinesToFinish), time(EditTimeToFinish);
-        const int typeBefore = RGLevelType->itemIndex();
-        RGLevelType->setItemIndex(level.LevelType);
-        RGThemeSpeciality->setItemIndex(level.Speciality);
-        RGLetterAppearance->setItemIndex(level.LetterAppearance);
-        CBStartSpeed->setItemIndex(level.StartSpeed);
-        CBEndSpeed->setItemIndex(level.EndSpeed);
-        CBNextElements->setItemIndex(level.NextElements);
-        EditIncSpeed->setText(wholeNumberText(level.IncSpeedLines));
-        EditLinesToFinish->setText(wholeNumberText(level.LinesToFinish));
-        EditTimeToFinish->setText(wholeNumberText(level.TimeToFinish));
-        for (QLineEdit *box : {EditIncSpeed, EditLinesToFinish, EditTimeToFinish})
-            rememberShownText(box);
-        // The goal's caption follows a change of type only, as a click does.
-        if (RGLevelType->itemIndex() != typeBefore)
-            goalSwitch(RGLevelType->itemIndex());
-    }
-    if (parts & GridPart)
-        RedrawGrid(levelNumber);
-    if (parts & ElementsPart)
-        for (int i = 0; i < ElementCount; ++i) {
-            const QSignalBlocker quietly(CBElement[i]);
-            CBElement[i]->setChecked(flagSet(level.Elements[i]));
-        }
-    if (parts & LettersPart)
-        for (int i = 0; i < LetterItemCount; ++i) {
-            const QSignalBlocker quietly(CBLetter[i]);
-            CBLetter[i]->setChecked(flagSet(level.Letters[i]));
-        }
-    if (levelNumber == levelOnShow())
-        LevelsPanel->selectLevel(levelNumber);
-}
-
-void TOvikMain::RedrawGrid(int levelNumber)
-{
-    ::RedrawGrid(GridImage->picture(), levelAt(adventure(), levelNumber));
-    GridImage->update();
 }
 
 void TOvikMain::CBLevelChange()

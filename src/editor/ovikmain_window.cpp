@@ -8,6 +8,7 @@
 #include "labeledcontrol.h"
 #include "levelscontroller.h"
 #include "recentfiles.h"
+#include "pages/fieldsteps.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -85,7 +86,7 @@ void TOvikMain::completeWindow()
     // One visit to a text box is one step: leaving it ends the step.
     for (QLineEdit *edit : PageControl->findChildren<QLineEdit *>()) {
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::editingFinished, this, [this] { ++m_typingSession; });
+        connect(edit, &QLineEdit::editingFinished, m_steps, &TFieldSteps::endTyping);
     }
     enableToolKeys();
 }
@@ -229,21 +230,13 @@ void TOvikMain::updateTitle()
     setWindowModified(m_document->hasRealChanges());
 }
 
-QWidget *TOvikMain::newTabPanel(QWidget *tab)
-{
-    auto *panel = new QFrame(tab);
-    panel->setObjectName(tab->objectName() + QStringLiteral("Panel"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setGeometry(0, 0, ClientWidth - 6, ClientHeight - 31 - 28);
-    return panel;
-}
-
 void TOvikMain::buildPageControl(QWidget *client)
 {
     PageControl = new QTabWidget(client);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->setGeometry(0, 31, ClientWidth, ClientHeight - 31);
     PageControl->setDocumentMode(true);
+    buildPages();
     const struct {
         const char *name;
         const char *caption;

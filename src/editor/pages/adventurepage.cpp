@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The "Adventure" tab: title, credits, number of levels, Copy level and
-// Reset high scores.
-#include "ovikmain.h"
+#include "adventurepage.h"
+
+#include "fieldsteps.h"
 
 #include "adventureops.h"
 #include "codepage.h"
@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
 
 namespace {
 
@@ -50,10 +52,10 @@ QGroupBox *newGroup(QWidget *parent, const QString &caption, const QRect &place)
 
 } // namespace
 
-QWidget *TOvikMain::buildAdventureTab()
+QWidget *TAdventurePage::build(QTabWidget *tabs)
 {
     // Built inside the tab control, so that every measure below uses the window's font.
-    auto *tab = new QWidget(PageControl);
+    auto *tab = new QWidget(tabs);
     tab->setObjectName(QStringLiteral("Tab1"));
     QWidget *panel = newTabPanel(tab);
 
@@ -103,70 +105,98 @@ QWidget *TOvikMain::buildAdventureTab()
     {
         auto *validator = new TCodePageValidator(edit);
         edit->setValidator(validator);
-        connect(validator, &TCodePageValidator::charactersLeftOut, this, &TOvikMain::showLeftOutCharacters);
+        connect(validator, &TCodePageValidator::charactersLeftOut, this, &TAdventurePage::charactersLeftOut);
     }
-    connect(EditAdventureTitle, &QLineEdit::textChanged, this, &TOvikMain::EditAdventureTitleChange);
-    connect(EditAuthor, &QLineEdit::textChanged, this, &TOvikMain::EditAuthorChange);
-    connect(EditAuthorMail, &QLineEdit::textChanged, this, &TOvikMain::EditAuthorMailChange);
+    connect(EditAdventureTitle, &QLineEdit::textChanged, this, &TAdventurePage::titleChanged);
+    connect(EditAuthor, &QLineEdit::textChanged, this, &TAdventurePage::authorChanged);
+    connect(EditAuthorMail, &QLineEdit::textChanged, this, &TAdventurePage::authorMailChanged);
     for (QLineEdit *edit : {static_cast<QLineEdit *>(EditNoOfLevels), static_cast<QLineEdit *>(EditLevelSource),
                             static_cast<QLineEdit *>(EditLevelDestination)})
-        connect(edit, &QLineEdit::textChanged, this, &TOvikMain::EditNoOfLevelsChange);
-    connect(BtnCopyLevel, &QPushButton::clicked, this, &TOvikMain::BtnCopyLevelClick);
-    connect(BtnResetHighScores, &QPushButton::clicked, this, &TOvikMain::BtnResetHighScoresClick);
+        connect(edit, &QLineEdit::textChanged, this, &TAdventurePage::levelCountChanged);
+    connect(BtnCopyLevel, &QPushButton::clicked, this, &TAdventurePage::copyLevel);
+    connect(BtnResetHighScores, &QPushButton::clicked, this, &TAdventurePage::resetHighScores);
     return tab;
 }
 
-void TOvikMain::EditAdventureTitleChange()
+void TAdventurePage::titleChanged()
 {
-    storeTyped(EditAdventureTitle, TRecordField::AdventureTitle, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit adventure title"), [this](TAdventure &record) {
+    m_steps->storeTyped(EditAdventureTitle, TRecordField::AdventureTitle, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit adventure title"), [this](TAdventure &record) {
         setShortStringBytes(record.Title, encodeText(EditAdventureTitle->text()));
     });
 }
 
-void TOvikMain::EditAuthorChange()
+void TAdventurePage::authorChanged()
 {
-    storeTyped(EditAuthor, TRecordField::Author, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit author"), [this](TAdventure &record) {
+    m_steps->storeTyped(EditAuthor, TRecordField::Author, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit author"), [this](TAdventure &record) {
         setShortStringBytes(record.Author, encodeText(EditAuthor->text()));
     });
 }
 
-void TOvikMain::EditAuthorMailChange()
+void TAdventurePage::authorMailChanged()
 {
-    storeTyped(EditAuthorMail, TRecordField::AuthorMail, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit e-mail"), [this](TAdventure &record) {
+    m_steps->storeTyped(EditAuthorMail, TRecordField::AuthorMail, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit e-mail"), [this](TAdventure &record) {
         setShortStringBytes(record.AuthorMail, encodeText(EditAuthorMail->text()));
     });
 }
 
-void TOvikMain::EditNoOfLevelsChange()
+void TAdventurePage::levelCountChanged()
 {
     // The count as typed is the document's, whether or not it reads as a number.
-    m_document->setTypedLevelCount(EditNoOfLevels->text());
-    if (const std::optional<qint32> count = readWholeNumber(EditNoOfLevels))
-        storeTyped(EditNoOfLevels, TRecordField::LevelCount, TRecordPart::Header, 0, HeaderRange,
+    m_steps->document()->setTypedLevelCount(EditNoOfLevels->text());
+    if (const std::optional<qint32> count = m_steps->readWholeNumber(EditNoOfLevels))
+        m_steps->storeTyped(EditNoOfLevels, TRecordField::LevelCount, TRecordPart::Header, 0, HeaderRange,
                    QStringLiteral("Edit number of levels"),
                    [&](TAdventure &record) { record.LastLevelIndex = lastLevelIndexFor(*count); });
 }
 
-void TOvikMain::BtnCopyLevelClick()
+void TAdventurePage::copyLevel()
 {
-    const std::optional<qint32> source = readWholeNumber(EditLevelSource);
+    const std::optional<qint32> source = m_steps->readWholeNumber(EditLevelSource);
     if (!source)
         return;
-    const std::optional<qint32> destination = readWholeNumber(EditLevelDestination);
+    const std::optional<qint32> destination = m_steps->readWholeNumber(EditLevelDestination);
     if (!destination)
         return;
     if (*source < 1 || *source > LevelCount || *destination < 1 || *destination > LevelCount)
         return;
     // The level on show is shown again, and may store values back.
-    m_document->copyLevel(*source, *destination, shownByLevelControls());
-    displayLevel(levelOnShow(), AllLevelParts);
+    m_steps->document()->copyLevel(*source, *destination, shownLevel());
+    emit levelOnShowChanged();
 }
 
-void TOvikMain::BtnResetHighScoresClick()
+void TAdventurePage::resetHighScores()
 {
     if (MessageDialog(QStringLiteral("You are about to reset high scores. Do you wish to proceed?"),
-                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("No"), QString(), 32, 1, this)
+                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("No"), QString(), 32, 1, m_dialogParent)
         != 1)
         return;
-    m_document->resetHighScores();
+    m_steps->document()->resetHighScores();
+}
+
+TAdventurePage::TAdventurePage(TFieldSteps *steps, QWidget *dialogParent)
+    : QObject(steps), m_steps(steps), m_dialogParent(dialogParent)
+{
+}
+
+void TAdventurePage::display()
+{
+    const TAdventure &record = m_steps->document()->record();
+    const QSignalBlocker title(EditAdventureTitle), author(EditAuthor), mail(EditAuthorMail), count(EditNoOfLevels);
+    EditAdventureTitle->setText(decodeText(shortStringBytes(record.Title)));
+    EditAuthor->setText(decodeText(shortStringBytes(record.Author)));
+    EditAuthorMail->setText(decodeText(shortStringBytes(record.AuthorMail)));
+    EditNoOfLevels->setText(m_steps->document()->typedLevelCount());
+    for (QLineEdit *box : {static_cast<QLineEdit *>(EditAdventureTitle), static_cast<QLineEdit *>(EditAuthor),
+                           static_cast<QLineEdit *>(EditAuthorMail), static_cast<QLineEdit *>(EditNoOfLevels)})
+        m_steps->rememberShownText(box);
+}
+
+TShownHeader TAdventurePage::shown() const
+{
+    TShownHeader shown;
+    shown.title = EditAdventureTitle->text();
+    shown.author = EditAuthor->text();
+    shown.authorMail = EditAuthorMail->text();
+    shown.levelCount = EditNoOfLevels->text();
+    return shown;
 }

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The "Level settings" tab: title, type and goal, speciality, letter
-// appearance, speeds, preview count and speed increase of the level on show.
-#include "ovikmain.h"
+#include "levelsettingspage.h"
+
+#include "fieldsteps.h"
 
 #include "codepage.h"
 #include "codepagevalidator.h"
 #include "enhlabel.h"
 #include "labeledcontrol.h"
 #include "radiogroup.h"
+#include "wholenumber.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
 
 namespace {
 
@@ -51,10 +54,10 @@ quint8 itemByte(int index) { return quint8(index); }
 
 } // namespace
 
-QWidget *TOvikMain::buildLevelSettingsTab()
+QWidget *TLevelSettingsPage::build(QTabWidget *tabs)
 {
     // Built inside the tab control, so that every measure below uses the window's font.
-    auto *tab = new QWidget(PageControl);
+    auto *tab = new QWidget(tabs);
     tab->setObjectName(QStringLiteral("Tab2"));
     QWidget *panel = newTabPanel(tab);
 
@@ -66,7 +69,7 @@ QWidget *TOvikMain::buildLevelSettingsTab()
     EditLevelTitle->setMaxLength(30);
     auto *validator = new TCodePageValidator(EditLevelTitle);
     EditLevelTitle->setValidator(validator);
-    connect(validator, &TCodePageValidator::charactersLeftOut, this, &TOvikMain::showLeftOutCharacters);
+    connect(validator, &TCodePageValidator::charactersLeftOut, this, &TLevelSettingsPage::charactersLeftOut);
 
     RGLevelType = new TRadioGroup(QStringLiteral(" Level type : "),
                                   {QStringLiteral("Normal level"), QStringLiteral("Bonus level")}, panel);
@@ -119,37 +122,37 @@ QWidget *TOvikMain::buildLevelSettingsTab()
     EditLinesToFinish = newNumberEdit(finish, "EditLinesToFinish", {170, 24, 80, 21});
     EditTimeToFinish = newNumberEdit(finish, "EditTimeToFinish", {178, 24, 80, 21});
 
-    connect(EditLevelTitle, &QLineEdit::textChanged, this, &TOvikMain::EditLevelTitleChange);
-    connect(RGLevelType, &TRadioGroup::clicked, this, &TOvikMain::RGLevelTypeClick);
-    connect(RGThemeSpeciality, &TRadioGroup::clicked, this, &TOvikMain::RGThemeSpecialityClick);
-    connect(RGLetterAppearance, &TRadioGroup::clicked, this, &TOvikMain::RGLetterAppearanceClick);
-    connect(CBStartSpeed, &TComboBox::changed, this, &TOvikMain::CBStartSpeedChange);
-    connect(CBEndSpeed, &TComboBox::changed, this, &TOvikMain::CBEndSpeedChange);
-    connect(CBNextElements, &TComboBox::changed, this, &TOvikMain::CBNextElementsChange);
-    connect(EditIncSpeed, &QLineEdit::textChanged, this, &TOvikMain::EditIncSpeedChange);
-    connect(EditLinesToFinish, &QLineEdit::textChanged, this, &TOvikMain::EditLinesToFinishChange);
-    connect(EditTimeToFinish, &QLineEdit::textChanged, this, &TOvikMain::EditTimeToFinishChange);
+    connect(EditLevelTitle, &QLineEdit::textChanged, this, &TLevelSettingsPage::titleChanged);
+    connect(RGLevelType, &TRadioGroup::clicked, this, &TLevelSettingsPage::levelTypeClicked);
+    connect(RGThemeSpeciality, &TRadioGroup::clicked, this, &TLevelSettingsPage::specialityClicked);
+    connect(RGLetterAppearance, &TRadioGroup::clicked, this, &TLevelSettingsPage::letterAppearanceClicked);
+    connect(CBStartSpeed, &TComboBox::changed, this, &TLevelSettingsPage::startSpeedChanged);
+    connect(CBEndSpeed, &TComboBox::changed, this, &TLevelSettingsPage::endSpeedChanged);
+    connect(CBNextElements, &TComboBox::changed, this, &TLevelSettingsPage::nextElementsChanged);
+    connect(EditIncSpeed, &QLineEdit::textChanged, this, &TLevelSettingsPage::incSpeedChanged);
+    connect(EditLinesToFinish, &QLineEdit::textChanged, this, &TLevelSettingsPage::linesToFinishChanged);
+    connect(EditTimeToFinish, &QLineEdit::textChanged, this, &TLevelSettingsPage::timeToFinishChanged);
     return tab;
 }
 
-void TOvikMain::EditLevelTitleChange()
+void TLevelSettingsPage::titleChanged()
 {
-    const int level = levelOnShow();
-    storeTyped(EditLevelTitle, TRecordField::LevelTitle, TRecordPart::Settings, level, levelRange(level),
+    const int level = m_steps->document()->levelOnShow();
+    m_steps->storeTyped(EditLevelTitle, TRecordField::LevelTitle, TRecordPart::Settings, level, levelRange(level),
                QStringLiteral("Edit level title"),
                [&](TAdventure &record) {
                    setShortStringBytes(levelAt(record, level).Title, encodeText(EditLevelTitle->text()));
                });
 }
 
-void TOvikMain::RGLevelTypeClick()
+void TLevelSettingsPage::levelTypeClicked()
 {
     const quint8 type = itemByte(RGLevelType->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set level type"), TRecordPart::Settings, [&](TLevel &level) { level.LevelType = type; });
+    m_steps->changeLevelOnShow(QStringLiteral("Set level type"), TRecordPart::Settings, [&](TLevel &level) { level.LevelType = type; });
     goalSwitch(RGLevelType->itemIndex());
 }
 
-void TOvikMain::goalSwitch(int itemIndex)
+void TLevelSettingsPage::goalSwitch(int itemIndex)
 {
     const bool normal = itemIndex == 0;
     Label1->setText(normal ? QStringLiteral("Lines to finish level :") : QStringLiteral("Seconds to finish level :"));
@@ -157,63 +160,102 @@ void TOvikMain::goalSwitch(int itemIndex)
     EditLinesToFinish->setVisible(normal);
 }
 
-void TOvikMain::RGThemeSpecialityClick()
+void TLevelSettingsPage::specialityClicked()
 {
     const quint8 amount = itemByte(RGThemeSpeciality->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set speciality"), TRecordPart::Settings, [&](TLevel &level) { level.Speciality = amount; });
+    m_steps->changeLevelOnShow(QStringLiteral("Set speciality"), TRecordPart::Settings, [&](TLevel &level) { level.Speciality = amount; });
 }
 
-void TOvikMain::RGLetterAppearanceClick()
+void TLevelSettingsPage::letterAppearanceClicked()
 {
     const quint8 amount = itemByte(RGLetterAppearance->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set letter appearance"), TRecordPart::Settings,
+    m_steps->changeLevelOnShow(QStringLiteral("Set letter appearance"), TRecordPart::Settings,
                       [&](TLevel &level) { level.LetterAppearance = amount; });
 }
 
-void TOvikMain::CBStartSpeedChange()
+void TLevelSettingsPage::startSpeedChanged()
 {
     const quint8 speed = itemByte(CBStartSpeed->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set start speed"), TRecordPart::Settings, [&](TLevel &level) { level.StartSpeed = speed; });
+    m_steps->changeLevelOnShow(QStringLiteral("Set start speed"), TRecordPart::Settings, [&](TLevel &level) { level.StartSpeed = speed; });
 }
 
-void TOvikMain::CBEndSpeedChange()
+void TLevelSettingsPage::endSpeedChanged()
 {
     const quint8 speed = itemByte(CBEndSpeed->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set end speed"), TRecordPart::Settings, [&](TLevel &level) { level.EndSpeed = speed; });
+    m_steps->changeLevelOnShow(QStringLiteral("Set end speed"), TRecordPart::Settings, [&](TLevel &level) { level.EndSpeed = speed; });
 }
 
-void TOvikMain::CBNextElementsChange()
+void TLevelSettingsPage::nextElementsChanged()
 {
     const quint8 count = itemByte(CBNextElements->itemIndex());
-    changeLevelOnShow(QStringLiteral("Set next elements"), TRecordPart::Settings,
+    m_steps->changeLevelOnShow(QStringLiteral("Set next elements"), TRecordPart::Settings,
                       [&](TLevel &level) { level.NextElements = count; });
 }
 
-void TOvikMain::storeLevelNumber(QLineEdit *field, TRecordField which, const QString &name,
+void TLevelSettingsPage::storeLevelNumber(QLineEdit *field, TRecordField which, const QString &name,
                                  void (*store)(TLevel &, qint32))
 {
-    const std::optional<qint32> value = readWholeNumber(field);
+    const std::optional<qint32> value = m_steps->readWholeNumber(field);
     if (!value)
         return;
-    const int level = levelOnShow();
-    storeTyped(field, which, TRecordPart::Settings, level, levelRange(level), name,
+    const int level = m_steps->document()->levelOnShow();
+    m_steps->storeTyped(field, which, TRecordPart::Settings, level, levelRange(level), name,
                [&](TAdventure &record) { store(levelAt(record, level), *value); });
 }
 
-void TOvikMain::EditIncSpeedChange()
+void TLevelSettingsPage::incSpeedChanged()
 {
     storeLevelNumber(EditIncSpeed, TRecordField::IncSpeed, QStringLiteral("Edit speed increase"),
                      [](TLevel &level, qint32 value) { level.IncSpeedLines = value; });
 }
 
-void TOvikMain::EditLinesToFinishChange()
+void TLevelSettingsPage::linesToFinishChanged()
 {
     storeLevelNumber(EditLinesToFinish, TRecordField::LinesToFinish, QStringLiteral("Edit lines to finish"),
                      [](TLevel &level, qint32 value) { level.LinesToFinish = value; });
 }
 
-void TOvikMain::EditTimeToFinishChange()
+void TLevelSettingsPage::timeToFinishChanged()
 {
     storeLevelNumber(EditTimeToFinish, TRecordField::TimeToFinish, QStringLiteral("Edit seconds to finish"),
                      [](TLevel &level, qint32 value) { level.TimeToFinish = value; });
+}
+
+TLevelSettingsPage::TLevelSettingsPage(TFieldSteps *steps) : QObject(steps), m_steps(steps) {}
+
+void TLevelSettingsPage::displayTitle(const TLevel &level)
+{
+    const QSignalBlocker quietly(EditLevelTitle);
+    EditLevelTitle->setText(decodeText(shortStringBytes(level.Title)));
+    m_steps->rememberShownText(EditLevelTitle);
+}
+
+void TLevelSettingsPage::displaySettings(const TLevel &level)
+{
+    const QSignalBlocker type(RGLevelType), speciality(RGThemeSpeciality), letters(RGLetterAppearance),
+        start(CBStartSpeed), end(CBEndSpeed), next(CBNextElements), increase(EditIncSpeed), lines(EditLinesToFinish),
+        time(EditTimeToFinish);
+    const int typeBefore = RGLevelType->itemIndex();
+    RGLevelType->setItemIndex(level.LevelType);
+    RGThemeSpeciality->setItemIndex(level.Speciality);
+    RGLetterAppearance->setItemIndex(level.LetterAppearance);
+    CBStartSpeed->setItemIndex(level.StartSpeed);
+    CBEndSpeed->setItemIndex(level.EndSpeed);
+    CBNextElements->setItemIndex(level.NextElements);
+    EditIncSpeed->setText(wholeNumberText(level.IncSpeedLines));
+    EditLinesToFinish->setText(wholeNumberText(level.LinesToFinish));
+    EditTimeToFinish->setText(wholeNumberText(level.TimeToFinish));
+    for (QLineEdit *box : {EditIncSpeed, EditLinesToFinish, EditTimeToFinish})
+        m_steps->rememberShownText(box);
+    // The goal's caption follows a change of type only, as a click does.
+    if (RGLevelType->itemIndex() != typeBefore)
+        goalSwitch(RGLevelType->itemIndex());
+}
+
+void TLevelSettingsPage::addShown(TShownLevel &shown) const
+{
+    shown.title = EditLevelTitle->text();
+    shown.levelType = RGLevelType->itemIndex();
+    shown.speciality = RGThemeSpeciality->itemIndex();
+    shown.letterAppearance = RGLetterAppearance->itemIndex();
 }

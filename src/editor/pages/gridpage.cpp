@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The "Logical scheme" tab: the grid picture, the legend, the drawing tools
-// and the whole-grid operations.
-#include "ovikmain.h"
+#include "gridpage.h"
+
+#include "fieldsteps.h"
 
 #include "adventureops.h"
 #include "flatbutton.h"
@@ -44,10 +44,10 @@ const Swatch LegendSwatches[] = {
 
 } // namespace
 
-QWidget *TOvikMain::buildLogicalSchemeTab()
+QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus)
 {
     // Built inside the tab control, so that every measure below uses the window's font.
-    auto *tab = new QWidget(PageControl);
+    auto *tab = new QWidget(tabs);
     tab->setObjectName(QStringLiteral("Tab3"));
     QWidget *panel = newTabPanel(tab);
 
@@ -78,7 +78,7 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
     BtnBrush->setStatusTip(QStringLiteral("Paint (B)"));
     // The tab's panel has no free room for three more buttons: they sit in the
     // tab row, right of the tabs, and show only with this tab.
-    auto *moreTools = new QWidget(PageControl);
+    auto *moreTools = new QWidget(tabs);
     moreTools->setObjectName(QStringLiteral("MoreTools"));
     BtnLine = newFlatButton(moreTools, "BtnLine", "Line (L)", "line", {0, 0});
     BtnRect = newFlatButton(moreTools, "BtnRect", "Rectangle (R)", "rectangle", {0, 0});
@@ -96,8 +96,8 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
     }
     // The corner keeps its room on every tab (the tab row is laid out once);
     // the buttons show only with this tab.
-    PageControl->setCornerWidget(moreTools, Qt::TopRightCorner);
-    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+    tabs->setCornerWidget(moreTools, Qt::TopRightCorner);
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
         for (QToolButton *button : {BtnLine, BtnRect, BtnFill})
             button->setVisible(index == LogicalSchemeTab);
     });
@@ -118,32 +118,32 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
     QWidget::setTabOrder(BtnClearAllBricks, EditCopyGrid);
     QWidget::setTabOrder(EditCopyGrid, BtnCopyGrid);
 
-    m_toolController = new TToolController(this, m_document, GridImage, RGDrawCube, PointerStatus, PageControl,
-                                           {BtnPencil, BtnBrush, BtnLine, BtnRect, BtnFill});
-    connect(GridImage, &TGridImage::mouseDown, this,
+    Tools = new TToolController(window, m_steps->document(), GridImage, RGDrawCube, pointerStatus, tabs,
+                                {BtnPencil, BtnBrush, BtnLine, BtnRect, BtnFill});
+    connect(GridImage, &TGridImage::mouseDown, Tools,
             [this](Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers) {
-                m_toolController->setPointerModifiers(modifiers);
-                GridImageMouseDown(buttons, position);
+                Tools->setPointerModifiers(modifiers);
+                Tools->mouseDown(buttons, position);
             });
-    connect(GridImage, &TGridImage::mouseMove, this,
+    connect(GridImage, &TGridImage::mouseMove, Tools,
             [this](Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers) {
-                m_toolController->setPointerModifiers(modifiers);
-                GridImageMouseMove(buttons, position);
+                Tools->setPointerModifiers(modifiers);
+                Tools->mouseMove(buttons, position);
             });
-    connect(GridImage, &TGridImage::mouseUp, this, &TOvikMain::GridImageMouseUp);
-    connect(BtnClearAllBricks, &QPushButton::clicked, this, &TOvikMain::BtnClearAllBricksClick);
-    connect(BtnCopyGrid, &QPushButton::clicked, this, &TOvikMain::BtnCopyGridClick);
+    connect(GridImage, &TGridImage::mouseUp, Tools, &TToolController::mouseUp);
+    connect(BtnClearAllBricks, &QPushButton::clicked, this, &TGridPage::clearGrid);
+    connect(BtnCopyGrid, &QPushButton::clicked, this, &TGridPage::copyGridFromLevel);
     return tab;
 }
 
-void TOvikMain::BtnClearAllBricksClick()
+void TGridPage::clearGrid()
 {
     if (MessageDialog(QStringLiteral("You are about to clear the whole grid. Do you wish to proceed?"),
-                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("No"), QString(), 32, 1, this)
+                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("No"), QString(), 32, 1, m_dialogParent)
         != 1)
         return;
-    setModified(true);
-    changeLevelOnShow(QStringLiteral("Clear grid"), TRecordPart::Grid, [](TLevel &level) { clearGrid(level); });
+    m_steps->document()->setModified(true);
+    m_steps->changeLevelOnShow(QStringLiteral("Clear grid"), TRecordPart::Grid, [](TLevel &level) { ::clearGrid(level); });
     // 900 white cells are the empty grid, markers included.
     for (int col = 1; col <= GridColumns; ++col)
         for (int row = 1; row <= GridRows; ++row)
@@ -151,39 +151,27 @@ void TOvikMain::BtnClearAllBricksClick()
     GridImage->update();
 }
 
-void TOvikMain::BtnCopyGridClick()
+void TGridPage::copyGridFromLevel()
 {
-    const std::optional<qint32> source = readWholeNumber(EditCopyGrid);
+    const std::optional<qint32> source = m_steps->readWholeNumber(EditCopyGrid);
     if (!source || *source < 1 || *source > LevelCount)
         return;
-    const int level = levelOnShow();
-    const TShownLevel shown = shownByLevelControls();
-    setModified(true);
-    changeLevelOnShow(QStringLiteral("Copy grid"), TRecordPart::Grid, [&](TLevel &target) {
-        copyGrid(levelAt(adventure(), *source), target);
+    const TShownLevel shown = shownLevel();
+    m_steps->document()->setModified(true);
+    m_steps->changeLevelOnShow(QStringLiteral("Copy grid"), TRecordPart::Grid, [&](TLevel &target) {
+        copyGrid(levelAt(m_steps->document()->record(), *source), target);
         target = storedBackLevel(target, shown);
     });
-    displayLevel(level, AllLevelParts);
+    emit levelOnShowChanged();
 }
 
-// The mouse on the grid belongs to the tool controller.
-void TOvikMain::GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &position)
+TGridPage::TGridPage(TFieldSteps *steps, QWidget *dialogParent)
+    : QObject(steps), m_steps(steps), m_dialogParent(dialogParent)
 {
-    m_toolController->mouseDown(buttons, position);
 }
 
-void TOvikMain::GridImageMouseMove(Qt::MouseButtons buttons, const QPoint &position)
+void TGridPage::display(const TLevel &level)
 {
-    m_toolController->mouseMove(buttons, position);
-}
-
-void TOvikMain::GridImageMouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers)
-{
-    m_toolController->mouseUp(button, position, modifiers);
-}
-
-void TOvikMain::enableToolKeys()
-{
-    if (m_toolController)
-        m_toolController->enableKeys();
+    ::RedrawGrid(GridImage->picture(), level);
+    GridImage->update();
 }

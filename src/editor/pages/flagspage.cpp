@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The " Elements" and "Letters" tabs: which falling elements and letter items
-// take part in the level on show.
-#include "ovikmain.h"
+#include "flagspage.h"
+
+#include "fieldsteps.h"
 
 #include "adventureops.h"
 #include "pictures.h"
@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
 
 namespace {
 
@@ -18,10 +20,6 @@ const char *const LetterNames[LetterItemCount] = {
     "Carrot", "Tablet", "Net", "Repair kit", "Antivirus", "Finish", "Laser beam", "Magnifying glass", "Wine",
     "Genie", "Destroy kit", "Self-destr. virus",
 };
-
-// The set buttons walk the boxes in this order: each pair, then the rest.
-const int ElementOrder[ElementCount] = {1, 10, 2, 11, 3, 12, 4, 13, 5, 14, 6, 15, 7, 16, 8, 17, 9, 18};
-const int LetterOrder[LetterItemCount] = {1, 8, 2, 9, 3, 10, 4, 11, 5, 12, 6, 7};
 
 QPushButton *newButton(QWidget *parent, const char *name, const char *caption, const QRect &place)
 {
@@ -42,10 +40,10 @@ QCheckBox *newGameBox(QWidget *parent, const QString &name, const QPoint &place)
 
 } // namespace
 
-QWidget *TOvikMain::buildElementsTab()
+QWidget *TFlagsPage::buildElementsTab(QTabWidget *tabs)
 {
     // Built inside the tab control, so that every measure below uses the window's font.
-    auto *tab = new QWidget(PageControl);
+    auto *tab = new QWidget(tabs);
     tab->setObjectName(QStringLiteral("Tab4"));
     QWidget *panel = newTabPanel(tab);
     const int lefts[] = {8, 134, 260, 386, 512};
@@ -61,7 +59,7 @@ QWidget *TOvikMain::buildElementsTab()
         shape->setGeometry((113 - picture.width()) / 2, 6 + (72 - picture.height()) / 2, picture.width(), picture.height());
         CBElement[i] = newGameBox(box, QStringLiteral("CBElement%1").arg(i + 1), {8, 88});
         const int element = i + 1;
-        connect(CBElement[i], &QCheckBox::toggled, this, [this, element] { CBElementClick(element); });
+        connect(CBElement[i], &QCheckBox::toggled, this, [this, element] { elementClicked(element); });
     }
     auto *sets = new QGroupBox(panel);
     sets->setObjectName(QStringLiteral("GroupElementSets"));
@@ -69,16 +67,16 @@ QWidget *TOvikMain::buildElementsTab()
     BtnDeselectAllElements = newButton(sets, "BtnDeselectAllElements", "Deselect all", {45, 10, 150, 25});
     BtnSelectClassicElements = newButton(sets, "BtnSelectClassicElements", "Classic set", {45, 44, 150, 25});
     BtnSelectAllElements = newButton(sets, "BtnSelectAllElements", "Select all", {45, 78, 150, 25});
-    connect(BtnDeselectAllElements, &QPushButton::clicked, this, &TOvikMain::BtnDeselectAllElementsClick);
-    connect(BtnSelectClassicElements, &QPushButton::clicked, this, &TOvikMain::BtnSelectClassicElementsClick);
-    connect(BtnSelectAllElements, &QPushButton::clicked, this, &TOvikMain::BtnSelectAllElementsClick);
+    connect(BtnDeselectAllElements, &QPushButton::clicked, this, &TFlagsPage::deselectAllElements);
+    connect(BtnSelectClassicElements, &QPushButton::clicked, this, &TFlagsPage::selectClassicElements);
+    connect(BtnSelectAllElements, &QPushButton::clicked, this, &TFlagsPage::selectAllElements);
     return tab;
 }
 
-QWidget *TOvikMain::buildLettersTab()
+QWidget *TFlagsPage::buildLettersTab(QTabWidget *tabs)
 {
     // Built inside the tab control, so that every measure below uses the window's font.
-    auto *tab = new QWidget(PageControl);
+    auto *tab = new QWidget(tabs);
     tab->setObjectName(QStringLiteral("Tab5"));
     QWidget *panel = newTabPanel(tab);
     // Pairs side by side (first member lime, partner red), the standalone items on the right.
@@ -107,7 +105,7 @@ QWidget *TOvikMain::buildLettersTab()
         name->setGeometry(42, 4, 147, 58);
         CBLetter[i] = newGameBox(box, QStringLiteral("CBLetter%1").arg(QChar('A' + i)), {8, 66});
         const int letter = i + 1;
-        connect(CBLetter[i], &QCheckBox::toggled, this, [this, letter] { CBLetterClick(letter); });
+        connect(CBLetter[i], &QCheckBox::toggled, this, [this, letter] { letterClicked(letter); });
     }
     auto *line = new QFrame(panel);
     line->setObjectName(QStringLiteral("Bevel1"));
@@ -127,42 +125,68 @@ QWidget *TOvikMain::buildLettersTab()
     sets->setGeometry(432, 392, 193, 89);
     BtnDeselectAllLetters = newButton(sets, "BtnDeselectAllLetters", "Deselect all", {21, 14, 150, 25});
     BtnSelectAllLetters = newButton(sets, "BtnSelectAllLetters", "Select all", {21, 50, 150, 25});
-    connect(BtnDeselectAllLetters, &QPushButton::clicked, this, &TOvikMain::BtnDeselectAllLettersClick);
-    connect(BtnSelectAllLetters, &QPushButton::clicked, this, &TOvikMain::BtnSelectAllLettersClick);
+    connect(BtnDeselectAllLetters, &QPushButton::clicked, this, &TFlagsPage::deselectAllLetters);
+    connect(BtnSelectAllLetters, &QPushButton::clicked, this, &TFlagsPage::selectAllLetters);
     return tab;
 }
 
-void TOvikMain::CBElementClick(int element)
+void TFlagsPage::elementClicked(int element)
 {
     const quint8 flag = flagByte(CBElement[element - 1]->isChecked());
-    changeLevelOnShow(QStringLiteral("Tick element %1").arg(element), TRecordPart::Elements,
+    m_steps->changeLevelOnShow(QStringLiteral("Tick element %1").arg(element), TRecordPart::Elements,
                       [&](TLevel &level) { level.Elements[element - 1] = flag; });
 }
 
-void TOvikMain::CBLetterClick(int letter)
+void TFlagsPage::letterClicked(int letter)
 {
     const quint8 flag = flagByte(CBLetter[letter - 1]->isChecked());
-    changeLevelOnShow(QStringLiteral("Tick %1").arg(QLatin1String(LetterNames[letter - 1])), TRecordPart::Letters,
+    m_steps->changeLevelOnShow(QStringLiteral("Tick %1").arg(QLatin1String(LetterNames[letter - 1])), TRecordPart::Letters,
                       [&](TLevel &level) { level.Letters[letter - 1] = flag; });
 }
 
-void TOvikMain::applyElementSet(int set, const QString &name)
+void TFlagsPage::applyElementSet(int set, const QString &name)
 {
-    setModified(true);
+    m_steps->document()->setModified(true);
     const auto elementSet = ElementSet(set);
-    changeLevelOnShow(name, TRecordPart::Elements, [&](TLevel &level) { setElements(level, elementSet); });
-    displayLevel(levelOnShow(), ElementsPart);
+    m_steps->changeLevelOnShow(name, TRecordPart::Elements, [&](TLevel &level) { setElements(level, elementSet); });
+    displayElements(m_steps->document()->levelOnShowRecord());
 }
 
-void TOvikMain::applyLetterSet(bool on, const QString &name)
+void TFlagsPage::applyLetterSet(bool on, const QString &name)
 {
-    setModified(true);
-    changeLevelOnShow(name, TRecordPart::Letters, [&](TLevel &level) { setAllLetters(level, on); });
-    displayLevel(levelOnShow(), LettersPart);
+    m_steps->document()->setModified(true);
+    m_steps->changeLevelOnShow(name, TRecordPart::Letters, [&](TLevel &level) { setAllLetters(level, on); });
+    displayLetters(m_steps->document()->levelOnShowRecord());
 }
 
-void TOvikMain::BtnDeselectAllElementsClick() { applyElementSet(int(ElementSet::None), QStringLiteral("Deselect all elements")); }
-void TOvikMain::BtnSelectClassicElementsClick() { applyElementSet(int(ElementSet::Classic), QStringLiteral("Classic set")); }
-void TOvikMain::BtnSelectAllElementsClick() { applyElementSet(int(ElementSet::All), QStringLiteral("Select all elements")); }
-void TOvikMain::BtnDeselectAllLettersClick() { applyLetterSet(false, QStringLiteral("Deselect all letters")); }
-void TOvikMain::BtnSelectAllLettersClick() { applyLetterSet(true, QStringLiteral("Select all letters")); }
+void TFlagsPage::deselectAllElements() { applyElementSet(int(ElementSet::None), QStringLiteral("Deselect all elements")); }
+void TFlagsPage::selectClassicElements() { applyElementSet(int(ElementSet::Classic), QStringLiteral("Classic set")); }
+void TFlagsPage::selectAllElements() { applyElementSet(int(ElementSet::All), QStringLiteral("Select all elements")); }
+void TFlagsPage::deselectAllLetters() { applyLetterSet(false, QStringLiteral("Deselect all letters")); }
+void TFlagsPage::selectAllLetters() { applyLetterSet(true, QStringLiteral("Select all letters")); }
+
+TFlagsPage::TFlagsPage(TFieldSteps *steps) : QObject(steps), m_steps(steps) {}
+
+void TFlagsPage::displayElements(const TLevel &level)
+{
+    for (int i = 0; i < ElementCount; ++i) {
+        const QSignalBlocker quietly(CBElement[i]);
+        CBElement[i]->setChecked(flagSet(level.Elements[i]));
+    }
+}
+
+void TFlagsPage::displayLetters(const TLevel &level)
+{
+    for (int i = 0; i < LetterItemCount; ++i) {
+        const QSignalBlocker quietly(CBLetter[i]);
+        CBLetter[i]->setChecked(flagSet(level.Letters[i]));
+    }
+}
+
+void TFlagsPage::addShown(TShownLevel &shown) const
+{
+    for (int i = 0; i < ElementCount; ++i)
+        shown.elements[i] = CBElement[i]->isChecked();
+    for (int i = 0; i < LetterItemCount; ++i)
+        shown.letters[i] = CBLetter[i]->isChecked();
+}

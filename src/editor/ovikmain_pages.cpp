@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// The five tabs as pages over the document: built when the window is
+// completed, shown from the record, and the handlers the window names
+// forwarding to them.
+#include "ovikmain.h"
+
+#include "pages/adventurepage.h"
+#include "pages/fieldsteps.h"
+#include "pages/flagspage.h"
+#include "pages/gridpage.h"
+#include "pages/levelsettingspage.h"
+
+#include "labeledcontrol.h"
+#include "levelspanel.h"
+
+#include <QTabWidget>
+
+void TOvikMain::buildPages()
+{
+    m_steps = new TFieldSteps(m_document, this);
+    const auto shownLevel = [this] { return shownByLevelControls(); };
+    const auto showAgain = [this] { displayLevel(levelOnShow(), AllLevelParts); };
+
+    m_adventurePage = new TAdventurePage(m_steps, this);
+    m_adventurePage->shownLevel = shownLevel;
+    connect(m_adventurePage, &TAdventurePage::charactersLeftOut, this, &TOvikMain::showLeftOutCharacters);
+    connect(m_adventurePage, &TAdventurePage::levelOnShowChanged, this, showAgain);
+    m_settingsPage = new TLevelSettingsPage(m_steps);
+    connect(m_settingsPage, &TLevelSettingsPage::charactersLeftOut, this, &TOvikMain::showLeftOutCharacters);
+    m_gridPage = new TGridPage(m_steps, this);
+    m_gridPage->shownLevel = shownLevel;
+    connect(m_gridPage, &TGridPage::levelOnShowChanged, this, showAgain);
+    m_flagsPage = new TFlagsPage(m_steps);
+}
+
+QWidget *TOvikMain::buildAdventureTab()
+{
+    QWidget *tab = m_adventurePage->build(PageControl);
+    const TAdventurePage &page = *m_adventurePage;
+    EditAdventureTitle = page.EditAdventureTitle;
+    EditAuthor = page.EditAuthor;
+    EditAuthorMail = page.EditAuthorMail;
+    EditNoOfLevels = page.EditNoOfLevels;
+    EditLevelSource = page.EditLevelSource;
+    EditLevelDestination = page.EditLevelDestination;
+    BtnCopyLevel = page.BtnCopyLevel;
+    BtnResetHighScores = page.BtnResetHighScores;
+    return tab;
+}
+
+QWidget *TOvikMain::buildLevelSettingsTab()
+{
+    QWidget *tab = m_settingsPage->build(PageControl);
+    const TLevelSettingsPage &page = *m_settingsPage;
+    EditLevelTitle = page.EditLevelTitle;
+    RGLevelType = page.RGLevelType;
+    RGThemeSpeciality = page.RGThemeSpeciality;
+    RGLetterAppearance = page.RGLetterAppearance;
+    CBStartSpeed = page.CBStartSpeed;
+    CBEndSpeed = page.CBEndSpeed;
+    CBNextElements = page.CBNextElements;
+    EditIncSpeed = page.EditIncSpeed;
+    Label1 = page.Label1;
+    EditLinesToFinish = page.EditLinesToFinish;
+    EditTimeToFinish = page.EditTimeToFinish;
+    return tab;
+}
+
+QWidget *TOvikMain::buildLogicalSchemeTab()
+{
+    QWidget *tab = m_gridPage->build(PageControl, this, PointerStatus);
+    const TGridPage &page = *m_gridPage;
+    GridImage = page.GridImage;
+    RGDrawCube = page.RGDrawCube;
+    BtnPencil = page.BtnPencil;
+    BtnBrush = page.BtnBrush;
+    BtnLine = page.BtnLine;
+    BtnRect = page.BtnRect;
+    BtnFill = page.BtnFill;
+    BtnClearAllBricks = page.BtnClearAllBricks;
+    EditCopyGrid = page.EditCopyGrid;
+    BtnCopyGrid = page.BtnCopyGrid;
+    return tab;
+}
+
+QWidget *TOvikMain::buildElementsTab()
+{
+    QWidget *tab = m_flagsPage->buildElementsTab(PageControl);
+    std::copy(std::begin(m_flagsPage->CBElement), std::end(m_flagsPage->CBElement), std::begin(CBElement));
+    BtnDeselectAllElements = m_flagsPage->BtnDeselectAllElements;
+    BtnSelectClassicElements = m_flagsPage->BtnSelectClassicElements;
+    BtnSelectAllElements = m_flagsPage->BtnSelectAllElements;
+    return tab;
+}
+
+QWidget *TOvikMain::buildLettersTab()
+{
+    QWidget *tab = m_flagsPage->buildLettersTab(PageControl);
+    std::copy(std::begin(m_flagsPage->CBLetter), std::end(m_flagsPage->CBLetter), std::begin(CBLetter));
+    BtnDeselectAllLetters = m_flagsPage->BtnDeselectAllLetters;
+    BtnSelectAllLetters = m_flagsPage->BtnSelectAllLetters;
+    return tab;
+}
+
+TShownLevel TOvikMain::shownByLevelControls() const
+{
+    TShownLevel shown;
+    m_settingsPage->addShown(shown);
+    m_flagsPage->addShown(shown);
+    return shown;
+}
+
+TShownHeader TOvikMain::shownByHeaderBoxes() const { return m_adventurePage->shown(); }
+
+void TOvikMain::displayHeader() { m_adventurePage->display(); }
+
+void TOvikMain::displayLevel(int levelNumber, int parts)
+{
+    const TLevel &level = levelAt(adventure(), levelNumber);
+    m_displayedLevel = levelNumber;
+    if (parts & TitlePart)
+        m_settingsPage->displayTitle(level);
+    if (parts & SettingsPart)
+        m_settingsPage->displaySettings(level);
+    if (parts & GridPart)
+        m_gridPage->display(level);
+    if (parts & ElementsPart)
+        m_flagsPage->displayElements(level);
+    if (parts & LettersPart)
+        m_flagsPage->displayLetters(level);
+    if (levelNumber == levelOnShow())
+        LevelsPanel->selectLevel(levelNumber);
+}
+
+void TOvikMain::RedrawGrid(int levelNumber) { m_gridPage->display(levelAt(adventure(), levelNumber)); }
+
+void TOvikMain::rememberShownText(QLineEdit *field) { m_steps->rememberShownText(field); }
+
+// The handlers the window names belong to the pages.
+void TOvikMain::EditAdventureTitleChange() { m_adventurePage->titleChanged(); }
+void TOvikMain::EditAuthorChange() { m_adventurePage->authorChanged(); }
+void TOvikMain::EditAuthorMailChange() { m_adventurePage->authorMailChanged(); }
+void TOvikMain::EditNoOfLevelsChange() { m_adventurePage->levelCountChanged(); }
+void TOvikMain::BtnCopyLevelClick() { m_adventurePage->copyLevel(); }
+void TOvikMain::BtnResetHighScoresClick() { m_adventurePage->resetHighScores(); }
+void TOvikMain::EditLevelTitleChange() { m_settingsPage->titleChanged(); }
+void TOvikMain::RGLevelTypeClick() { m_settingsPage->levelTypeClicked(); }
+void TOvikMain::RGThemeSpecialityClick() { m_settingsPage->specialityClicked(); }
+void TOvikMain::RGLetterAppearanceClick() { m_settingsPage->letterAppearanceClicked(); }
+void TOvikMain::CBStartSpeedChange() { m_settingsPage->startSpeedChanged(); }
+void TOvikMain::CBEndSpeedChange() { m_settingsPage->endSpeedChanged(); }
+void TOvikMain::CBNextElementsChange() { m_settingsPage->nextElementsChanged(); }
+void TOvikMain::EditIncSpeedChange() { m_settingsPage->incSpeedChanged(); }
+void TOvikMain::EditLinesToFinishChange() { m_settingsPage->linesToFinishChanged(); }
+void TOvikMain::EditTimeToFinishChange() { m_settingsPage->timeToFinishChanged(); }
+void TOvikMain::CBElementClick(int element) { m_flagsPage->elementClicked(element); }
+void TOvikMain::CBLetterClick(int letter) { m_flagsPage->letterClicked(letter); }
+void TOvikMain::BtnDeselectAllElementsClick() { m_flagsPage->deselectAllElements(); }
+void TOvikMain::BtnSelectClassicElementsClick() { m_flagsPage->selectClassicElements(); }
+void TOvikMain::BtnSelectAllElementsClick() { m_flagsPage->selectAllElements(); }
+void TOvikMain::BtnDeselectAllLettersClick() { m_flagsPage->deselectAllLetters(); }
+void TOvikMain::BtnSelectAllLettersClick() { m_flagsPage->selectAllLetters(); }
+void TOvikMain::GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &position)
+{
+    m_gridPage->Tools->mouseDown(buttons, position);
+}
+void TOvikMain::GridImageMouseMove(Qt::MouseButtons buttons, const QPoint &position)
+{
+    m_gridPage->Tools->mouseMove(buttons, position);
+}
+void TOvikMain::GridImageMouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers)
+{
+    m_gridPage->Tools->mouseUp(button, position, modifiers);
+}
+void TOvikMain::BtnClearAllBricksClick() { m_gridPage->clearGrid(); }
+void TOvikMain::BtnCopyGridClick() { m_gridPage->copyGridFromLevel(); }
+
+void TOvikMain::enableToolKeys()
+{
+    if (m_gridPage && m_gridPage->Tools)
+        m_gridPage->Tools->enableKeys();
+}

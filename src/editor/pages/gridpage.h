@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The "Logical scheme" tab: the grid picture with its tool controller, the
+// legend, the drawing items and tools, and the whole-grid operations.
+#include "levelshow.h"
+#include "toolcontroller.h"
+
+#include <QObject>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class TFieldSteps;
+class TGridImage;
+class TRadioGroup;
+
+class TGridPage : public QObject {
+    Q_OBJECT
+public:
+    TGridPage(TFieldSteps *steps, QWidget *dialogParent);
+    // window takes the tool keys; pointerStatus is the status line the tools write.
+    QWidget *build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus);
+
+    // The picture shows level's grid.
+    void display(const TLevel &level);
+    // What the level controls show, for Copy grid's showing of the level again.
+    std::function<TShownLevel()> shownLevel;
+
+    void clearGrid();
+    void copyGridFromLevel();
+
+    TToolController *Tools = nullptr;
+    TGridImage *GridImage = nullptr;
+    TRadioGroup *RGDrawCube = nullptr;
+    QToolButton *BtnPencil = nullptr;
+    QToolButton *BtnBrush = nullptr;
+    QToolButton *BtnLine = nullptr;
+    QToolButton *BtnRect = nullptr;
+    QToolButton *BtnFill = nullptr;
+    QPushButton *BtnClearAllBricks = nullptr;
+    QLineEdit *EditCopyGrid = nullptr;
+    QPushButton *BtnCopyGrid = nullptr;
+
+signals:
+    // The level on show changed as a whole and is to be shown again.
+    void levelOnShowChanged();
+
+private:
+    TFieldSteps *m_steps;
+    QWidget *m_dialogParent;
+};
