@@ -387,7 +387,7 @@ BENCHMARK(BM_MoveLevelFirstToLastWithUndo)->Unit(benchmark::kMicrosecond)->Arg(0
 void BM_RecoveryCopyOnTheWindowThread(benchmark::State &state)
 {
     TOvikMain &w = window();
-    TRecoveryKeeper keeper(&w, workDir().filePath("recovery"));
+    TRecoveryKeeper keeper(w.document(), &w, workDir().filePath("recovery"));
     w.setModified(true);
     for (auto _ : state) {
         keeper.writeCopy();

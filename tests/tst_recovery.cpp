@@ -2,6 +2,7 @@
 // Crash recovery with the editor as a child process: killed with SIGKILL,
 // started again, and its work recovered, discarded or kept for later.
 #include "adventurefile.h"
+#include "editorstartup.h"
 #include "recoverykeeper.h"
 #include "labeledcontrol.h"
 #include "ovikmain.h"
@@ -216,7 +217,7 @@ void TestRecovery::aCopyIsWrittenOnlyAfterADelay()
 {
     TOvikMain window;
     window.show();
-    auto *keeper = new TRecoveryKeeper(&window, m_home->filePath(QStringLiteral("data/OVIK/recovery")));
+    auto *keeper = keepRecoveryFor(&window, m_home->filePath(QStringLiteral("data/OVIK/recovery")));
     QVERIFY(window.openAdventureFile(m_file));
     // A file just opened counts as unsaved work, but holds nothing to recover.
     QVERIFY(window.isModified());
@@ -280,7 +281,7 @@ void TestRecovery::aLinkPlantedAtTheCopyIsNotFollowed()
 {
     TOvikMain window;
     window.show();
-    auto *keeper = new TRecoveryKeeper(&window, m_home->filePath(QStringLiteral("data/OVIK/recovery")));
+    auto *keeper = keepRecoveryFor(&window, m_home->filePath(QStringLiteral("data/OVIK/recovery")));
     const QString victim = m_home->filePath(QStringLiteral("victim"));
     QVERIFY(QFile(victim).open(QIODevice::WriteOnly));
     QCOMPARE(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(keeper->copyPath()).constData()), 0);
@@ -395,7 +396,7 @@ void TestRecovery::recoveryThatCannotWriteSaysSo()
     QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
     TOvikMain window;
     window.show();
-    auto *keeper = new TRecoveryKeeper(&window, folder);
+    auto *keeper = keepRecoveryFor(&window, folder);
     const QString off = QStringLiteral("Crash recovery is off: ");
     QVERIFY2(keeper->problem().startsWith(off), qPrintable(keeper->problem()));
     QTRY_VERIFY(window.statusBar()->currentMessage().startsWith(off));

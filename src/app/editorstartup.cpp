@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -95,6 +96,15 @@ QPoint windowPlace(const QSize &size, const QRect &available)
     return place;
 }
 
+TRecoveryKeeper *keepRecoveryFor(TOvikMain *window, const QString &folder)
+{
+    auto *keeper = new TRecoveryKeeper(window->document(), window, folder);
+    QObject::connect(keeper, &TRecoveryKeeper::notice, window,
+                     [window](const QString &text, int milliseconds) { window->statusBar()->showMessage(text, milliseconds); });
+    QObject::connect(keeper, &TRecoveryKeeper::recoverRequested, window, &TOvikMain::recoverAdventure);
+    return keeper;
+}
+
 void startEditor(TEditorSession &session, const QByteArray &file)
 {
     session.window = std::make_unique<TOvikMain>(nullptr, TOvikMain::Build::AfterFirstPaint);
@@ -102,7 +112,7 @@ void startEditor(TEditorSession &session, const QByteArray &file)
     const QString adventures = prepareAdventuresFolder();
     if (!adventures.isEmpty())
         window->setAdventuresFolder(adventures);
-    session.recovery = new TRecoveryKeeper(window, editorDataFolder() + QStringLiteral("/recovery"));
+    session.recovery = keepRecoveryFor(window, editorDataFolder() + QStringLiteral("/recovery"));
     // Centred before it is shown: moving a shown window costs a round trip
     // to the window system.
     window->adjustSize();

@@ -35,6 +35,10 @@ TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments);
 // bar and menus) at the area's top left, so that it can be reached.
 QPoint windowPlace(const QSize &size, const QRect &available);
 
+// Crash recovery for window's document: copies kept in folder, notices in
+// the window's status bar, recovered work shown in the window.
+TRecoveryKeeper *keepRecoveryFor(TOvikMain *window, const QString &folder);
+
 // Shows the window, then opens the file and offers work a crash left behind.
 void startEditor(TEditorSession &session, const QByteArray &file);
 

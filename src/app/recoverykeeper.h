@@ -18,7 +18,8 @@
 #include <QTimer>
 #include <memory>
 
-class TOvikMain;
+class QWidget;
+class TAdventureDocument;
 
 struct TRecoveryCopy {
     QString path; // the newest whole copy of that editor's work
@@ -40,7 +41,9 @@ class TRecoveryKeeper : public QObject {
 public:
     static constexpr int WriteDelayMs = 2000;
 
-    TRecoveryKeeper(TOvikMain *window, const QString &folder);
+    // Keeps copies of document's unsaved work in folder; questions are asked
+    // over dialogParent, which owns the keeper.
+    TRecoveryKeeper(TAdventureDocument *document, QWidget *dialogParent, const QString &folder);
     ~TRecoveryKeeper() override;
 
     QString copyPath() const { return m_copyPath; }
@@ -64,6 +67,10 @@ public:
 
 signals:
     void problemChanged(const QString &problem);
+    // Something the status bar is to say, for milliseconds (0: until replaced).
+    void notice(const QString &text, int milliseconds);
+    // The user chose to recover this work.
+    void recoverRequested(const TAdventure &record, const QByteArray &nativeFileName, const DiskState &base);
 
 private:
     void changed();
@@ -72,7 +79,8 @@ private:
     void removeStaleLocks(const QString &folder) const;
     static QByteArray posixParent(const QByteArray &folder);
 
-    TOvikMain *m_window;
+    TAdventureDocument *m_document;
+    QWidget *m_dialogParent;
     QString m_folder;
     QString m_id;
     QString m_copyPath;

@@ -3,7 +3,7 @@
 
 #include "filewriter.h"
 #include "messagedialog.h"
-#include "ovikmain.h"
+#include "adventuredocument.h"
 #include "privatefiles.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStatusBar>
+#include <QWidget>
 #include <QUuid>
 #include <QtEndian>
 #include <cerrno>
@@ -100,7 +100,8 @@ void removeStaleLocksIn(const QString &folder, const QString &keep)
 
 } // namespace
 
-TRecoveryKeeper::TRecoveryKeeper(TOvikMain *window, const QString &folder) : QObject(window), m_window(window), m_folder(folder)
+TRecoveryKeeper::TRecoveryKeeper(TAdventureDocument *document, QWidget *dialogParent, const QString &folder)
+    : QObject(dialogParent), m_document(document), m_dialogParent(dialogParent), m_folder(folder)
 {
     m_id = QUuid::createUuid().toString(QUuid::Id128);
     m_copyPath = QDir(folder).filePath(m_id + CopySuffix);
@@ -108,11 +109,11 @@ TRecoveryKeeper::TRecoveryKeeper(TOvikMain *window, const QString &folder) : QOb
     m_delay.setSingleShot(true);
     m_delay.setInterval(WriteDelayMs);
     connect(&m_delay, &QTimer::timeout, this, &TRecoveryKeeper::writeCopy);
-    connect(this, &TRecoveryKeeper::problemChanged, window, [window](const QString &problem) {
+    connect(this, &TRecoveryKeeper::problemChanged, this, [this](const QString &problem) {
         if (!problem.isEmpty())
-            window->statusBar()->showMessage(problem);
+            emit notice(problem, 0);
         else
-            window->statusBar()->showMessage(QStringLiteral("Crash recovery is on again"), 6000);
+            emit notice(QStringLiteral("Crash recovery is on again"), 6000);
     });
     // The OVIK folder and this one are the user's alone.
     const QByteArray native = QFile::encodeName(folder);
@@ -129,7 +130,6 @@ TRecoveryKeeper::TRecoveryKeeper(TOvikMain *window, const QString &folder) : QOb
         QMetaObject::invokeMethod(
             this, [this] { emit problemChanged(m_problem); }, Qt::QueuedConnection);
     }
-    TAdventureDocument *document = window->document();
     connect(document, &TAdventureDocument::recordChanged, this, &TRecoveryKeeper::changed);
     connect(document, &TAdventureDocument::modifiedChanged, this, [this](bool modified) {
         if (modified)
@@ -162,20 +162,20 @@ void TRecoveryKeeper::removeStaleLocks(const QString &folder) const
 void TRecoveryKeeper::changed()
 {
     // Never quiet: a change made while copies cannot be written says so again.
-    if (!m_problem.isEmpty() && m_window->isModified())
+    if (!m_problem.isEmpty() && m_document->isModified())
         emit problemChanged(m_problem);
     // At most two seconds after a change, however many follow it.
-    if (m_window->isModified() && !m_delay.isActive())
+    if (m_document->isModified() && !m_delay.isActive())
         m_delay.start();
 }
 
 void TRecoveryKeeper::writeCopy()
 {
-    if (!m_window->isModified())
+    if (!m_document->isModified())
         return;
     // A copy of the record is all the window's thread does (a few µs).
-    const DiskState onDisk = m_window->document()->diskState();
-    const QByteArray bytes = copyBytes(m_window->adventure(), m_window->document()->nativeFileName(), onDisk);
+    const DiskState onDisk = m_document->diskState();
+    const QByteArray bytes = copyBytes(m_document->record(), m_document->nativeFileName(), onDisk);
     const QByteArray folder = QFile::encodeName(m_folder);
     const QByteArray name = QFile::encodeName(m_id + CopySuffix);
     const QByteArray temporary = QFile::encodeName(m_id + TemporaryInfix);
@@ -361,12 +361,12 @@ void TRecoveryKeeper::offerRecovery()
                                  "content and part of the old. Put back the content it had before that save?")
                       .arg(file);
         const int answer = MessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Put back"),
-                                         QStringLiteral("&Discard"), QStringLiteral("&Later"), 32, 1, m_window);
+                                         QStringLiteral("&Discard"), QStringLiteral("&Later"), 32, 1, m_dialogParent);
         if (answer == 1) {
             const FileResult restored = restoreInterruptedWrite(write);
             if (!restored.ok)
                 MessageDialog(QStringLiteral("%1 could not be put back: %2.").arg(file, restored.error),
-                              QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, m_window);
+                              QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, m_dialogParent);
         } else if (answer == 2) {
             discardInterruptedWrite(write);
         }
@@ -376,7 +376,7 @@ void TRecoveryKeeper::offerRecovery()
     QStringList notices;
     const QList<TRecoveryCopy> copies = orphanedCopies(&damaged, &notices);
     if (!notices.isEmpty())
-        m_window->statusBar()->showMessage(notices.join(QLatin1Char(' ')), 30000);
+        emit notice(notices.join(QLatin1Char(' ')), 30000);
     if (!damaged.isEmpty()) {
         QStringList lines;
         for (const TDamagedCopy &copy : damaged)
@@ -385,7 +385,7 @@ void TRecoveryKeeper::offerRecovery()
                                                "cannot be read:\n%1\nDiscard them?")
                                     .arg(lines.join(QLatin1Char('\n')));
         if (MessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Discard"), QStringLiteral("&Keep"),
-                          QString(), 32, 1, m_window)
+                          QString(), 32, 1, m_dialogParent)
             == 1)
             for (const TDamagedCopy &copy : damaged)
                 removeAll(copy.files);
@@ -402,17 +402,17 @@ void TRecoveryKeeper::offerRecovery()
         // Later, and the close box, keep the copy for the next start.
         const int answer = recovered ? MessageDialog(message + QStringLiteral(" (Another copy was just recovered.)"),
                                                      QStringLiteral("Question"), QStringLiteral("&Discard"),
-                                                     QStringLiteral("&Later"), QString(), 32, 2, m_window)
+                                                     QStringLiteral("&Later"), QString(), 32, 2, m_dialogParent)
                                            + 1
                                      : MessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Recover"),
                                                      QStringLiteral("&Discard"), QStringLiteral("&Later"), 32, 1,
-                                                     m_window);
+                                                     m_dialogParent);
         if (answer == 1) {
             TAdventure record;
             QByteArray name;
             DiskState base;
             if (readCopy(copy.path, record, name, &base)) {
-                m_window->recoverAdventure(record, name, base);
+                emit recoverRequested(record, name, base);
                 recovered = true;
                 removeAll(copy.files);
             }
