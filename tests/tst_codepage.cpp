@@ -78,7 +78,7 @@ void TestCodePage::upperHalfIsWindows1250()
     QStringList wrong;
     for (int i = 0; i < 128; ++i) {
         const QByteArray byte(1, char(0x80 + i));
-        const QString expected(QChar(upper[i]));
+        const QString expected = QString(QChar(upper[i]));
         const QString shown = decodeText(byte);
         if (shown != expected || encodeText(expected) != byte)
             wrong << QStringLiteral("0x%1: U+%2, expected U+%3")
