@@ -1,26 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The editor's one window: toolbar, menu, level selector and five tabs. Its
-// handlers are named after their controls and defined by concern in the
-// ovikmain_*.cpp files.
+// The editor's one window: the frame (toolbar, menus, level selector, tab
+// control, saved notice, About) composed of the parts that do the work: the
+// file session, recent files, one page per tab, the tool controller and the
+// levels controller, all over the document, which alone changes the record.
+// Every handler the window names stays here, forwarding to its part, and
+// every control keeps its pointer and objectName.
 #include "adventuredocument.h"
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <functional>
-#include <memory>
 #include <optional>
-#include <vector>
 
 class QAction;
-class QButtonGroup;
-class TGridTool;
 class QCheckBox;
 class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QLockFile;
 class QDockWidget;
 class QMenu;
 class QMenuBar;

@@ -1,25 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The edit history: how handlers turn what the user did into undo steps, the
-#include <algorithm>
-// Edit menu, and showing a step's place again when it is undone or redone.
+// The edit history in the frame: the Edit menu, and showing a step's place
+// again (its record part's tab, its level, the text typed) when it is undone
+// or redone.
 #include "ovikmain.h"
 
-#include "codepage.h"
-#include "gridimage.h"
 #include "labeledcontrol.h"
-#include "radiogroup.h"
-#include "wholenumber.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QTabWidget>
-
+#include <algorithm>
 
 QLineEdit *TOvikMain::fieldBox(TRecordField field) const
 {
