@@ -131,6 +131,7 @@ void TOvikMain::enterNoAdventureState()
     SaveAs1->setEnabled(false);
     CBLevel->hide();
     enableToolKeys();
+    enableCellCommands();
     m_levels->showIfOpen(false);
     updateTitle();
 }
@@ -146,6 +147,7 @@ void TOvikMain::enterAdventureOpenState()
     SaveAs1->setEnabled(true);
     Close1->setEnabled(true);
     enableToolKeys();
+    enableCellCommands();
     m_levels->showIfOpen(true);
     updateTitle();
 }

@@ -26,6 +26,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class TAbout;
+class TCellSelection;
 class TAdventurePage;
 class TFieldSteps;
 class TFlagsPage;
@@ -185,6 +186,11 @@ private:
     void buildToolBar(QWidget *client);
     void buildMenu();
     void buildEditMenu(QMenu *menu);
+    // Edit > cells: cut, copy, paste, delete, select all, flips, turn.
+    void buildCellCommands(QMenu *menu);
+    TCellSelection *cellSelection() const;
+    void enableCellCommands();
+    void connectCellCommands();
     void buildFileDialogs();
     bool m_painted = false;
     void buildPageControl(QWidget *client);
@@ -260,6 +266,14 @@ public:
     QAction *AboutOVIK1 = nullptr;
     QAction *LevelCopy1 = nullptr;
     QAction *LevelPaste1 = nullptr;
+    QAction *CutCells1 = nullptr;
+    QAction *CopyCells1 = nullptr;
+    QAction *PasteCells1 = nullptr;
+    QAction *DeleteCells1 = nullptr;
+    QAction *SelectAllCells1 = nullptr;
+    QAction *FlipHorizontal1 = nullptr;
+    QAction *FlipVertical1 = nullptr;
+    QAction *RotateCells1 = nullptr;
     QAction *ViewLevels1 = nullptr;
     QAction *LevelInsert1 = nullptr;
     QAction *LevelDuplicate1 = nullptr;
@@ -302,6 +316,7 @@ public:
     QToolButton *BtnLine = nullptr;
     QToolButton *BtnRect = nullptr;
     QToolButton *BtnFill = nullptr;
+    QToolButton *BtnSelect = nullptr;
     QLabel *PointerStatus = nullptr;
     QPushButton *BtnClearAllBricks = nullptr;
     QLineEdit *EditCopyGrid = nullptr;

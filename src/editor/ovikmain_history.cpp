@@ -135,6 +135,7 @@ void TOvikMain::buildEditMenu(QMenu *menu)
         action->setEnabled(false);
         addAction(action);
     }
+    buildCellCommands(menu);
     connect(LevelCopy1, &QAction::triggered, this, &TOvikMain::LevelCopy1Click);
     connect(LevelPaste1, &QAction::triggered, this, &TOvikMain::LevelPaste1Click);
     connect(m_document, &TAdventureDocument::stepReplayed, this, &TOvikMain::replayStep);

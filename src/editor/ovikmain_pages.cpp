@@ -10,6 +10,7 @@
 #include "pages/gridpage.h"
 #include "pages/levelsettingspage.h"
 
+#include "cellselection.h"
 #include "labeledcontrol.h"
 #include "levelspanel.h"
 
@@ -77,9 +78,11 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
     BtnLine = page.BtnLine;
     BtnRect = page.BtnRect;
     BtnFill = page.BtnFill;
+    BtnSelect = page.BtnSelect;
     BtnClearAllBricks = page.BtnClearAllBricks;
     EditCopyGrid = page.EditCopyGrid;
     BtnCopyGrid = page.BtnCopyGrid;
+    connectCellCommands();
     return tab;
 }
 
@@ -117,6 +120,9 @@ void TOvikMain::displayHeader() { m_adventurePage->display(); }
 void TOvikMain::displayLevel(int levelNumber, int parts)
 {
     const TLevel &level = levelAt(adventure(), levelNumber);
+    // A selection belongs to the level it was made on.
+    if (levelNumber != m_displayedLevel && cellSelection())
+        cellSelection()->clear();
     m_displayedLevel = levelNumber;
     if (parts & TitlePart)
         m_settingsPage->displayTitle(level);

@@ -2,6 +2,7 @@
 #include "toolcontroller.h"
 
 #include "adventuredocument.h"
+#include "cellselection.h"
 #include "tools/brushtool.h"
 #include "tools/filltool.h"
 #include "tools/linetool.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int LogicalSchemeTab = 2;
 constexpr int StrokeStep = 2; // merge kind: every event of one press
 constexpr int BrushToolId = 1;
+constexpr int SelectToolId = 5;
 
 // Reseeding from the time of day in milliseconds, universal time.
 quint32 timeOfDaySeed() { return quint32(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()); }
@@ -37,31 +39,70 @@ QPoint cellAtPosition(const QPoint &position) { return {cellIndexAt(position.x()
 TGridTool *TToolController::currentTool() const
 {
     const int id = m_toolButtons->checkedId();
-    return id >= 0 ? m_tools[size_t(id)].get() : nullptr;
+    return id >= 0 && size_t(id) < m_tools.size() ? m_tools[size_t(id)].get() : nullptr;
 }
+
+bool TToolController::selecting() const { return m_toolButtons->checkedId() == SelectToolId; }
 
 void TToolController::mouseDown(Qt::MouseButtons buttons, const QPoint &position)
 {
     ++m_strokeSerial; // every press starts a new step
-    if (buttons & Qt::LeftButton)
+    if ((buttons & Qt::LeftButton) && selecting())
+        m_selection->press(cellAtPosition(position));
+    else if (buttons & Qt::LeftButton)
         useTool(ToolEvent::Press, position, m_pointerModifiers);
     else if (buttons & Qt::RightButton)
         pickItemAt(position);
     showPointer(position);
+    enableEscape();
 }
 
 void TToolController::mouseMove(Qt::MouseButtons buttons, const QPoint &position)
 {
-    if (buttons & Qt::LeftButton)
+    if ((buttons & Qt::LeftButton) && selecting())
+        m_selection->move(cellAtPosition(position));
+    else if (buttons & Qt::LeftButton)
         useTool(ToolEvent::Move, position, m_pointerModifiers);
     showPointer(position);
 }
 
 void TToolController::mouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers)
 {
-    if (button == Qt::LeftButton)
+    if (button == Qt::LeftButton && selecting())
+        m_selection->release(cellAtPosition(position));
+    else if (button == Qt::LeftButton)
         useTool(ToolEvent::Release, position, modifiers);
     showPointer(position);
+    enableEscape();
+}
+
+void TToolController::enableEscape()
+{
+    TGridTool *tool = currentTool();
+    m_cancelDrag->setEnabled((tool && tool->dragging()) || m_selection->dragging() || m_selection->hasArea());
+}
+
+void TToolController::escape()
+{
+    TGridTool *tool = currentTool();
+    if (tool && tool->dragging())
+        cancelDrag();
+    else
+        m_selection->cancel();
+    enableEscape();
+}
+
+void TToolController::gridKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_C && modifiers == Qt::ControlModifier) {
+        m_selection->copy();
+        return;
+    }
+    const QPoint offsets[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    for (int i = 0; i < 4; ++i)
+        if (key == keys[i])
+            m_selection->moveBy(offsets[i]);
 }
 
 void TToolController::useTool(ToolEvent event, const QPoint &position, Qt::KeyboardModifiers modifiers)
@@ -99,7 +140,7 @@ void TToolController::useTool(ToolEvent event, const QPoint &position, Qt::Keybo
         changed |= QRect((draw.col - 1) * CellPitch, (draw.row - 1) * CellPitch, CellPitch + 1, CellPitch + 1);
     if (!changed.isEmpty())
         m_grid->update(changed);
-    m_cancelDrag->setEnabled(tool->dragging());
+    enableEscape();
 }
 
 void TToolController::pickItemAt(const QPoint &position)
@@ -138,6 +179,8 @@ void TToolController::showPointer(const QPoint &position)
               << cellDescription(m_document->levelOnShowRecord(), cell);
     if (dragging)
         parts << tool->previewText();
+    if (m_selection->hasArea())
+        parts << m_selection->statusText();
     m_status->setText(parts.join(QStringLiteral(" \u00B7 ")));
 }
 
@@ -148,14 +191,13 @@ void TToolController::hidePointer()
     if (tool && tool->dragging())
         return;
     m_grid->setOverlay({}, {});
-    m_status->clear();
+    m_status->setText(m_selection->statusText());
 }
 
 void TToolController::cancelDrag()
 {
     for (const auto &tool : m_tools)
         tool->cancel();
-    m_cancelDrag->setEnabled(false);
     m_grid->setOverlay({}, {});
     if (m_pointer.x() >= 0)
         showPointer(m_pointer);
@@ -173,6 +215,18 @@ TToolController::TToolController(QWidget *window, TAdventureDocument *document, 
     m_tools.push_back(std::make_unique<TLineTool>());
     m_tools.push_back(std::make_unique<TRectangleTool>());
     m_tools.push_back(std::make_unique<TFillTool>());
+    // The Select tool's button comes after the drawing tools'.
+    m_selection = new TCellSelection(document, grid, this);
+    connect(m_selection, &TCellSelection::message, this, &TToolController::message);
+    connect(m_selection, &TCellSelection::areaChanged, this, [this] {
+        enableEscape();
+        if (m_pointer.x() >= 0)
+            showPointer(m_pointer);
+        else
+            m_status->setText(m_selection->statusText());
+        emit selectionChanged(m_selection->hasArea());
+    });
+    connect(m_grid, &TGridImage::keyPressed, this, &TToolController::gridKey);
     int id = 0;
     for (QToolButton *button : m_buttons) {
         button->setCheckable(true);
@@ -193,7 +247,7 @@ void TToolController::buildKeys()
     m_cancelDrag->setShortcutContext(Qt::WindowShortcut);
     m_cancelDrag->setEnabled(false);
     m_window->addAction(m_cancelDrag);
-    connect(m_cancelDrag, &QAction::triggered, this, &TToolController::cancelDrag);
+    connect(m_cancelDrag, &QAction::triggered, this, &TToolController::escape);
     // Choosing another tool ends a drag the old one had begun.
     connect(m_toolButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (!checked)
@@ -204,7 +258,7 @@ void TToolController::buildKeys()
         Qt::Key key;
         QToolButton *button;
     } keys[] = {{Qt::Key_P, m_buttons[0]}, {Qt::Key_B, m_buttons[1]}, {Qt::Key_L, m_buttons[2]},
-                {Qt::Key_R, m_buttons[3]}, {Qt::Key_F, m_buttons[4]}};
+                {Qt::Key_R, m_buttons[3]}, {Qt::Key_F, m_buttons[4]}, {Qt::Key_S, m_buttons[5]}};
     for (const auto &entry : keys) {
         auto *action = new QAction(m_window);
         action->setObjectName(entry.button->objectName() + QStringLiteral("Key"));

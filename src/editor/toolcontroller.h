@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Drawing on the grid: the five tools behind their buttons and keys, the
-// mouse on the grid, the picker, Esc, and the outline and status line that
-// show what the pointer is over.
+// Drawing on the grid: the five tools and the Select tool behind their
+// buttons and keys, the mouse on the grid, the picker, Esc, and the outline
+// and status line that show what the pointer is over.
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -16,6 +16,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TAdventureDocument;
+class TCellSelection;
 class TGridImage;
 class TGridTool;
 class TRadioGroup;
@@ -23,7 +24,7 @@ class TRadioGroup;
 class TToolController : public QObject {
     Q_OBJECT
 public:
-    // buttons: pencil, brush, line, rectangle, fill. Keys and Esc act in window.
+    // buttons: pencil, brush, line, rectangle, fill, select. Keys and Esc act in window.
     TToolController(QWidget *window, TAdventureDocument *document, TGridImage *grid, TRadioGroup *items,
                     QLabel *status, QTabWidget *tabs, const QList<QToolButton *> &buttons);
     ~TToolController() override;
@@ -36,6 +37,12 @@ public:
     // The tool keys act only while the grid's tab is shown.
     void enableKeys();
     TGridTool *currentTool() const;
+    TCellSelection *selection() const { return m_selection; }
+
+signals:
+    // For the status bar.
+    void message(const QString &text);
+    void selectionChanged(bool selected);
 
 private:
     enum class ToolEvent { Press, Move, Release };
@@ -45,6 +52,11 @@ private:
     void hidePointer();
     void cancelDrag();
     void buildKeys();
+    bool selecting() const;
+    // Esc ends a drag, or else lets the selection go.
+    void escape();
+    void enableEscape();
+    void gridKey(int key, Qt::KeyboardModifiers modifiers);
 
     QWidget *m_window;
     TAdventureDocument *m_document;
@@ -53,6 +65,7 @@ private:
     QLabel *m_status;
     QTabWidget *m_tabs;
     QList<QToolButton *> m_buttons;
+    TCellSelection *m_selection = nullptr;
     std::vector<std::unique_ptr<TGridTool>> m_tools; // in the order of the buttons
     QButtonGroup *m_toolButtons = nullptr;
     QAction *m_cancelDrag = nullptr;

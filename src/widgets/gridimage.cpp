@@ -2,6 +2,7 @@
 #include "gridimage.h"
 #include "gridpicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QHash>
 #include <QPainter>
@@ -13,11 +14,30 @@ TGridImage::TGridImage(QWidget *parent) : QWidget(parent), m_picture(emptyGridPi
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // the outline and the status line follow the pointer
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 namespace {
 
 QRect cellRect(int col, int row) { return {(col - 1) * CellPitch, (row - 1) * CellPitch, CellPitch + 1, CellPitch + 1}; }
+
+// The pixels a selection's frame covers.
+QRect selectionRect(const QRect &cells)
+{
+    if (cells.isNull())
+        return {};
+    return {(cells.x() - 1) * CellPitch, (cells.y() - 1) * CellPitch, cells.width() * CellPitch + 1,
+            cells.height() * CellPitch + 1};
+}
+
+bool isCopyKey(const QKeyEvent *key) { return key->key() == Qt::Key_C && key->modifiers() == Qt::ControlModifier; }
+
+bool isAltArrow(const QKeyEvent *key)
+{
+    return key->modifiers() == Qt::AltModifier
+           && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up
+               || key->key() == Qt::Key_Down);
+}
 
 // A cell drawn alone with a look, kept per look: previews repaint often.
 const QImage &cellPicture(const TCellLook &look)
@@ -55,11 +75,29 @@ void TGridImage::setOverlay(const QVector<QPoint> &outlined, const CellDraws &pr
         update(dirty);
 }
 
+void TGridImage::setSelection(const QRect &cells)
+{
+    if (cells == m_selection)
+        return;
+    const QRect dirty = selectionRect(m_selection) | selectionRect(cells);
+    m_selection = cells;
+    update(dirty);
+}
+
 void TGridImage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     for (const QRect &area : event->region())
         painter.drawImage(area, m_picture, area);
+    if (!m_selection.isNull()) {
+        // Black dashes on white: seen on every look, never drawn into the picture.
+        const QRect frame = selectionRect(m_selection).adjusted(0, 0, -1, -1);
+        const QRect frames[] = {frame, frame.adjusted(1, 1, -1, -1)};
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRects(frames, 2);
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawRects(frames, 2);
+    }
     if (m_preview.isEmpty() && m_outlined.isEmpty())
         return;
     // The preview shows the cells as they will look.
@@ -97,6 +135,29 @@ void TGridImage::mouseMoveEvent(QMouseEvent *event)
 void TGridImage::mouseReleaseEvent(QMouseEvent *event)
 {
     emit mouseUp(event->button(), event->position().toPoint(), event->modifiers());
+}
+
+bool TGridImage::event(QEvent *event)
+{
+    // Keys that are shortcuts elsewhere come here first while the grid wants them.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((m_takesCopyKey && isCopyKey(key)) || isAltArrow(key)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TGridImage::keyPressEvent(QKeyEvent *event)
+{
+    if ((m_takesCopyKey && isCopyKey(event)) || isAltArrow(event)) {
+        emit keyPressed(event->key(), event->modifiers());
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TGridImage::leaveEvent(QEvent *event)

@@ -83,11 +83,12 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
     BtnLine = newFlatButton(moreTools, "BtnLine", "Line (L)", "line", {0, 0});
     BtnRect = newFlatButton(moreTools, "BtnRect", "Rectangle (R)", "rectangle", {0, 0});
     BtnFill = newFlatButton(moreTools, "BtnFill", "Fill (F)", "fill", {0, 0});
+    BtnSelect = newFlatButton(moreTools, "BtnSelect", "Select (S)", "select", {0, 0});
     // A layout gives the corner the size hint the tab control places it by.
     auto *row = new QHBoxLayout(moreTools);
     row->setContentsMargins(0, 0, 2, 0);
     row->setSpacing(2);
-    for (QToolButton *button : {BtnLine, BtnRect, BtnFill}) {
+    for (QToolButton *button : {BtnLine, BtnRect, BtnFill, BtnSelect}) {
         button->setFixedSize(23, 23);
         QSizePolicy keepRoom = button->sizePolicy();
         keepRoom.setRetainSizeWhenHidden(true);
@@ -98,10 +99,10 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
     // the buttons show only with this tab.
     tabs->setCornerWidget(moreTools, Qt::TopRightCorner);
     connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        for (QToolButton *button : {BtnLine, BtnRect, BtnFill})
+        for (QToolButton *button : {BtnLine, BtnRect, BtnFill, BtnSelect})
             button->setVisible(index == LogicalSchemeTab);
     });
-    for (QToolButton *button : {BtnLine, BtnRect, BtnFill})
+    for (QToolButton *button : {BtnLine, BtnRect, BtnFill, BtnSelect})
         button->hide();
 
     BtnClearAllBricks = new QPushButton(QStringLiteral("Clear grid"), panel);
@@ -119,7 +120,7 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
     QWidget::setTabOrder(EditCopyGrid, BtnCopyGrid);
 
     Tools = new TToolController(window, m_steps->document(), GridImage, RGDrawCube, pointerStatus, tabs,
-                                {BtnPencil, BtnBrush, BtnLine, BtnRect, BtnFill});
+                                {BtnPencil, BtnBrush, BtnLine, BtnRect, BtnFill, BtnSelect});
     connect(GridImage, &TGridImage::mouseDown, Tools,
             [this](Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers) {
                 Tools->setPointerModifiers(modifiers);

@@ -41,6 +41,7 @@ public:
     QToolButton *BtnLine = nullptr;
     QToolButton *BtnRect = nullptr;
     QToolButton *BtnFill = nullptr;
+    QToolButton *BtnSelect = nullptr;
     QPushButton *BtnClearAllBricks = nullptr;
     QLineEdit *EditCopyGrid = nullptr;
     QPushButton *BtnCopyGrid = nullptr;

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// Edit > cells: what a selection on the grid can do, as menu items and keys.
+// They work while the grid's tab is shown; those that need a selection wait
+// for one.
+#include "ovikmain.h"
+
+#include "cellselection.h"
+#include "pages/gridpage.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+constexpr int LogicalSchemeTab = 2;
+}
+
+void TOvikMain::buildCellCommands(QMenu *menu)
+{
+    menu->addSeparator();
+    const auto addItem = [this, menu](QAction *&action, const char *name, const char *caption,
+                                      const QKeySequence &shortcut, void (TCellSelection::*command)()) {
+        action = menu->addAction(QLatin1String(caption));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (TCellSelection *selection = cellSelection())
+                (selection->*command)();
+        });
+    };
+    addItem(CutCells1, "CutCells1", "Cu&t cells", QKeySequence(Qt::CTRL | Qt::Key_X), &TCellSelection::cut);
+    // Ctrl+C is Close's; the grid takes it while it has the focus and a selection.
+    addItem(CopyCells1, "CopyCells1", "&Copy cells", QKeySequence(), &TCellSelection::copy);
+    addItem(PasteCells1, "PasteCells1", "&Paste cells", QKeySequence(Qt::CTRL | Qt::Key_V), &TCellSelection::paste);
+    addItem(DeleteCells1, "DeleteCells1", "&Delete cells", QKeySequence(Qt::Key_Delete), &TCellSelection::deleteCells);
+    addItem(SelectAllCells1, "SelectAllCells1", "Select a&ll cells", QKeySequence(Qt::CTRL | Qt::Key_A),
+            &TCellSelection::selectAll);
+    addItem(FlipHorizontal1, "FlipHorizontal1", "Flip &horizontally", QKeySequence(Qt::Key_X),
+            &TCellSelection::flipHorizontally);
+    addItem(FlipVertical1, "FlipVertical1", "Flip &vertically", QKeySequence(Qt::Key_Y),
+            &TCellSelection::flipVertically);
+    addItem(RotateCells1, "RotateCells1", "&Rotate clockwise", QKeySequence(Qt::Key_Z), &TCellSelection::rotate);
+}
+
+TCellSelection *TOvikMain::cellSelection() const
+{
+    return m_gridPage && m_gridPage->Tools ? m_gridPage->Tools->selection() : nullptr;
+}
+
+void TOvikMain::enableCellCommands()
+{
+    TCellSelection *selection = cellSelection();
+    const bool onGrid = selection && PageControl && !PageControl->isHidden()
+                        && PageControl->currentIndex() == LogicalSchemeTab;
+    const bool selected = onGrid && selection->hasArea();
+    for (QAction *action : {PasteCells1, SelectAllCells1})
+        action->setEnabled(onGrid);
+    for (QAction *action : {CutCells1, CopyCells1, DeleteCells1, FlipHorizontal1, FlipVertical1, RotateCells1})
+        action->setEnabled(selected);
+}
+
+void TOvikMain::connectCellCommands()
+{
+    TToolController *tools = m_gridPage->Tools;
+    connect(tools, &TToolController::selectionChanged, this, &TOvikMain::enableCellCommands);
+    connect(tools, &TToolController::message, this, [this](const QString &text) { statusBar()->showMessage(text, 6000); });
+    connect(PageControl, &QTabWidget::currentChanged, this, &TOvikMain::enableCellCommands);
+}
