@@ -105,7 +105,8 @@ void TCellSelection::move(QPoint cell)
     if (m_mode == Mode::Selecting) {
         if (at != m_anchor)
             m_pressedOutside = false;
-        setArea(QRect(m_anchor, at).normalized());
+        setArea(QRect(QPoint(qMin(m_anchor.x(), at.x()), qMin(m_anchor.y(), at.y())),
+                      QPoint(qMax(m_anchor.x(), at.x()), qMax(m_anchor.y(), at.y()))));
     } else if (m_mode == Mode::Moving) {
         // The block stays whole on the grid however far the pointer goes.
         const QPoint wanted = at - m_anchor;

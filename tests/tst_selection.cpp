@@ -1,0 +1,428 @@
+// SPDX-License-Identifier: MIT
+// Parts of a level in the real window: the Select tool, moving the selected
+// cells, the clipboard, delete, flips and the quarter turn, the keys, and
+// the menu items' states.
+#include "cellcodes.h"
+#include "gridmouse.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUndoStack>
+
+class TestSelection : public QObject {
+    Q_OBJECT
+private slots:
+    void selectingIsViewState();
+    void aClickOutsideAndEscLetTheSelectionGo();
+    void draggingMovesTheCells();
+    void altArrowsMoveInOneStepPerSelection();
+    void copyAndPasteThroughTheClipboard();
+    void pasteRefusals_data();
+    void pasteRefusals();
+    void cutAndDelete();
+    void flipsAndTheQuarterTurn();
+    void aTurnThatDoesNotFitChangesNothing();
+    void ctrlCCopiesOnlyFromTheGridWithASelection();
+    void itemsAndKeysFollowTheTabAndTheSelection();
+    void theP1SourceTravelsWithItsCell();
+    void anotherLevelLetsTheSelectionGo();
+
+private:
+    std::unique_ptr<TOvikMain> selectWindow();
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+// Level 1: Clear everywhere but a 3 x 2 block at columns 3..5, rows 2..3
+// whose six cells all differ (so that a flip or turn shows), a Breakable
+// variant among them, and the P1 source marker at (10, 10). Level 2 plain.
+std::unique_ptr<TAdventure> blockAdventure()
+{
+    auto adventure = validAdventure(2);
+    TLevel &level = levelAt(*adventure, 1);
+    for (auto &column : level.Grid)
+        for (TCell &cell : column)
+            cell = {ccClear, 0};
+    cellAt(level, 3, 2) = {ccSolid, 0};
+    cellAt(level, 4, 2) = {ccBreakable, 5};
+    cellAt(level, 5, 2) = {ccBackground, 0};
+    cellAt(level, 3, 3) = {ccCarrot, 0};
+    cellAt(level, 4, 3) = {ccWine, 0};
+    cellAt(level, 5, 3) = {ccNet, 0};
+    cellAt(level, 10, 10) = {ccP1Source, 0};
+    level.P1Source = {10, 10};
+    level.SecondMarker = {0, 0};
+    return adventure;
+}
+
+void dragSelect(TOvikMain &w, QPoint from, QPoint to)
+{
+    press(w, cellCentre(from.x(), from.y()));
+    dragTo(w, cellCentre(to.x(), to.y()));
+    release(w, cellCentre(to.x(), to.y()));
+}
+
+QRect selected(TOvikMain &w) { return w.gridImage()->selection(); }
+
+QUndoStack *history(TOvikMain &w) { return w.document()->undoStack(); }
+
+// Codes and variants of a row of cells, as "code/variant".
+QStringList row(const TOvikMain &w, int row, int fromCol, int toCol)
+{
+    QStringList cells;
+    for (int col = fromCol; col <= toCol; ++col) {
+        const TCell &cell = cellAt(w.currentLevelRecord(), col, row);
+        cells << QStringLiteral("%1/%2").arg(cell.Code).arg(cell.Variant);
+    }
+    return cells;
+}
+
+void putOnClipboard(const QString &text)
+{
+    auto *data = new QMimeData;
+    data->setText(text);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+} // namespace
+
+std::unique_ptr<TOvikMain> TestSelection::selectWindow()
+{
+    auto window = shownWindow();
+    openCrafted(*window, m_dir.filePath("block.zdv"), *blockAdventure());
+    window->PageControl->setCurrentIndex(2);
+    window->BtnSelect->click();
+    history(*window)->clear();
+    // Keys reach the window's shortcuts only while it is the active one.
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window not active");
+    return window;
+}
+
+void TestSelection::selectingIsViewState()
+{
+    auto window = selectWindow();
+    QCOMPARE(window->BtnSelect->toolTip(), QStringLiteral("Select (S)"));
+    const QByteArray bytes = recordBytes(window->adventure());
+    const QImage picture = window->gridImage()->picture();
+    dragSelect(*window, {8, 4}, {4, 2}); // from bottom right to top left
+    QCOMPARE(selected(*window), QRect(4, 2, 5, 3));
+    QVERIFY(window->PointerStatus->text().contains(QStringLiteral("selection 5 x 3, from column 4, row 2")));
+    QVERIFY(recordBytes(window->adventure()) == bytes);
+    QCOMPARE(history(*window)->count(), 0);
+    // Drawn over the picture, never in it.
+    QCOMPARE(window->gridImage()->picture(), picture);
+    QVERIFY(window->gridImage()->grab().toImage() != picture);
+    // Clamped to the grid: a drag past its edge ends at the last cell.
+    press(*window, cellCentre(28, 29));
+    dragTo(*window, QPoint(30 * 16 + 40, 30 * 16 + 40));
+    release(*window, QPoint(30 * 16 + 40, 30 * 16 + 40));
+    QCOMPARE(selected(*window), QRect(28, 29, 3, 2));
+}
+
+void TestSelection::aClickOutsideAndEscLetTheSelectionGo()
+{
+    auto window = selectWindow();
+    dragSelect(*window, {3, 2}, {5, 3});
+    QCOMPARE(selected(*window), QRect(3, 2, 3, 2));
+    press(*window, cellCentre(20, 20));
+    release(*window, cellCentre(20, 20));
+    QVERIFY(selected(*window).isNull());
+    dragSelect(*window, {3, 2}, {5, 3});
+    auto *escape = window->findChild<QAction *>(QStringLiteral("CancelDrag"));
+    QVERIFY(escape && escape->isEnabled());
+    escape->trigger();
+    QVERIFY(selected(*window).isNull());
+    QVERIFY(!escape->isEnabled());
+    QCOMPARE(history(*window)->count(), 0);
+}
+
+void TestSelection::draggingMovesTheCells()
+{
+    auto window = selectWindow();
+    const QByteArray opened = recordBytes(window->adventure());
+    const QRgb solid = centreOf(*window, 3, 2);
+    const QRgb clear = centreOf(*window, 20, 20);
+    QVERIFY(solid != clear);
+    dragSelect(*window, {3, 2}, {5, 3});
+    press(*window, cellCentre(4, 2));
+    dragTo(*window, cellCentre(5, 4));
+    dragTo(*window, cellCentre(6, 6));
+    release(*window, cellCentre(6, 6));
+    // Moved two columns right and four rows down; the cells left are Clear.
+    QCOMPARE(row(*window, 6, 5, 7), (QStringList{"3/0", "2/5", "1/0"}));
+    QCOMPARE(row(*window, 7, 5, 7), (QStringList{"5/0", "13/0", "7/0"}));
+    QCOMPARE(row(*window, 2, 3, 5), (QStringList{"4/0", "4/0", "4/0"}));
+    QCOMPARE(row(*window, 3, 3, 4), (QStringList{"4/0", "4/0"}));
+    QCOMPARE(selected(*window), QRect(5, 6, 3, 2));
+    QCOMPARE(history(*window)->count(), 1);
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Move cells"));
+    // The picture follows.
+    QCOMPARE(centreOf(*window, 5, 6), solid);
+    QCOMPARE(centreOf(*window, 3, 2), clear);
+    // Dragged far past the edge, the block stops at it, whole.
+    press(*window, cellCentre(5, 6));
+    dragTo(*window, cellCentre(30, 30));
+    release(*window, cellCentre(30, 30));
+    QCOMPARE(selected(*window), QRect(28, 29, 3, 2));
+    QCOMPARE(row(*window, 30, 28, 30), (QStringList{"5/0", "13/0", "7/0"}));
+    history(*window)->undo();
+    history(*window)->undo();
+    QVERIFY(recordBytes(window->adventure()) == opened);
+}
+
+void TestSelection::altArrowsMoveInOneStepPerSelection()
+{
+    auto window = selectWindow();
+    dragSelect(*window, {3, 2}, {5, 3});
+    window->gridImage()->setFocus();
+    QTest::keyClick(window->gridImage(), Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(window->gridImage(), Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(selected(*window), QRect(4, 3, 3, 2));
+    QCOMPARE(row(*window, 3, 4, 6), (QStringList{"3/0", "2/5", "1/0"}));
+    QCOMPARE(history(*window)->count(), 1);
+    // Another selection, another step.
+    window->findChild<QAction *>(QStringLiteral("CancelDrag"))->trigger();
+    dragSelect(*window, {4, 3}, {6, 4});
+    QTest::keyClick(window->gridImage(), Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(history(*window)->count(), 2);
+    QCOMPARE(row(*window, 3, 3, 5), (QStringList{"3/0", "2/5", "1/0"}));
+    // Off the grid: nothing changes, and the status bar says why.
+    dragSelect(*window, {1, 1}, {2, 2});
+    const QByteArray bytes = recordBytes(window->adventure());
+    QTest::keyClick(window->gridImage(), Qt::Key_Left, Qt::AltModifier);
+    QVERIFY(recordBytes(window->adventure()) == bytes);
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("The cells cannot move off the grid."));
+    // Plain arrows move no cells.
+    QTest::keyClick(window->gridImage(), Qt::Key_Right);
+    QVERIFY(recordBytes(window->adventure()) == bytes);
+}
+
+void TestSelection::copyAndPasteThroughTheClipboard()
+{
+    auto window = selectWindow();
+    dragSelect(*window, {4, 2}, {5, 3});
+    window->CopyCells1->trigger();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QVERIFY(data->hasFormat(QStringLiteral("application/x-ovik-cells+json")));
+    const QJsonObject json = QJsonDocument::fromJson(data->text().toUtf8()).object();
+    QCOMPARE(json.value("format").toString(), QStringLiteral("ovik-cells"));
+    QCOMPARE(json.value("version").toInt(), 1);
+    QCOMPARE(json.value("width").toInt(), 2);
+    QCOMPARE(json.value("height").toInt(), 2);
+    const QJsonArray top = json.value("cells").toArray().at(0).toArray();
+    QCOMPARE(top.at(0).toObject().value("code").toInt(), int(ccBreakable));
+    QCOMPARE(top.at(0).toObject().value("variant").toInt(), 5);
+    QCOMPARE(top.at(1).toObject().value("code").toInt(), int(ccBackground));
+    QCOMPARE(json.value("cells").toArray().at(1).toArray().at(1).toObject().value("code").toInt(), int(ccNet));
+    QVERIFY(data->hasImage());
+    QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(2 * 16 + 1, 2 * 16 + 1));
+    QCOMPARE(history(*window)->count(), 0);
+
+    dragSelect(*window, {20, 21}, {22, 22});
+    window->PasteCells1->trigger();
+    QCOMPARE(row(*window, 21, 20, 22), (QStringList{"2/5", "1/0", "4/0"}));
+    QCOMPARE(row(*window, 22, 20, 21), (QStringList{"13/0", "7/0"}));
+    QCOMPARE(selected(*window), QRect(20, 21, 2, 2));
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Paste cells"));
+    // With no selection, at the first cell; cut down to the grid at the edge.
+    window->findChild<QAction *>(QStringLiteral("CancelDrag"))->trigger();
+    window->PasteCells1->trigger();
+    QCOMPARE(row(*window, 1, 1, 2), (QStringList{"2/5", "1/0"}));
+    dragSelect(*window, {30, 30}, {30, 30});
+    window->SelectAllCells1->trigger();
+    press(*window, cellCentre(15, 15)); // inside: no new selection
+    release(*window, cellCentre(15, 15));
+    QCOMPARE(selected(*window), QRect(1, 1, 30, 30));
+}
+
+void TestSelection::pasteRefusals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message"); // empty: pasted
+    const auto block = [](int code, int variant) {
+        return QStringLiteral("{\"format\": \"ovik-cells\", \"version\": 1, \"width\": 1, \"height\": 1, "
+                              "\"cells\": [[{\"code\": %1, \"variant\": %2}]]}")
+            .arg(code)
+            .arg(variant);
+    };
+    QTest::newRow("plain text") << "hello" << "The clipboard holds no cells.";
+    QTest::newRow("a level, not cells") << "{\"format\": \"ovik-level\"}" << "The clipboard holds no cells that can be pasted";
+    QTest::newRow("code 255") << block(255, 0) << "";
+    QTest::newRow("code 256") << block(256, 0) << "The clipboard holds no cells that can be pasted";
+    QTest::newRow("code -1") << block(-1, 0) << "The clipboard holds no cells that can be pasted";
+    QTest::newRow("Breakable variant 18") << block(ccBreakable, 18) << "";
+    QTest::newRow("Breakable variant 19") << block(ccBreakable, 19) << "The clipboard holds no cells that can be pasted";
+}
+
+void TestSelection::pasteRefusals()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    auto window = selectWindow();
+    dragSelect(*window, {12, 12}, {13, 13});
+    putOnClipboard(text);
+    const QByteArray bytes = recordBytes(window->adventure());
+    window->PasteCells1->trigger();
+    if (message.isEmpty()) {
+        QCOMPARE(history(*window)->count(), 1);
+        QCOMPARE(selected(*window), QRect(12, 12, 1, 1));
+        return;
+    }
+    QVERIFY2(window->statusBar()->currentMessage().startsWith(message), qPrintable(window->statusBar()->currentMessage()));
+    QVERIFY(recordBytes(window->adventure()) == bytes);
+    QCOMPARE(history(*window)->count(), 0);
+}
+
+void TestSelection::cutAndDelete()
+{
+    auto window = selectWindow();
+    dragSelect(*window, {3, 2}, {4, 2});
+    window->CutCells1->trigger();
+    QCOMPARE(row(*window, 2, 3, 5), (QStringList{"4/0", "4/0", "1/0"}));
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Cut cells"));
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("ovik-cells")));
+    dragSelect(*window, {5, 3}, {5, 3}); // a click: no selection
+    QVERIFY(!window->DeleteCells1->isEnabled());
+    dragSelect(*window, {3, 3}, {4, 3});
+    window->DeleteCells1->trigger();
+    QCOMPARE(row(*window, 3, 3, 5), (QStringList{"4/0", "4/0", "7/0"}));
+    QCOMPARE(history(*window)->count(), 2);
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Delete cells"));
+}
+
+void TestSelection::flipsAndTheQuarterTurn()
+{
+    auto window = selectWindow();
+    const QByteArray opened = recordBytes(window->adventure());
+    dragSelect(*window, {3, 2}, {5, 3});
+    window->FlipHorizontal1->trigger();
+    QCOMPARE(row(*window, 2, 3, 5), (QStringList{"1/0", "2/5", "3/0"}));
+    QCOMPARE(row(*window, 3, 3, 5), (QStringList{"7/0", "13/0", "5/0"}));
+    window->FlipVertical1->trigger();
+    QCOMPARE(row(*window, 2, 3, 5), (QStringList{"7/0", "13/0", "5/0"}));
+    QCOMPARE(row(*window, 3, 3, 5), (QStringList{"1/0", "2/5", "3/0"}));
+    window->FlipVertical1->trigger();
+    window->FlipHorizontal1->trigger();
+    QVERIFY(recordBytes(window->adventure()) == opened);
+    QCOMPARE(history(*window)->count(), 4);
+
+    // A quarter turn clockwise: the 3 x 2 block becomes 2 x 3, the left
+    // column's bottom cell at the top left.
+    window->RotateCells1->trigger();
+    QCOMPARE(selected(*window), QRect(3, 2, 2, 3));
+    QCOMPARE(row(*window, 2, 3, 5), (QStringList{"5/0", "3/0", "4/0"}));
+    QCOMPARE(row(*window, 3, 3, 5), (QStringList{"13/0", "2/5", "4/0"}));
+    QCOMPARE(row(*window, 4, 3, 4), (QStringList{"7/0", "1/0"}));
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Rotate cells"));
+    for (int turn = 2; turn <= 4; ++turn)
+        window->RotateCells1->trigger();
+    QVERIFY(recordBytes(window->adventure()) == opened);
+    QCOMPARE(selected(*window), QRect(3, 2, 3, 2));
+}
+
+void TestSelection::aTurnThatDoesNotFitChangesNothing()
+{
+    auto window = selectWindow();
+    // 5 wide, 1 high at row 30: turned it would need rows 30 to 34.
+    dragSelect(*window, {3, 30}, {7, 30});
+    const QByteArray bytes = recordBytes(window->adventure());
+    window->RotateCells1->trigger();
+    QVERIFY(recordBytes(window->adventure()) == bytes);
+    QCOMPARE(selected(*window), QRect(3, 30, 5, 1));
+    QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("The turned block does not fit in the grid")));
+    // 1 x 2 at row 29 turns into 2 x 1: it fits.
+    dragSelect(*window, {29, 29}, {29, 30});
+    window->RotateCells1->trigger();
+    QCOMPARE(selected(*window), QRect(29, 29, 2, 1));
+}
+
+void TestSelection::ctrlCCopiesOnlyFromTheGridWithASelection()
+{
+    auto window = selectWindow();
+    putOnClipboard(QStringLiteral("before"));
+    dragSelect(*window, {3, 2}, {3, 2});
+    window->gridImage()->setFocus();
+    dragSelect(*window, {3, 2}, {4, 2});
+    QTest::keyClick(window->gridImage(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("ovik-cells")));
+    QVERIFY(!window->PageControl->isHidden());
+    // Without a selection Ctrl+C is Close, as always.
+    window->findChild<QAction *>(QStringLiteral("CancelDrag"))->trigger();
+    DialogAnswerer answers;
+    answers.button(2); // unsaved work: No
+    QTest::keyClick(window->gridImage(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(window->PageControl->isHidden());
+}
+
+void TestSelection::itemsAndKeysFollowTheTabAndTheSelection()
+{
+    auto window = selectWindow();
+    const QList<QAction *> needSelection = {window->CutCells1, window->CopyCells1, window->DeleteCells1,
+                                            window->FlipHorizontal1, window->FlipVertical1, window->RotateCells1};
+    for (QAction *action : needSelection)
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    QVERIFY(window->PasteCells1->isEnabled());
+    QVERIFY(window->SelectAllCells1->isEnabled());
+    dragSelect(*window, {3, 2}, {5, 3});
+    for (QAction *action : needSelection)
+        QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+    // On another tab nothing of the grid's acts.
+    window->PageControl->setCurrentIndex(0);
+    for (QAction *action : needSelection + QList<QAction *>{window->PasteCells1, window->SelectAllCells1})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    window->PageControl->setCurrentIndex(2);
+    // X flips; typed into a text box it is a letter.
+    window->gridImage()->setFocus();
+    QTest::keyClick(window->gridImage(), Qt::Key_X);
+    QCOMPARE(row(*window, 2, 3, 5), (QStringList{"1/0", "2/5", "3/0"}));
+    window->EditCopyGrid->setFocus();
+    QTest::keyClick(window->EditCopyGrid, Qt::Key_X);
+    QCOMPARE(row(*window, 2, 3, 5), (QStringList{"1/0", "2/5", "3/0"}));
+    QCOMPARE(window->EditCopyGrid->text(), QStringLiteral("x"));
+    // S chooses the tool.
+    window->BtnPencil->click();
+    window->gridImage()->setFocus();
+    QTest::keyClick(window->gridImage(), Qt::Key_S);
+    QVERIFY(window->BtnSelect->isChecked());
+}
+
+void TestSelection::theP1SourceTravelsWithItsCell()
+{
+    auto window = selectWindow();
+    dragSelect(*window, {9, 10}, {10, 10});
+    press(*window, cellCentre(9, 10));
+    dragTo(*window, cellCentre(12, 14));
+    release(*window, cellCentre(12, 14));
+    const TLevel &level = window->currentLevelRecord();
+    QCOMPARE(int(level.P1Source.Col), 13);
+    QCOMPARE(int(level.P1Source.Row), 14);
+    QCOMPARE(int(cellAt(level, 13, 14).Code), int(ccP1Source));
+    QCOMPARE(int(cellAt(level, 10, 10).Code), int(ccClear));
+    // Deleting it takes the marker away, as the pencil does.
+    window->DeleteCells1->trigger();
+    QCOMPARE(int(level.P1Source.Col), 0);
+}
+
+void TestSelection::anotherLevelLetsTheSelectionGo()
+{
+    auto window = selectWindow();
+    dragSelect(*window, {3, 2}, {5, 3});
+    pickLevel(*window, 1);
+    QVERIFY(selected(*window).isNull());
+    QVERIFY(!window->CutCells1->isEnabled());
+}
+
+QTEST_MAIN(TestSelection)
+#include "tst_selection.moc"
