@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "adventurediff.h"
 #include "cellcodes.h"
+#include "cellselection.h"
 #include "adventurejson.h"
 #include "filewriter.h"
 // Speed of the editor's main operations, each beside the floor it is judged
@@ -19,6 +20,7 @@
 #include "toolcommands.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -397,6 +399,58 @@ void BM_RecoveryCopyOnTheWindowThread(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RecoveryCopyOnTheWindowThread)->Unit(benchmark::kMicrosecond);
+
+// Parts of a level, each with the picture and the levels panel following:
+// Arg 0 moves a 29 x 29 selection (the largest that can move by a cell) one
+// cell right or left; Arg 1 pastes a 30 x 30 block (900 cells); Arg 2 turns
+// the 30 x 30 selection a quarter; Arg 3 pastes the 900 cells from text
+// another program put on the clipboard.
+void BM_CellBlocks(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    TCellSelection *selection = w.cellSelection();
+    w.BtnSelect->setChecked(true);
+    selection->selectAll();
+    selection->copy();
+    const QString copied = QApplication::clipboard()->text();
+    if (state.range(0) == 0) {
+        selection->clear();
+        gridMouse(w, QEvent::MouseButtonPress, 1, 1);
+        gridMouse(w, QEvent::MouseMove, 29, 29);
+        gridMouse(w, QEvent::MouseButtonRelease, 29, 29);
+    }
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            selection->moveBy(QPoint(i % 2 ? -1 : 1, 0));
+            break;
+        case 1:
+        case 3:
+            // The grid flipped first, so that every paste writes cells; for
+            // Arg 3 the block comes as another editor puts it on the
+            // clipboard, read from its text.
+            state.PauseTiming();
+            selection->flip(Qt::Horizontal);
+            QApplication::processEvents();
+            if (state.range(0) == 3)
+                QApplication::clipboard()->setText(copied + QLatin1Char(' '));
+            state.ResumeTiming();
+            selection->paste();
+            break;
+        default:
+            selection->rotate();
+            break;
+        }
+        QApplication::processEvents();
+        ++i;
+    }
+    selection->clear();
+    w.BtnPencil->setChecked(true);
+    w.document()->undoStack()->clear();
+}
+BENCHMARK(BM_CellBlocks)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 void BM_SaveAdventureFile(benchmark::State &state)
 {

@@ -165,6 +165,9 @@ void TCellSelection::copy()
     data->setData(CellsMimeType, json);
     data->setImageData(blockPicture(block));
     QApplication::clipboard()->setMimeData(data);
+    // Pasted here again, the block needs no second reading of its text.
+    m_copiedJson = json;
+    m_copiedBlock = std::make_unique<TCellBlock>(block);
     emit message(QStringLiteral("Copied %1 x %2 cells.").arg(block.width).arg(block.height));
 }
 
@@ -189,7 +192,9 @@ void TCellSelection::paste()
         return emit message(QStringLiteral("The clipboard holds no cells."));
     TCellBlock block;
     QString error;
-    if (!cellBlockFromJsonText(json, block, &error))
+    if (m_copiedBlock && json == m_copiedJson)
+        block = *m_copiedBlock;
+    else if (!cellBlockFromJsonText(json, block, &error))
         return emit message(QStringLiteral("The clipboard holds no cells that can be pasted: %1.").arg(error));
     const QPoint topLeft = hasArea() ? m_area.topLeft() : QPoint(1, 1);
     QRect written;

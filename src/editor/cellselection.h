@@ -7,12 +7,14 @@
 // step; each change of cells is one step.
 #include "adventure.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <memory>
 
 class TAdventureDocument;
+struct TCellBlock;
 class TGridImage;
 
 class TCellSelection : public QObject {
@@ -75,4 +77,7 @@ private:
     QRect m_moveArea;
     QPoint m_moveOffset;
     quint64 m_serial = 0; // steps made on one selection merge; a new selection starts anew
+    // The last block copied here and its text, for pasting it here again.
+    QByteArray m_copiedJson;
+    std::unique_ptr<TCellBlock> m_copiedBlock;
 };

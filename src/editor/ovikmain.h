@@ -75,6 +75,8 @@ public:
     quint8 currentLevel() const { return quint8(m_document->levelOnShow() - 1); }
     void setCurrentLevel(quint8 index) { m_document->setLevelOnShow(index + 1); }
     TGridImage *gridImage() const { return GridImage; }
+    // The cells selected on the grid, once the grid's tab is built.
+    TCellSelection *cellSelection() const;
     void setAboutBox(TAbout *about);
     // Where the file dialogs open when the program's folder has no Adventures
     // folder of its own (an installed program): the user's own.
@@ -188,7 +190,6 @@ private:
     void buildEditMenu(QMenu *menu);
     // Edit > cells: cut, copy, paste, delete, select all, flips, turn.
     void buildCellCommands(QMenu *menu);
-    TCellSelection *cellSelection() const;
     void enableCellCommands();
     void connectCellCommands();
     void buildFileDialogs();

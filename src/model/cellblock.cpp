@@ -205,22 +205,26 @@ bool cellBlockFromJsonText(const QByteArray &text, TCellBlock &block, QString *e
     const QJsonArray rows = root.value("cells").toArray();
     if (!root.value("cells").isArray() || rows.size() != read.height)
         return fail(QStringLiteral("cells: expected %1 rows").arg(read.height));
+    read.cells.reserve(read.width * read.height);
     for (int y = 0; y < read.height; ++y) {
         const QJsonArray row = rows[y].toArray();
         if (!rows[y].isArray() || row.size() != read.width)
             return fail(QStringLiteral("cells[%1]: expected %2 cells").arg(y).arg(read.width));
         for (int x = 0; x < read.width; ++x) {
             const QJsonObject cell = row[x].toObject();
-            const QString where = QStringLiteral("cells[%1][%2]").arg(y).arg(x);
-            if (!row[x].isObject() || cell.size() != 2 || !cell.value("code").isDouble() || !cell.value("variant").isDouble())
-                return fail(where + QStringLiteral(": expected {\"code\": C, \"variant\": V}"));
-            const double code = cell.value("code").toDouble();
-            const double variant = cell.value("variant").toDouble();
+            // Named only when something is wrong: 900 cells are read at every paste.
+            const auto where = [x, y] { return QStringLiteral("cells[%1][%2]").arg(y).arg(x); };
+            const QJsonValue codeValue = cell.value(QLatin1String("code"));
+            const QJsonValue variantValue = cell.value(QLatin1String("variant"));
+            if (!row[x].isObject() || cell.size() != 2 || !codeValue.isDouble() || !variantValue.isDouble())
+                return fail(where() + QStringLiteral(": expected {\"code\": C, \"variant\": V}"));
+            const double code = codeValue.toDouble();
+            const double variant = variantValue.toDouble();
             if (code != double(qint64(code)) || code < 0 || code > 255)
-                return fail(where + QStringLiteral(": code: a whole number from 0 to 255"));
+                return fail(where() + QStringLiteral(": code: a whole number from 0 to 255"));
             const int lastVariant = code == ccBreakable ? BreakableVariants : 255;
             if (variant != double(qint64(variant)) || variant < 0 || variant > lastVariant)
-                return fail(where + QStringLiteral(": variant: a whole number from 0 to %1").arg(lastVariant));
+                return fail(where() + QStringLiteral(": variant: a whole number from 0 to %1").arg(lastVariant));
             read.cells.append(TCell{quint8(code), quint8(variant)});
         }
     }
