@@ -75,8 +75,10 @@ bool TCellSelection::changeCells(const QString &name, quint64 mergeSerial, Chang
         step.key = {MoveCellsStep, 0, level, mergeSerial};
     const bool changed =
         m_document->edit({levelRange(level)}, step, [&](TAdventure &record) { change(levelAt(record, level)); });
-    if (changed)
+    if (changed) {
         showGrid();
+        m_grid->announceCells(gridArea());
+    }
     return changed;
 }
 
@@ -209,6 +211,13 @@ void TCellSelection::deleteCells()
 {
     if (hasArea())
         changeCells(QStringLiteral("Delete cells"), 0, [&](TLevel &level) { clearCells(level, m_area); });
+}
+
+void TCellSelection::selectCells(const QRect &area)
+{
+    if (area != m_area)
+        ++m_serial;
+    setArea(area);
 }
 
 void TCellSelection::selectAll()

@@ -39,6 +39,9 @@ public:
     // made on the same selection merge into one step.
     void moveBy(QPoint offset);
 
+    // The area as the keyboard stretches it: a new selection.
+    void selectCells(const QRect &area);
+
     void cut();
     void copy();
     void paste();

@@ -62,7 +62,7 @@ bool TFileSession::askToSaveUnsavedWork()
     if (!m_document->isModified())
         return true;
     switch (MessageDialog(UnsavedWorkQuestion, QStringLiteral("Question"), QStringLiteral("&Yes"),
-                          QStringLiteral("No"), QStringLiteral("Cancel"), 32, 1, &m_window)) {
+                          QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, &m_window)) {
     case 1:
         return save();
     case 2:

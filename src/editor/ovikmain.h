@@ -196,6 +196,9 @@ private:
     bool m_painted = false;
     void buildPageControl(QWidget *client);
     void buildPages();
+    // Names in words for screen readers.
+    void nameFrameControls();
+    void nameTabControls();
     QWidget *buildAdventureTab();
     QWidget *buildLevelSettingsTab();
     QWidget *buildLogicalSchemeTab();

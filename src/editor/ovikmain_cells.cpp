@@ -43,7 +43,7 @@ void TOvikMain::buildCellCommands(QMenu *menu)
             &TCellSelection::flipHorizontally);
     addItem(FlipVertical1, "FlipVertical1", "Flip &vertically", QKeySequence(Qt::Key_Y),
             &TCellSelection::flipVertically);
-    addItem(RotateCells1, "RotateCells1", "&Rotate clockwise", QKeySequence(Qt::Key_Z), &TCellSelection::rotate);
+    addItem(RotateCells1, "RotateCells1", "R&otate clockwise", QKeySequence(Qt::Key_Z), &TCellSelection::rotate);
 }
 
 TCellSelection *TOvikMain::cellSelection() const

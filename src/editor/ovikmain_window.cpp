@@ -53,6 +53,7 @@ void TOvikMain::buildWindow()
     LevelsPanel = m_levels->LevelsPanel;
     connect(m_document, &TAdventureDocument::levelsReplaced, this, &TOvikMain::showRearrangedLevels);
     buildMenu();
+    nameFrameControls();
     PointerStatus = new QLabel(this);
     PointerStatus->setObjectName(QStringLiteral("PointerStatus"));
     // Its text changes with every pointer move: a fixed size keeps that from
@@ -88,6 +89,7 @@ void TOvikMain::completeWindow()
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::editingFinished, m_steps, &TFieldSteps::endTyping);
     }
+    nameTabControls();
     enableToolKeys();
 }
 

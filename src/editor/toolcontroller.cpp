@@ -27,12 +27,17 @@ namespace {
 constexpr int LogicalSchemeTab = 2;
 constexpr int StrokeStep = 2; // merge kind: every event of one press
 constexpr int BrushToolId = 1;
+constexpr int LineToolId = 2;
+constexpr int RectangleToolId = 3;
 constexpr int SelectToolId = 5;
 
 // Reseeding from the time of day in milliseconds, universal time.
 quint32 timeOfDaySeed() { return quint32(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()); }
 
 QPoint cellAtPosition(const QPoint &position) { return {cellIndexAt(position.x()), cellIndexAt(position.y())}; }
+
+// The picture position of a cell's middle: where the keyboard's tool events happen.
+QPoint cellCentre(QPoint cell) { return {(cell.x() - 1) * CellPitch + CellPitch / 2, (cell.y() - 1) * CellPitch + CellPitch / 2}; }
 
 } // namespace
 
@@ -136,10 +141,15 @@ void TToolController::useTool(ToolEvent event, const QPoint &position, Qt::Keybo
     });
     DrawCells(m_grid->picture(), draws);
     QRect changed;
-    for (const CellDraw &draw : draws)
+    QRect cells;
+    for (const CellDraw &draw : draws) {
         changed |= QRect((draw.col - 1) * CellPitch, (draw.row - 1) * CellPitch, CellPitch + 1, CellPitch + 1);
-    if (!changed.isEmpty())
+        cells |= QRect(draw.col, draw.row, 1, 1);
+    }
+    if (!changed.isEmpty()) {
         m_grid->update(changed);
+        m_grid->announceCells(cells);
+    }
     enableEscape();
 }
 
@@ -227,6 +237,13 @@ TToolController::TToolController(QWidget *window, TAdventureDocument *document, 
         emit selectionChanged(m_selection->hasArea());
     });
     connect(m_grid, &TGridImage::keyPressed, this, &TToolController::gridKey);
+    connect(m_grid, &TGridImage::cursorMoved, this, &TToolController::cursorMoved);
+    connect(m_grid, &TGridImage::useKey, this, &TToolController::useKey);
+    connect(m_grid, &TGridImage::pickKey, this, [this] { pickItemAt(cellCentre(m_grid->cursorCell())); });
+    m_grid->setCellNames([this](QPoint cell) {
+        const TLevel &level = m_document->levelOnShowRecord();
+        return QStringLiteral("column %1, row %2: %3").arg(cell.x()).arg(cell.y()).arg(cellDescription(level, cell));
+    });
     int id = 0;
     for (QToolButton *button : m_buttons) {
         button->setCheckable(true);
@@ -269,6 +286,16 @@ void TToolController::buildKeys()
         connect(action, &QAction::triggered, button, [button] { button->setChecked(true); });
         m_toolKeys.append(action);
     }
+    // 1 to 9 and 0 choose the first ten drawing items.
+    for (int item = 0; item < 10; ++item) {
+        auto *action = new QAction(m_window);
+        action->setObjectName(QStringLiteral("DrawItem%1Key").arg(item + 1));
+        action->setShortcut(QKeySequence(Qt::Key(Qt::Key_0 + (item + 1) % 10)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        m_window->addAction(action);
+        connect(action, &QAction::triggered, this, [this, item] { m_items->setItemIndex(item); });
+        m_toolKeys.append(action);
+    }
     connect(m_tabs, &QTabWidget::currentChanged, this, &TToolController::enableKeys);
 }
 
@@ -278,4 +305,59 @@ void TToolController::enableKeys()
     const bool onGridTab = !m_tabs->isHidden() && m_tabs->currentIndex() == LogicalSchemeTab;
     for (QAction *action : m_toolKeys)
         action->setEnabled(onGridTab);
+}
+
+void TToolController::cursorMoved(QPoint cell, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint at = cellCentre(cell);
+    TGridTool *tool = currentTool();
+    if (selecting() && (modifiers & Qt::ShiftModifier)) {
+        // Shift+arrows stretch a selection from where the cursor was.
+        if (!m_keySelecting) {
+            m_keySelecting = true;
+            m_keyAnchor = m_lastCursor;
+        }
+        m_selection->selectCells(QRect(QPoint(qMin(m_keyAnchor.x(), cell.x()), qMin(m_keyAnchor.y(), cell.y())),
+                                       QPoint(qMax(m_keyAnchor.x(), cell.x()), qMax(m_keyAnchor.y(), cell.y()))));
+    } else {
+        m_keySelecting = false;
+        // A held Space paints as a drag does; a line or rectangle begun by
+        // Space follows the cursor.
+        if (tool && (m_spaceHeld || tool->dragging()))
+            useTool(ToolEvent::Move, at, modifiers);
+    }
+    m_lastCursor = cell;
+    showPointer(at);
+}
+
+void TToolController::useKey(bool down, bool enter, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint at = cellCentre(m_grid->cursorCell());
+    m_lastCursor = m_grid->cursorCell();
+    TGridTool *tool = currentTool();
+    if (!tool)
+        return;
+    const int id = m_toolButtons->checkedId();
+    if (id == LineToolId || id == RectangleToolId) {
+        // Two presses: the first begins the shape, the second ends it.
+        if (!down)
+            return;
+        if (!tool->dragging()) {
+            ++m_strokeSerial;
+            useTool(ToolEvent::Press, at, modifiers);
+        } else {
+            useTool(ToolEvent::Release, at, modifiers);
+        }
+    } else if (down && !m_spaceHeld) {
+        ++m_strokeSerial;
+        useTool(ToolEvent::Press, at, modifiers);
+        m_spaceHeld = !enter && id <= BrushToolId;
+        if (!m_spaceHeld)
+            useTool(ToolEvent::Release, at, modifiers);
+    } else if (!down && m_spaceHeld) {
+        m_spaceHeld = false;
+        useTool(ToolEvent::Release, at, modifiers);
+    }
+    showPointer(at);
+    enableEscape();
 }

@@ -57,6 +57,9 @@ private:
     void escape();
     void enableEscape();
     void gridKey(int key, Qt::KeyboardModifiers modifiers);
+    // The keyboard on the grid: the cell cursor moved; Space or Enter.
+    void cursorMoved(QPoint cell, Qt::KeyboardModifiers modifiers);
+    void useKey(bool down, bool enter, Qt::KeyboardModifiers modifiers);
 
     QWidget *m_window;
     TAdventureDocument *m_document;
@@ -73,4 +76,8 @@ private:
     quint64 m_strokeSerial = 0;
     Qt::KeyboardModifiers m_pointerModifiers;
     QPoint m_pointer{-1, -1}; // the picture position last seen, or (-1, -1) when away
+    bool m_spaceHeld = false; // Space held down with the pencil or brush: a drag
+    bool m_keySelecting = false; // Shift held while the cursor moves
+    QPoint m_keyAnchor{1, 1};
+    QPoint m_lastCursor{1, 1};
 };

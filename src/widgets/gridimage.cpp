@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gridimage.h"
 #include "gridpicture.h"
+#include "gridaccessible.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,12 +15,17 @@ TGridImage::TGridImage(QWidget *parent) : QWidget(parent), m_picture(emptyGridPi
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // the outline and the status line follow the pointer
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches it and a click gives it the focus: the keyboard draws too.
+    setFocusPolicy(Qt::StrongFocus);
+    installGridAccessibility();
 }
 
 namespace {
 
 QRect cellRect(int col, int row) { return {(col - 1) * CellPitch, (row - 1) * CellPitch, CellPitch + 1, CellPitch + 1}; }
+
+// The pixels the cell cursor's frame covers: the cell and a few round it.
+QRect cursorRect(QPoint cell) { return cellRect(cell.x(), cell.y()).adjusted(-3, -3, 3, 3); }
 
 // The pixels a selection's frame covers.
 QRect selectionRect(const QRect &cells)
@@ -75,6 +81,36 @@ void TGridImage::setOverlay(const QVector<QPoint> &outlined, const CellDraws &pr
         update(dirty);
 }
 
+void TGridImage::setCursorCell(QPoint cell)
+{
+    const QPoint at(qBound(1, cell.x(), GridColumns), qBound(1, cell.y(), GridRows));
+    if (at == m_cursor)
+        return;
+    update(cursorRect(m_cursor));
+    m_cursor = at;
+    update(cursorRect(m_cursor));
+    if (hasFocus())
+        announceCursor(this);
+}
+
+void TGridImage::announceCells(const QRect &cells)
+{
+    announceChangedCells(this, cells);
+}
+
+void TGridImage::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update(cursorRect(m_cursor));
+    announceCursor(this);
+}
+
+void TGridImage::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update(cursorRect(m_cursor));
+}
+
 void TGridImage::setSelection(const QRect &cells)
 {
     if (cells == m_selection)
@@ -97,6 +133,17 @@ void TGridImage::paintEvent(QPaintEvent *event)
         painter.drawRects(frames, 2);
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.drawRects(frames, 2);
+    }
+    if (hasFocus()) {
+        // Thick, black between white, and wider than the pointer's outline:
+        // seen on every look and told apart from it.
+        const QPoint corner((m_cursor.x() - 1) * CellPitch, (m_cursor.y() - 1) * CellPitch);
+        const QRect whites[] = {QRect(corner - QPoint(2, 2), QSize(20, 20)), QRect(corner + QPoint(1, 1), QSize(14, 14))};
+        const QRect blacks[] = {QRect(corner - QPoint(1, 1), QSize(18, 18)), QRect(corner, QSize(16, 16))};
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRects(whites, 2);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRects(blacks, 2);
     }
     if (m_preview.isEmpty() && m_outlined.isEmpty())
         return;
@@ -157,7 +204,71 @@ void TGridImage::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QWidget::keyPressEvent(event);
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    const bool control = held & Qt::ControlModifier;
+    QPoint to = m_cursor;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        to.rx() -= 1;
+        break;
+    case Qt::Key_Right:
+        to.rx() += 1;
+        break;
+    case Qt::Key_Up:
+        to.ry() -= 1;
+        break;
+    case Qt::Key_Down:
+        to.ry() += 1;
+        break;
+    case Qt::Key_Home:
+        to = control ? QPoint(1, 1) : QPoint(1, m_cursor.y());
+        break;
+    case Qt::Key_End:
+        to = control ? QPoint(GridColumns, GridRows) : QPoint(GridColumns, m_cursor.y());
+        break;
+    case Qt::Key_PageUp:
+        to.ry() -= 5;
+        break;
+    case Qt::Key_PageDown:
+        to.ry() += 5;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit useKey(true, event->key() != Qt::Key_Space, held);
+        event->accept();
+        return;
+    case Qt::Key_Menu:
+        emit pickKey();
+        event->accept();
+        return;
+    case Qt::Key_F10:
+        if (held == Qt::ShiftModifier) {
+            emit pickKey();
+            event->accept();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Ctrl with the arrows is the Level menu's; it never gets here.
+    setCursorCell(to);
+    emit cursorMoved(m_cursor, held);
+    event->accept();
+}
+
+void TGridImage::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        emit useKey(false, false, event->modifiers() & ~Qt::KeypadModifier);
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 void TGridImage::leaveEvent(QEvent *event)

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QVector>
 #include <QWidget>
+#include <functional>
 
 class TGridImage : public QWidget {
     Q_OBJECT
@@ -29,6 +30,15 @@ public:
     // text box takes it, and not the window's shortcut.
     void setTakesCopyKey(bool takes) { m_takesCopyKey = takes; }
 
+    // The keyboard's cell cursor, shown while the grid has the focus.
+    QPoint cursorCell() const { return m_cursor; }
+    void setCursorCell(QPoint cell);
+    // What a screen reader says of a cell, "column 12, row 7: Breakable".
+    void setCellNames(std::function<QString(QPoint)> names) { m_cellNames = std::move(names); }
+    QString cellName(QPoint cell) const { return m_cellNames ? m_cellNames(cell) : QString(); }
+    // The cells changed: a screen reader is told.
+    void announceCells(const QRect &cells);
+
 signals:
     void mouseDown(Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers);
     void mouseMove(Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers);
@@ -36,6 +46,13 @@ signals:
     void pointerLeft();
     // A key pressed with the focus here: Ctrl+C (while taken) and Alt+arrows.
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // The cell cursor moved by a key (arrows, Home, End, Page Up, Page Down),
+    // with the keys held.
+    void cursorMoved(QPoint cell, Qt::KeyboardModifiers modifiers);
+    // Space or Enter pressed (down) or let go (up) at the cursor.
+    void useKey(bool down, bool enter, Qt::KeyboardModifiers modifiers);
+    // Shift+F10 or the menu key: pick the item under the cursor.
+    void pickKey();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,6 +62,9 @@ protected:
     void leaveEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QRect overlayBounds() const;
@@ -54,4 +74,6 @@ private:
     CellDraws m_preview;
     QRect m_selection;
     bool m_takesCopyKey = false;
+    QPoint m_cursor{1, 1};
+    std::function<QString(QPoint)> m_cellNames;
 };

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// Names for everything a user can reach, in words, for screen readers: the
+// labelled boxes take their label's text, the tool buttons their tools', the
+// swatches their items', the element and letter boxes their own.
+#include "ovikmain.h"
+
+#include "cellcodes.h"
+#include "gridshapes.h"
+#include "labeledcontrol.h"
+#include "levelspanel.h"
+#include "radiogroup.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+const char *const LetterNames[LetterItemCount] = {
+    "Carrot", "Tablet", "Net", "Repair kit", "Antivirus", "Finish", "Laser beam", "Magnifying glass", "Wine",
+    "Genie", "Destroy kit", "Self-destructive virus",
+};
+
+void nameIt(QObject *parent, const char *objectName, const QString &name)
+{
+    if (auto *widget = parent->findChild<QWidget *>(QLatin1String(objectName)))
+        widget->setAccessibleName(name);
+}
+
+} // namespace
+
+void TOvikMain::nameFrameControls()
+{
+    const struct {
+        const char *objectName;
+        const char *name;
+    } names[] = {
+        {"BtnNew", "New"},   {"BtnOpen", "Open"},   {"BtnClose", "Close"},
+        {"BtnSave", "Save"}, {"BtnExit", "Exit"},   {"CBLevel", "Level"},
+        {"LevelsPanel", "Levels"}, {"LevelsList", "Levels of the adventure"},
+    };
+    for (const auto &entry : names)
+        nameIt(this, entry.objectName, QLatin1String(entry.name));
+}
+
+void TOvikMain::nameTabControls()
+{
+    const struct {
+        const char *objectName;
+        const char *name;
+    } names[] = {
+        {"EditAdventureTitle", "Adventure title"},
+        {"EditAuthor", "Author"},
+        {"EditAuthorMail", "E-mail"},
+        {"EditNoOfLevels", "Number of levels"},
+        {"EditLevelSource", "Copy level number"},
+        {"EditLevelDestination", "to level number"},
+        {"BtnCopyLevel", "Copy level"},
+        {"EditLevelTitle", "Level title"},
+        {"CBStartSpeed", "Start speed"},
+        {"CBEndSpeed", "End speed"},
+        {"CBNextElements", "Next elements shown"},
+        {"EditIncSpeed", "Increase game speed every so many lines"},
+        {"EditLinesToFinish", "Lines to finish level"},
+        {"EditTimeToFinish", "Seconds to finish level"},
+        {"GridImage", "Level grid"},
+        {"BtnPencil", "Pencil"},
+        {"BtnBrush", "Brush"},
+        {"BtnLine", "Line"},
+        {"BtnRect", "Rectangle"},
+        {"BtnFill", "Fill"},
+        {"BtnSelect", "Select"},
+        {"EditCopyGrid", "Copy grid from level number"},
+        {"BtnCopyGrid", "Copy grid from level"},
+    };
+    for (const auto &entry : names)
+        nameIt(PageControl, entry.objectName, QLatin1String(entry.name));
+    // The legend's swatches show the items' looks.
+    const struct {
+        const char *objectName;
+        quint8 code;
+    } swatches[] = {
+        {"ShapeColor1", ccSolid},     {"ShapeColor2", ccBreakable},  {"ShapeColor3", ccBackground},
+        {"ShapeColor4", ccClear},     {"Shape1", ccCarrot},          {"Shape2", ccTablet},
+        {"Shape3", ccNet},            {"Shape4", ccRepairKit},       {"Shape5", ccAntivirus},
+        {"Shape6", ccFinish},         {"Shape7", ccLaserBeam},       {"Shape8", ccMagnifGlass},
+        {"Shape9", ccWine},           {"Shape10", ccGenie},          {"Shape11", ccDestroyKit},
+        {"Shape12", ccSelfDestrVirus}, {"Shape74", ccP1Source},
+    };
+    for (const auto &swatch : swatches) {
+        const int item = drawItemForCode(swatch.code);
+        const QString caption = item >= 0 ? QLatin1String(drawItemCaption(item)) : QStringLiteral("P1 source");
+        nameIt(PageControl, swatch.objectName, caption.trimmed() + QStringLiteral(" colour"));
+    }
+    for (int i = 0; i < ElementCount; ++i)
+        CBElement[i]->setAccessibleName(QStringLiteral("Element %1 is in the game").arg(i + 1));
+    for (int i = 0; i < LetterItemCount; ++i)
+        CBLetter[i]->setAccessibleName(QStringLiteral("%1 is in the game").arg(QLatin1String(LetterNames[i])));
+}
