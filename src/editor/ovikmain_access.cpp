@@ -78,6 +78,7 @@ void TOvikMain::nameTabControls()
     };
     for (const auto &entry : names)
         nameIt(PageControl, entry.objectName, QLatin1String(entry.name));
+    PageControl->setAccessibleName(QStringLiteral("Parts of the adventure"));
     // The legend's swatches show the items' looks.
     const struct {
         const char *objectName;

@@ -1,0 +1,453 @@
+// SPDX-License-Identifier: MIT
+// The editor without a mouse and through the accessibility interfaces: the
+// cell cursor, drawing with Space and Enter, the item keys, the picker key,
+// names for every control, unique mnemonics, and the grid as a table.
+#include "cellcodes.h"
+#include "gridmouse.h"
+#include "windowfixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUndoStack>
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void cursorKeys_data();
+    void cursorKeys();
+    void theStatusLineFollowsTheCursor();
+    void spaceAndEnterWithEachTool_data();
+    void spaceAndEnterWithEachTool();
+    void twoPressLineAndRectangle();
+    void escCancelsAShapeBegunBySpace();
+    void itemKeysAndThePicker();
+    void shiftArrowsSelect();
+    void everyReachableControlHasAName();
+    void mnemonicsAreUniquePerMenu();
+    void questionsHaveANoWithAMnemonic();
+    void theGridIsATable();
+    void theCursorIsTheFocusedCell();
+
+private:
+    std::unique_ptr<TOvikMain> gridWindow();
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+// Level 1: Clear but for a Breakable cell, variant 5, at (12, 7), a Wine at
+// (2, 2) and the P1 source at (15, 2).
+std::unique_ptr<TAdventure> keyboardAdventure()
+{
+    auto adventure = validAdventure(2);
+    TLevel &level = levelAt(*adventure, 1);
+    for (auto &column : level.Grid)
+        for (TCell &cell : column)
+            cell = {ccClear, 0};
+    cellAt(level, 12, 7) = {ccBreakable, 5};
+    cellAt(level, 2, 2) = {ccWine, 0};
+    cellAt(level, 15, 2) = {ccP1Source, 0};
+    level.P1Source = {15, 2};
+    level.SecondMarker = {0, 0};
+    return adventure;
+}
+
+void key(TOvikMain &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(w.gridImage(), key, modifiers);
+}
+
+// Moves the cursor to cell from (1, 1) by arrows.
+void cursorTo(TOvikMain &w, QPoint cell)
+{
+    key(w, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 1; i < cell.x(); ++i)
+        key(w, Qt::Key_Right);
+    for (int i = 1; i < cell.y(); ++i)
+        key(w, Qt::Key_Down);
+}
+
+void spaceDown(TOvikMain &w, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyPress(w.gridImage(), Qt::Key_Space, modifiers);
+}
+
+void spaceUp(TOvikMain &w) { QTest::keyRelease(w.gridImage(), Qt::Key_Space); }
+
+int codeAt(const TOvikMain &w, int col, int row) { return cellAt(w.currentLevelRecord(), col, row).Code; }
+
+} // namespace
+
+std::unique_ptr<TOvikMain> TestKeyboard::gridWindow()
+{
+    auto window = shownWindow();
+    openCrafted(*window, m_dir.filePath("keys.zdv"), *keyboardAdventure());
+    window->PageControl->setCurrentIndex(2);
+    window->document()->undoStack()->clear();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window not active");
+    window->gridImage()->setFocus();
+    return window;
+}
+
+void TestKeyboard::cursorKeys_data()
+{
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QPoint>("end");
+    const int none = Qt::NoModifier;
+    const int control = Qt::ControlModifier;
+    QTest::newRow("right") << QPoint(5, 5) << int(Qt::Key_Right) << none << QPoint(6, 5);
+    QTest::newRow("right at the edge") << QPoint(30, 5) << int(Qt::Key_Right) << none << QPoint(30, 5);
+    QTest::newRow("left") << QPoint(2, 5) << int(Qt::Key_Left) << none << QPoint(1, 5);
+    QTest::newRow("left at the edge") << QPoint(1, 5) << int(Qt::Key_Left) << none << QPoint(1, 5);
+    QTest::newRow("up") << QPoint(5, 2) << int(Qt::Key_Up) << none << QPoint(5, 1);
+    QTest::newRow("up at the edge") << QPoint(5, 1) << int(Qt::Key_Up) << none << QPoint(5, 1);
+    QTest::newRow("down") << QPoint(5, 29) << int(Qt::Key_Down) << none << QPoint(5, 30);
+    QTest::newRow("down at the edge") << QPoint(5, 30) << int(Qt::Key_Down) << none << QPoint(5, 30);
+    QTest::newRow("home") << QPoint(12, 7) << int(Qt::Key_Home) << none << QPoint(1, 7);
+    QTest::newRow("end") << QPoint(12, 7) << int(Qt::Key_End) << none << QPoint(30, 7);
+    QTest::newRow("ctrl+home") << QPoint(12, 7) << int(Qt::Key_Home) << control << QPoint(1, 1);
+    QTest::newRow("ctrl+end") << QPoint(12, 7) << int(Qt::Key_End) << control << QPoint(30, 30);
+    QTest::newRow("page up") << QPoint(12, 7) << int(Qt::Key_PageUp) << none << QPoint(12, 2);
+    QTest::newRow("page up from row 6") << QPoint(12, 6) << int(Qt::Key_PageUp) << none << QPoint(12, 1);
+    QTest::newRow("page up from row 5") << QPoint(12, 5) << int(Qt::Key_PageUp) << none << QPoint(12, 1);
+    QTest::newRow("page down from row 25") << QPoint(12, 25) << int(Qt::Key_PageDown) << none << QPoint(12, 30);
+    QTest::newRow("page down from row 26") << QPoint(12, 26) << int(Qt::Key_PageDown) << none << QPoint(12, 30);
+    QTest::newRow("page down from row 24") << QPoint(12, 24) << int(Qt::Key_PageDown) << none << QPoint(12, 29);
+    QTest::newRow("ctrl+up is the Level menu's") << QPoint(5, 5) << int(Qt::Key_Up) << control << QPoint(5, 5);
+}
+
+void TestKeyboard::cursorKeys()
+{
+    QFETCH(QPoint, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QPoint, end);
+    auto window = gridWindow();
+    window->gridImage()->setCursorCell(start);
+    QTest::keyClick(window->gridImage(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(window->gridImage()->cursorCell(), end);
+}
+
+void TestKeyboard::theStatusLineFollowsTheCursor()
+{
+    auto window = gridWindow();
+    QVERIFY(window->gridImage()->hasFocus());
+    cursorTo(*window, {12, 7});
+    QCOMPARE(window->PointerStatus->text(),
+             QString::fromUtf8("Level 1 \u00B7 column 12, row 7 \u00B7 Breakable, variant 5"));
+    // The cursor is drawn over the picture, never into it.
+    const QImage picture = window->gridImage()->picture();
+    QVERIFY(window->gridImage()->grab().toImage() != picture);
+    QCOMPARE(window->gridImage()->picture(), picture);
+}
+
+void TestKeyboard::spaceAndEnterWithEachTool_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QList<QPoint>>("solid"); // cells that become Solid (code 3)
+    QTest::addColumn<QList<QPoint>>("clear"); // cells that stay Clear
+    QTest::newRow("pencil, Space") << "BtnPencil" << false << QList<QPoint>{{5, 5}} << QList<QPoint>{{4, 4}, {6, 5}};
+    QTest::newRow("pencil, Enter") << "BtnPencil" << true << QList<QPoint>{{5, 5}} << QList<QPoint>{{4, 4}, {6, 5}};
+    QTest::newRow("brush, Space: the 3 x 3 round the cursor")
+        << "BtnBrush" << false << QList<QPoint>{{4, 4}, {5, 5}, {6, 6}, {4, 6}} << QList<QPoint>{{3, 3}, {7, 5}};
+    QTest::newRow("fill, Space: the whole Clear region")
+        << "BtnFill" << false << QList<QPoint>{{5, 5}, {1, 1}, {30, 30}} << QList<QPoint>{};
+}
+
+void TestKeyboard::spaceAndEnterWithEachTool()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, enter);
+    QFETCH(QList<QPoint>, solid);
+    QFETCH(QList<QPoint>, clear);
+    auto window = gridWindow();
+    window->findChild<QToolButton *>(tool)->click();
+    window->gridImage()->setFocus();
+    key(*window, Qt::Key_1); // Solid
+    cursorTo(*window, {5, 5});
+    if (enter) {
+        key(*window, Qt::Key_Return);
+    } else {
+        spaceDown(*window);
+        spaceUp(*window);
+    }
+    for (const QPoint &cell : solid)
+        QVERIFY2(codeAt(*window, cell.x(), cell.y()) == ccSolid, qPrintable(QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y())));
+    for (const QPoint &cell : clear)
+        QVERIFY2(codeAt(*window, cell.x(), cell.y()) == ccClear, qPrintable(QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y())));
+    QCOMPARE(codeAt(*window, 12, 7), int(ccBreakable));
+    QCOMPARE(window->document()->undoStack()->count(), 1);
+}
+
+void TestKeyboard::twoPressLineAndRectangle()
+{
+    auto window = gridWindow();
+    // A held Space paints as a drag does: one step.
+    key(*window, Qt::Key_1);
+    cursorTo(*window, {3, 20});
+    spaceDown(*window);
+    key(*window, Qt::Key_Right);
+    key(*window, Qt::Key_Right);
+    spaceUp(*window);
+    for (int col = 3; col <= 5; ++col)
+        QCOMPARE(codeAt(*window, col, 20), int(ccSolid));
+    QCOMPARE(codeAt(*window, 6, 20), int(ccClear));
+    QCOMPARE(window->document()->undoStack()->count(), 1);
+
+    window->BtnLine->click();
+    window->gridImage()->setFocus();
+    cursorTo(*window, {2, 10});
+    spaceDown(*window);
+    spaceUp(*window);
+    for (int i = 0; i < 3; ++i)
+        key(*window, Qt::Key_Right);
+    QCOMPARE(codeAt(*window, 3, 10), int(ccClear)); // only previewed until the second press
+    spaceDown(*window);
+    spaceUp(*window);
+    for (int col = 2; col <= 5; ++col)
+        QCOMPARE(codeAt(*window, col, 10), int(ccSolid));
+    QCOMPARE(window->document()->undoStack()->count(), 2);
+
+    // Shift at the second press fills the rectangle.
+    window->BtnRect->click();
+    window->gridImage()->setFocus();
+    cursorTo(*window, {20, 20});
+    spaceDown(*window);
+    spaceUp(*window);
+    key(*window, Qt::Key_Right);
+    key(*window, Qt::Key_Right);
+    key(*window, Qt::Key_Down);
+    key(*window, Qt::Key_Down);
+    spaceDown(*window, Qt::ShiftModifier);
+    spaceUp(*window);
+    for (int col = 20; col <= 22; ++col)
+        for (int row = 20; row <= 22; ++row)
+            QCOMPARE(codeAt(*window, col, row), int(ccSolid));
+    QCOMPARE(window->document()->undoStack()->count(), 3);
+}
+
+void TestKeyboard::escCancelsAShapeBegunBySpace()
+{
+    auto window = gridWindow();
+    window->BtnLine->click();
+    window->gridImage()->setFocus();
+    key(*window, Qt::Key_1);
+    const QByteArray bytes = recordBytes(window->adventure());
+    cursorTo(*window, {8, 8});
+    spaceDown(*window);
+    spaceUp(*window);
+    key(*window, Qt::Key_Right);
+    key(*window, Qt::Key_Escape);
+    spaceDown(*window); // begins anew
+    spaceUp(*window);
+    key(*window, Qt::Key_Escape);
+    QVERIFY(recordBytes(window->adventure()) == bytes);
+    QCOMPARE(window->document()->undoStack()->count(), 0);
+}
+
+void TestKeyboard::itemKeysAndThePicker()
+{
+    auto window = gridWindow();
+    const struct {
+        Qt::Key key;
+        int item;
+    } keys[] = {{Qt::Key_1, 0}, {Qt::Key_2, 1}, {Qt::Key_9, 8}, {Qt::Key_0, 9}};
+    for (const auto &entry : keys) {
+        key(*window, entry.key);
+        QCOMPARE(window->RGDrawCube->itemIndex(), entry.item);
+    }
+    // Shift+F10 and the menu key take the item under the cursor.
+    cursorTo(*window, {2, 2});
+    key(*window, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(window->RGDrawCube->itemIndex(), 12); // Wine
+    cursorTo(*window, {12, 7});
+    key(*window, Qt::Key_Menu);
+    QCOMPARE(window->RGDrawCube->itemIndex(), 1); // Breakable
+    QCOMPARE(window->document()->undoStack()->count(), 0);
+    // A text box keeps its digits.
+    window->EditCopyGrid->setFocus();
+    QTest::keyClick(window->EditCopyGrid, Qt::Key_3);
+    QCOMPARE(window->EditCopyGrid->text(), QStringLiteral("3"));
+    QCOMPARE(window->RGDrawCube->itemIndex(), 1);
+}
+
+void TestKeyboard::shiftArrowsSelect()
+{
+    auto window = gridWindow();
+    window->BtnSelect->click();
+    window->gridImage()->setFocus();
+    cursorTo(*window, {3, 3});
+    key(*window, Qt::Key_Right, Qt::ShiftModifier);
+    key(*window, Qt::Key_Right, Qt::ShiftModifier);
+    key(*window, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(window->gridImage()->selection(), QRect(3, 3, 3, 2));
+    // Plain arrows leave it; the next Shift+arrow starts from the cursor.
+    key(*window, Qt::Key_Right);
+    key(*window, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(window->gridImage()->selection(), QRect(5, 4, 2, 1));
+    QCOMPARE(window->document()->undoStack()->count(), 0);
+}
+
+void TestKeyboard::everyReachableControlHasAName()
+{
+    auto window = gridWindow();
+    QStringList problems;
+    for (int tab = 0; tab < window->PageControl->count(); ++tab) {
+        window->PageControl->setCurrentIndex(tab);
+        QHash<QWidget *, QStringList> namesByParent;
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(window.get()) || !widget->isEnabled())
+                continue;
+            if (widget->window() != window.get())
+                continue;
+            QAccessibleInterface *access = QAccessible::queryAccessibleInterface(widget);
+            const QString name = access ? access->text(QAccessible::Name).trimmed() : QString();
+            const QString where = QStringLiteral("tab %1: %2 (%3)")
+                                      .arg(tab)
+                                      .arg(widget->objectName(), QLatin1String(widget->metaObject()->className()));
+            if (name.isEmpty())
+                problems << where + QStringLiteral(" has no name");
+            else if (namesByParent[widget->parentWidget()].contains(name))
+                problems << where + QStringLiteral(" shares its name \"%1\" with a sibling").arg(name);
+            namesByParent[widget->parentWidget()] << name;
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // The boxes say what they are.
+    QCOMPARE(window->EditAuthor->accessibleName(), QStringLiteral("Author"));
+    QCOMPARE(window->CBLetter[7]->accessibleName(), QStringLiteral("Magnifying glass is in the game"));
+    QCOMPARE(window->CBElement[4]->accessibleName(), QStringLiteral("Element 5 is in the game"));
+    QCOMPARE(window->BtnFill->accessibleName(), QStringLiteral("Fill"));
+    auto *swatch = window->findChild<QLabel *>(QStringLiteral("ShapeColor2"));
+    QCOMPARE(swatch->accessibleName(), QStringLiteral("Breakable colour"));
+}
+
+void TestKeyboard::mnemonicsAreUniquePerMenu()
+{
+    auto window = gridWindow();
+    QStringList problems;
+    const auto mnemonic = [](const QString &text) {
+        for (int i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != QLatin1Char('&'))
+                continue;
+            if (text[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            return text[i + 1].toLower();
+        }
+        return QChar();
+    };
+    const QList<QMenu *> menus = window->menuBar()->findChildren<QMenu *>();
+    QVERIFY(menus.size() >= 5);
+    for (QMenu *menu : menus) {
+        emit menu->aboutToShow(); // the recent list fills itself
+        QHash<QChar, QString> taken;
+        for (QAction *action : menu->actions()) {
+            const QChar letter = mnemonic(action->text());
+            if (letter.isNull())
+                continue;
+            if (taken.contains(letter))
+                problems << QStringLiteral("%1: \"%2\" and \"%3\"").arg(menu->title(), taken.value(letter), action->text());
+            taken.insert(letter, action->text());
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestKeyboard::questionsHaveANoWithAMnemonic()
+{
+    auto window = gridWindow();
+    window->BtnClearAllBricks->setFocus();
+    QStringList captions;
+    DialogAnswerer answers;
+    const auto readButtons = [&captions](QWidget *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            captions << button->text();
+        dialog->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
+    };
+    answers.then(readButtons).then(readButtons).then(readButtons);
+    window->BtnClearAllBricks->click(); // clear the grid?
+    window->BtnResetHighScores->click(); // reset the scores?
+    window->BtnCloseClick(); // unsaved work: save?
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(captions.count(QStringLiteral("&No")), 3);
+    QVERIFY(!captions.contains(QStringLiteral("No")));
+}
+
+void TestKeyboard::theGridIsATable()
+{
+    auto window = gridWindow();
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(window->gridImage());
+    QVERIFY(grid);
+    QCOMPARE(grid->role(), QAccessible::Table);
+    QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Level grid"));
+    QAccessibleTableInterface *table = grid->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 30);
+    QCOMPARE(table->columnCount(), 30);
+    QCOMPARE(grid->childCount(), 900);
+    const struct {
+        int row;
+        int column;
+        const char *name;
+    } cells[] = {
+        {7, 12, "column 12, row 7: Breakable, variant 5"},
+        {7, 11, "column 11, row 7: Clear"},
+        {6, 12, "column 12, row 6: Clear"},
+        {2, 2, "column 2, row 2: Wine"},
+        {1, 1, "column 1, row 1: Clear"},
+        {30, 30, "column 30, row 30: Clear"},
+    };
+    for (const auto &cell : cells) {
+        QAccessibleInterface *found = table->cellAt(cell.row - 1, cell.column - 1);
+        QVERIFY(found);
+        QCOMPARE(found->text(QAccessible::Name), QString::fromLatin1(cell.name));
+        QCOMPARE(found->role(), QAccessible::Cell);
+        QCOMPARE(grid->indexOfChild(found), (cell.row - 1) * 30 + cell.column - 1);
+    }
+    QVERIFY(table->cellAt(1, 14)->text(QAccessible::Name).contains(QStringLiteral("P1 source")));
+    QVERIFY(!table->cellAt(30, 0));
+    // A stroke changes what the cell says.
+    window->gridImage()->setFocus();
+    key(*window, Qt::Key_1);
+    cursorTo(*window, {11, 7});
+    key(*window, Qt::Key_Space);
+    QCOMPARE(table->cellAt(6, 10)->text(QAccessible::Name), QStringLiteral("column 11, row 7: Solid"));
+}
+
+void TestKeyboard::theCursorIsTheFocusedCell()
+{
+    auto window = gridWindow();
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(window->gridImage());
+    window->gridImage()->setFocus();
+    cursorTo(*window, {12, 7});
+    QAccessibleInterface *focused = grid->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("column 12, row 7: Breakable, variant 5"));
+    QVERIFY(focused->state().focused);
+    // A key moves the focused cell with the cursor. (The events a screen
+    // reader gets are checked through the desktop's accessibility bus by
+    // scripts/a11y-check.sh: offscreen, Qt sends none.)
+    key(*window, Qt::Key_Down);
+    QCOMPARE(grid->focusChild()->text(QAccessible::Name), QStringLiteral("column 12, row 8: Clear"));
+    QVERIFY(!focused->state().focused);
+    // Without the focus the grid has no focused cell.
+    window->EditCopyGrid->setFocus();
+    QVERIFY(!grid->focusChild());
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
