@@ -4,8 +4,9 @@
 #   scripts/setup.sh        what building, running and testing need
 #   scripts/setup.sh --package  also what building and checking the Debian
 #                               package needs (cpack -G DEB, lintian, ...)
-#   scripts/setup.sh --ci   all of that, and clang with libFuzzer, Xvfb and
-#                           Google Benchmark
+#   scripts/setup.sh --ci   all of that, and clang with libFuzzer, Xvfb,
+#                           Google Benchmark, and the desktop's accessibility
+#                           bus with pyatspi for scripts/a11y-check.sh
 set -euo pipefail
 packages=(build-essential cmake git qt6-base-dev qt6-qpa-plugins fonts-dejavu-core fonts-liberation)
 if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--ci" ]; then
@@ -13,7 +14,7 @@ if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--ci" ]; then
              bash-completion)
 fi
 if [ "${1:-}" = "--ci" ]; then
-  packages+=(clang libclang-rt-dev xvfb x11-utils libbenchmark-dev)
+  packages+=(clang libclang-rt-dev xvfb x11-utils libbenchmark-dev dbus-daemon at-spi2-core python3-pyatspi xdotool)
 fi
 missing=()
 for package in "${packages[@]}"; do
