@@ -23,6 +23,7 @@ private slots:
     void cursorKeys_data();
     void cursorKeys();
     void theStatusLineFollowsTheCursor();
+    void tabAndAClickGiveTheGridTheFocus();
     void spaceAndEnterWithEachTool_data();
     void spaceAndEnterWithEachTool();
     void twoPressLineAndRectangle();
@@ -150,6 +151,21 @@ void TestKeyboard::theStatusLineFollowsTheCursor()
     const QImage picture = window->gridImage()->picture();
     QVERIFY(window->gridImage()->grab().toImage() != picture);
     QCOMPARE(window->gridImage()->picture(), picture);
+}
+
+void TestKeyboard::tabAndAClickGiveTheGridTheFocus()
+{
+    auto window = gridWindow();
+    window->RGDrawCube->setFocus();
+    int presses = 0;
+    while (!window->gridImage()->hasFocus() && presses < 40) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ++presses;
+    }
+    QVERIFY2(window->gridImage()->hasFocus(), "Tab never reached the grid");
+    window->EditCopyGrid->setFocus();
+    QTest::mouseClick(window->gridImage(), Qt::LeftButton, Qt::NoModifier, cellCentre(4, 4));
+    QVERIFY(window->gridImage()->hasFocus());
 }
 
 void TestKeyboard::spaceAndEnterWithEachTool_data()
