@@ -10,7 +10,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
+#include <QAction>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,7 +57,7 @@ void pickCombo(TComboBox *box, int index)
 // One user action; none of them opens a dialog.
 void act(Input &in)
 {
-    switch (in.next() % 14) {
+    switch (in.next() % 17) {
     case 0: { // a drag
         const int steps = in.next() % 6;
         mouse(QEvent::MouseButtonPress, in.next() * 2 - 20, in.next() * 2 - 20, Qt::LeftButton, Qt::LeftButton);
@@ -125,6 +128,30 @@ void act(Input &in)
         window->EditLevelDestination->setText(QString::number(in.next() % 100 + 1));
         window->BtnCopyLevel->click();
         break;
+    case 14: {
+        QToolButton *tools[] = {window->BtnLine, window->BtnRect, window->BtnFill, window->BtnSelect};
+        tools[in.next() % 4]->click();
+        break;
+    }
+    case 15: { // what a selection can do; those without one do nothing
+        QAction *commands[] = {window->CutCells1,       window->CopyCells1,      window->PasteCells1,
+                               window->DeleteCells1,    window->SelectAllCells1, window->FlipHorizontal1,
+                               window->FlipVertical1,   window->RotateCells1};
+        commands[in.next() % 8]->trigger();
+        break;
+    }
+    case 16: { // a key on the grid: the cursor, Space, Alt+arrows
+        const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
+                            Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return};
+        const int key = keys[in.next() % 10];
+        const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::AltModifier};
+        const Qt::KeyboardModifiers held = modifiers[in.next() % 3];
+        QKeyEvent press(QEvent::KeyPress, key, held);
+        QApplication::sendEvent(window->gridImage(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, held);
+        QApplication::sendEvent(window->gridImage(), &release);
+        break;
+    }
     }
 }
 
