@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Drawing on the grid: the five tools and the Select tool behind their
-// buttons and keys, the mouse on the grid, the picker, Esc, and the outline
-// and status line that show what the pointer is over.
+// buttons and keys, the mouse and the keyboard's cell cursor on the grid, the
+// picker, the item keys, Esc, and the outline and status line that show what
+// the pointer or the cursor is over.
 #include <QList>
 #include <QObject>
 #include <QPoint>
