@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adventurediff.h"
+#include "cellblock.h"
 #include "cellcodes.h"
 #include "cellselection.h"
 #include "adventurejson.h"
@@ -451,6 +452,20 @@ void BM_CellBlocks(benchmark::State &state)
     w.document()->undoStack()->clear();
 }
 BENCHMARK(BM_CellBlocks)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+
+// Reading 900 cells from the text another editor put on the clipboard, alone.
+void BM_CellBlockFromText(benchmark::State &state)
+{
+    const TCellBlock block = copyCells(levelAt(*sample(), 1), gridArea());
+    const QByteArray text = cellBlockToJson(block).toJson(state.range(0) ? QJsonDocument::Compact : QJsonDocument::Indented);
+    TCellBlock read;
+    for (auto _ : state) {
+        QString error;
+        benchmark::DoNotOptimize(cellBlockFromJsonText(text, read, &error));
+    }
+    state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(BM_CellBlockFromText)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
 
 void BM_SaveAdventureFile(benchmark::State &state)
 {

@@ -218,6 +218,8 @@ void TestTool::importIsStrict_data()
     QTest::newRow("unknown key at the top") << "\"numberOfLevels\"" << "\"levelCount\"" << "levelCount: unknown key";
     QTest::newRow("duplicate key") << "\"endSpeed\": 10," << "\"endSpeed\": 10, \"endSpeed\": 3,"
                                    << "levels[0].endSpeed: the key appears more than once";
+    QTest::newRow("duplicate key after eight others") << "\"startSpeed\": 5," << "\"startSpeed\": 5, \"startSpeed\": 6,"
+                                                    << "levels[0].startSpeed: the key appears more than once";
     QTest::newRow("duplicate key, escaped") << "\"author\": \"Tester\"," << "\"author\": \"Tester\", \"au\\u0074hor\": \"X\","
                                             << "author: the key appears more than once";
     QTest::newRow("level number out of place") << "\"number\": 2," << "\"number\": 7,"

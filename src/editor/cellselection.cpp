@@ -161,7 +161,7 @@ void TCellSelection::copy()
     if (!hasArea())
         return;
     const TCellBlock block = copyCells(m_document->levelOnShowRecord(), m_area);
-    const QByteArray json = cellBlockToJson(block).toJson(QJsonDocument::Indented);
+    const QByteArray json = cellBlockToJson(block).toJson(QJsonDocument::Compact);
     auto *data = new QMimeData;
     data->setText(QString::fromUtf8(json));
     data->setData(CellsMimeType, json);

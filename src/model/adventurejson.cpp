@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
+#include <algorithm>
+#include <QVarLengthArray>
 #include <QVector>
 #include <optional>
 
@@ -452,12 +454,32 @@ namespace {
 // length however deeply it nests.
 std::optional<QString> duplicateKey(const QByteArray &text)
 {
+    // Most objects hold a few keys: looked through in a list until there
+    // are more, then in a set, so that neither many small objects nor one
+    // large one costs much.
     struct Frame {
         bool object;
         QString lastKey;
         int index = 0;
         bool expectKey = true;
-        QSet<QString> keys;
+        QVarLengthArray<QString, 8> few;
+        QSet<QString> many;
+
+        bool holds(const QString &key) const
+        {
+            return many.isEmpty() ? std::find(few.cbegin(), few.cend(), key) != few.cend() : many.contains(key);
+        }
+        void add(const QString &key)
+        {
+            if (!many.isEmpty()) {
+                many.insert(key);
+            } else if (few.size() < 8) {
+                few.append(key);
+            } else {
+                many = QSet<QString>(few.cbegin(), few.cend());
+                many.insert(key);
+            }
+        }
     };
     std::vector<Frame> stack;
     const auto pathTo = [&](const QString &key) {
@@ -480,13 +502,13 @@ std::optional<QString> duplicateKey(const QByteArray &text)
                 }
             if (stack.empty() || !stack.back().object || !stack.back().expectKey)
                 continue;
-            const QByteArray raw = text.mid(start, i - start);
-            const QString key = escaped ? QJsonDocument::fromJson("[\"" + raw + "\"]").array().at(0).toString()
-                                        : QString::fromUtf8(raw);
+            const QString key =
+                escaped ? QJsonDocument::fromJson("[\"" + text.mid(start, i - start) + "\"]").array().at(0).toString()
+                        : QString::fromUtf8(bytes + start, i - start);
             Frame &top = stack.back();
-            if (top.keys.contains(key))
+            if (top.holds(key))
                 return pathTo(key);
-            top.keys.insert(key);
+            top.add(key);
             top.lastKey = key;
             top.expectKey = false;
             continue;
@@ -494,7 +516,7 @@ std::optional<QString> duplicateKey(const QByteArray &text)
         switch (c) {
         case '{':
         case '[':
-            stack.push_back(Frame{c == '{', QString(), 0, true, {}});
+            stack.push_back(Frame{c == '{', QString(), 0, true, {}, {}});
             break;
         case '}':
         case ']':
