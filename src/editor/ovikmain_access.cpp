@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Names for everything a user can reach, in words, for screen readers: the
 // labelled boxes take their label's text, the tool buttons their tools', the
-// swatches their items', the element and letter boxes their own.
+// swatches their items'. The element and letter boxes are named by their page.
 #include "ovikmain.h"
 
 #include "cellcodes.h"
@@ -10,7 +10,6 @@
 #include "levelspanel.h"
 #include "radiogroup.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,11 +17,6 @@
 #include <QToolButton>
 
 namespace {
-
-const char *const LetterNames[LetterItemCount] = {
-    "Carrot", "Tablet", "Net", "Repair kit", "Antivirus", "Finish", "Laser beam", "Magnifying glass", "Wine",
-    "Genie", "Destroy kit", "Self-destructive virus",
-};
 
 void nameIt(QObject *parent, const char *objectName, const QString &name)
 {
@@ -96,8 +90,4 @@ void TOvikMain::nameTabControls()
         const QString caption = item >= 0 ? QLatin1String(drawItemCaption(item)) : QStringLiteral("P1 source");
         nameIt(PageControl, swatch.objectName, caption.trimmed() + QStringLiteral(" colour"));
     }
-    for (int i = 0; i < ElementCount; ++i)
-        CBElement[i]->setAccessibleName(QStringLiteral("Element %1 is in the game").arg(i + 1));
-    for (int i = 0; i < LetterItemCount; ++i)
-        CBLetter[i]->setAccessibleName(QStringLiteral("%1 is in the game").arg(QLatin1String(LetterNames[i])));
 }

@@ -58,6 +58,7 @@ QWidget *TFlagsPage::buildElementsTab(QTabWidget *tabs)
         shape->setPixmap(picture);
         shape->setGeometry((113 - picture.width()) / 2, 6 + (72 - picture.height()) / 2, picture.width(), picture.height());
         CBElement[i] = newGameBox(box, QStringLiteral("CBElement%1").arg(i + 1), {8, 88});
+        CBElement[i]->setAccessibleName(QStringLiteral("Element %1 is in the game").arg(i + 1));
         const int element = i + 1;
         connect(CBElement[i], &QCheckBox::toggled, this, [this, element] { elementClicked(element); });
     }
@@ -104,6 +105,10 @@ QWidget *TFlagsPage::buildLettersTab(QTabWidget *tabs)
         name->setAlignment(Qt::AlignCenter);
         name->setGeometry(42, 4, 147, 58);
         CBLetter[i] = newGameBox(box, QStringLiteral("CBLetter%1").arg(QChar('A' + i)), {8, 66});
+        // Said in words, the card's one shortened name in full.
+        const QString spoken = QString::fromLatin1(LetterNames[i]).replace(QStringLiteral("Self-destr."),
+                                                                     QStringLiteral("Self-destructive"));
+        CBLetter[i]->setAccessibleName(spoken + QStringLiteral(" is in the game"));
         const int letter = i + 1;
         connect(CBLetter[i], &QCheckBox::toggled, this, [this, letter] { letterClicked(letter); });
     }
