@@ -140,14 +140,18 @@ void TestFileSafety::refusedInputs()
     QCOMPARE(loaded.ok, false);
     QCOMPARE(loaded.error, error);
     QVERIFY(recordBytes(*adventure) == before);
-    // The tool's inputs alike: check and import.
-    const ToolRun check = runToolCommand({"check", target});
-    QCOMPARE(check.status, 2);
-    QCOMPARE(check.out, target + ": " + error + "\n");
-    const ToolRun import = runToolCommand({"import", target, "-o", path("out.zdv")});
-    QCOMPARE(import.status, 2);
-    QVERIFY2(import.err.startsWith(target + ": "), qPrintable(import.err));
-    QVERIFY(!QFile::exists(path("out.zdv")));
+    // The tool's inputs alike: check and import. A named pipe is an input
+    // of the tool, read as its bytes come (tst_toolstreams): one nobody
+    // writes to ends at once, empty; one with a writer is waited for.
+    if (kind != "fifo-writer") {
+        const ToolRun check = runToolCommand({"check", target});
+        QCOMPARE(check.status, 2);
+        QCOMPARE(check.out, target + ": " + (kind == "fifo" ? QStringLiteral("Read beyond end of file") : error) + "\n");
+        const ToolRun import = runToolCommand({"import", target, "-o", path("out.zdv")});
+        QCOMPARE(import.status, 2);
+        QVERIFY2(import.err.startsWith(target + ": "), qPrintable(import.err));
+        QVERIFY(!QFile::exists(path("out.zdv")));
+    }
     QVERIFY2(clock.elapsed() < 1000, "refused at once");
     // And the window says so as Open does.
     auto window = shownWindow();

@@ -186,7 +186,7 @@ DiskState readDiskState(const QByteArray &nativePath, const DiskState &known)
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-bool readLimitedFile(const QByteArray &nativePath, qint64 limit, QByteArray &bytes, QString *error)
+bool readLimitedFile(const QByteArray &nativePath, qint64 limit, QByteArray &bytes, QString *error, NamedPipes pipes)
 {
     const auto fail = [error](const QString &text) {
         if (error)
@@ -196,12 +196,18 @@ bool readLimitedFile(const QByteArray &nativePath, qint64 limit, QByteArray &byt
     const QString tooLarge =
         QStringLiteral("larger than %1 bytes; an adventure's JSON form is about half a megabyte").arg(limit);
     Descriptor fd;
-    struct stat info;
-    const FileResult opened = openOrdinaryFile(nativePath, fd, info);
-    if (!opened.ok)
-        return fail(opened.error);
-    if (info.st_size > limit)
-        return fail(tooLarge);
+    if (pipes == NamedPipes::Read && isNamedPipe(nativePath)) {
+        const FileResult opened = openNamedPipe(nativePath, fd);
+        if (!opened.ok)
+            return fail(opened.error);
+    } else {
+        struct stat info;
+        const FileResult opened = openOrdinaryFile(nativePath, fd, info);
+        if (!opened.ok)
+            return fail(opened.error);
+        if (info.st_size > limit)
+            return fail(tooLarge);
+    }
     bytes.resize(qsizetype(limit + 1));
     qint64 total = 0;
     int readError = 0;

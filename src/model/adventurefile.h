@@ -79,8 +79,11 @@ DiskState readDiskState(const QByteArray &nativePath, const DiskState &known = D
 void ignoreFileSizeSignal();
 
 // Reads a whole ordinary file of at most limit bytes (text inputs such as
-// JSON); anything else is refused with a reason.
-bool readLimitedFile(const QByteArray &nativePath, qint64 limit, QByteArray &bytes, QString *error);
+// JSON); anything else is refused with a reason. With NamedPipes::Read a
+// named pipe is read too, never more than limit and one byte of it.
+enum class NamedPipes { Refuse, Read };
+bool readLimitedFile(const QByteArray &nativePath, qint64 limit, QByteArray &bytes, QString *error,
+                     NamedPipes pipes = NamedPipes::Refuse);
 
 // A name given relative to the working folder, made absolute by its bytes, so
 // that it names the same file whatever the working folder is later.

@@ -38,6 +38,26 @@ FileResult openOrdinaryFile(const QByteArray &nativePath, Descriptor &fd, struct
     return {};
 }
 
+bool isNamedPipe(const QByteArray &path)
+{
+    struct stat info;
+    return !path.isEmpty() && ::stat(path.constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+FileResult openNamedPipe(const QByteArray &path, Descriptor &fd)
+{
+    fd.reset(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat info;
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0)
+        return FileResult::systemFailure(errno);
+    if (!S_ISFIFO(info.st_mode))
+        return notOrdinaryFile(info.st_mode);
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return FileResult::systemFailure(errno);
+    return {};
+}
+
 bool readFully(int fd, char *buffer, qint64 size, qint64 &total, int &error)
 {
     total = 0;

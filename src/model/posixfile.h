@@ -48,6 +48,13 @@ FileResult openOrdinaryFile(const QByteArray &nativePath, Descriptor &fd, struct
 // ordinary file.
 FileResult openRegularFile(const QByteArray &path, int flags, Descriptor &fd, struct stat &info);
 
+// Whether path (links followed) is a named pipe, such as bash's <(...) gives.
+bool isNamedPipe(const QByteArray &path);
+// Opens a named pipe for reading without waiting for a writer to come:
+// reads then wait for the bytes of a writer there is, and end at once when
+// there is none, so a forgotten pipe never holds the program.
+FileResult openNamedPipe(const QByteArray &path, Descriptor &fd);
+
 bool readFully(int fd, char *buffer, qint64 size, qint64 &total, int &error);
 bool writeFully(int fd, const char *bytes, qint64 size, int &error);
 // At offset, or at the file's position when offset is negative.

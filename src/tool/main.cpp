@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "adventurefile.h"
+#include "standardoutput.h"
 #include "toolcommands.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 // The tool prints its own output and messages, nothing of Qt's (no platform
@@ -30,13 +32,16 @@ int main(int argc, char *argv[])
     QByteArrayList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QByteArray(argv[i]);
-    QTextStream out(stdout);
+    // Text and pictures take one path to standard output, checked at the end.
+    TStandardOutput standardOutput(STDOUT_FILENO);
+    QTextStream out(&standardOutput);
     QTextStream err(stderr);
-    QFile binaryOut;
-    binaryOut.open(stdout, QIODevice::WriteOnly);
-    const int status = runTool(toolArguments(arguments), {out, err, &binaryOut});
+    int status = runTool(toolArguments(arguments), {out, err, &standardOutput});
     out.flush();
-    binaryOut.flush();
+    if (const int failure = standardOutput.finish()) {
+        err << "ovik-tool: cannot write to standard output: " << QString::fromLocal8Bit(std::strerror(failure)) << "\n";
+        status = ToolExit::Usage;
+    }
     err.flush();
     return status;
 }

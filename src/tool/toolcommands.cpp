@@ -11,38 +11,18 @@
 #include "gridtext.h"
 #include "sampleadventure.h"
 #include "savechecks.h"
+#include "toolinput.h"
+#include "toolparse.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QProcess>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QHash>
-#include <cerrno>
 #include <memory>
-#include <unistd.h>
 
-namespace {
-
-QHash<QString, QByteArray> &argumentBytes()
-{
-    static QHash<QString, QByteArray> table;
-    return table;
-}
-
-// A file named on the command line, as people read it.
-QString shown(const QString &argument) { return QFile::decodeName(nativeArgument(argument)); }
-
-struct Parsed {
-    bool ok = false;
-    int status = ToolExit::Ok;
-};
-
-// Parses a subcommand's arguments; --help prints the help and ends with 0,
-// bad usage prints the error and the help and ends with 2.
 Parsed parse(QCommandLineParser &parser, const QStringList &arguments, ToolStreams io, int minPositional,
              int maxPositional)
 {
@@ -65,6 +45,17 @@ Parsed parse(QCommandLineParser &parser, const QStringList &arguments, ToolStrea
     return {true, ToolExit::Ok};
 }
 
+namespace {
+
+QHash<QString, QByteArray> &argumentBytes()
+{
+    static QHash<QString, QByteArray> table;
+    return table;
+}
+
+// A file named on the command line, as people read it.
+QString shown(const QString &argument) { return QFile::decodeName(nativeArgument(argument)); }
+
 std::unique_ptr<TAdventure> newRecord()
 {
     auto adventure = std::make_unique<TAdventure>();
@@ -72,9 +63,10 @@ std::unique_ptr<TAdventure> newRecord()
     return adventure;
 }
 
-bool load(const QString &path, TAdventure &adventure, ToolStreams io)
+// An adventure file or a named pipe; with StandardInput::Dash "-" too.
+bool load(const QString &path, TAdventure &adventure, ToolStreams io, StandardInput dash = StandardInput::NotAllowed)
 {
-    const FileResult result = LoadAdventureFile(nativeArgument(path), adventure);
+    const FileResult result = readRecordInput(nativeArgument(path), adventure, dash);
     if (!result.ok)
         io.err << shown(path) << ": " << result.error << "\n";
     return result.ok;
@@ -90,10 +82,12 @@ bool writeOutput(const QString &path, const QByteArray &bytes, bool text, ToolSt
             return true;
         }
         io.out.flush();
-        if (io.binaryOut && io.binaryOut->write(bytes) == bytes.size())
-            return true;
-        io.err << "-: standard output cannot be written\n";
-        return false;
+        if (!io.binaryOut) {
+            io.err << "-: standard output cannot be written\n";
+            return false;
+        }
+        // A failed write is reported with its cause once the tool ends.
+        return io.binaryOut->write(bytes) == bytes.size();
     }
     const FileResult result = writeFileSafely(nativeArgument(path), bytes);
     if (!result.ok)
@@ -118,7 +112,7 @@ bool writePicture(const QString &path, const QImage &picture, ToolStreams io)
 bool readJsonInput(const QString &path, QByteArray &text, ToolStreams io)
 {
     QString error;
-    if (!readLimitedFile(nativeArgument(path), JsonInputLimit, text, &error)) {
+    if (!readLimitedFile(nativeArgument(path), JsonInputLimit, text, &error, NamedPipes::Read)) {
         io.err << shown(path) << ": " << error << "\n";
         return false;
     }
@@ -143,28 +137,10 @@ std::optional<int> levelNumber(const QCommandLineParser &parser, const QString &
 
 QString text(const QByteArray &bytes) { return decodeText(bytes); }
 
-// An adventure file, or "-" for standard input.
+// An adventure file, a named pipe, or "-" for standard input.
 bool loadInput(const QString &path, TAdventure &adventure, ToolStreams io)
 {
-    if (path != QLatin1String("-"))
-        return load(path, adventure, io);
-    // A pipe gives its bytes as they come: read until the record is whole.
-    QByteArray bytes(AdventureRecordSize, Qt::Uninitialized);
-    qsizetype total = 0;
-    while (total < AdventureRecordSize) {
-        const ssize_t got = ::read(0, bytes.data() + total, size_t(AdventureRecordSize - total));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        total += got;
-    }
-    if (total < AdventureRecordSize) {
-        io.err << "-: Read beyond end of file\n";
-        return false;
-    }
-    std::memcpy(&adventure, bytes.constData(), AdventureRecordSize);
-    return true;
+    return load(path, adventure, io, StandardInput::Dash);
 }
 
 QString hexBytes(const char *bytes, int size) { return QString::fromLatin1(QByteArray(bytes, size).toHex(' ')); }
@@ -326,62 +302,6 @@ int runMerge(const QStringList &arguments, ToolStreams io)
     return result.conflicts.isEmpty() ? ToolExit::Ok : ToolExit::CheckFailed;
 }
 
-int runGitSetup(const QStringList &arguments, ToolStreams io)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Makes git show adventures as text in diffs and merge them by meaning, in the repository of the current "
-        "folder: adds \"*.zdv diff=ovik merge=ovik\" to .gitattributes and sets diff.ovik.textconv and "
-        "merge.ovik.driver in the repository's own config."));
-    const Parsed parsed = parse(parser, arguments, io, 0, 0);
-    if (!parsed.ok)
-        return parsed.status;
-    const auto git = [&](const QStringList &gitArguments, QString *out = nullptr) {
-        QProcess process;
-        process.start(QStringLiteral("git"), gitArguments);
-        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            io.err << "git " << gitArguments.join(QLatin1Char(' ')) << ": "
-                   << (process.error() == QProcess::FailedToStart ? QStringLiteral("git cannot be run")
-                                                                  : QString::fromLocal8Bit(process.readAllStandardError()).trimmed())
-                   << "\n";
-            return false;
-        }
-        if (out)
-            *out = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-        return true;
-    };
-    QString top;
-    if (!git({QStringLiteral("rev-parse"), QStringLiteral("--show-toplevel")}, &top))
-        return ToolExit::Usage;
-    // The program as it runs now, so that git finds the same one.
-    const QString tool = QCoreApplication::applicationFilePath();
-    const QString program = tool.isEmpty() ? QStringLiteral("ovik-tool") : tool;
-    if (!git({QStringLiteral("config"), QStringLiteral("diff.ovik.textconv"), program + QStringLiteral(" info --all")})
-        || !git({QStringLiteral("config"), QStringLiteral("merge.ovik.name"), QStringLiteral("OVIK adventure merge")})
-        || !git({QStringLiteral("config"), QStringLiteral("merge.ovik.driver"),
-                 program + QStringLiteral(" merge %O %A %B -o %A")}))
-        return ToolExit::Usage;
-    const QString attributesPath = QDir(top).filePath(QStringLiteral(".gitattributes"));
-    const QByteArray line = "*.zdv diff=ovik merge=ovik";
-    QByteArray attributes;
-    QFile existing(attributesPath);
-    if (existing.open(QIODevice::ReadOnly))
-        attributes = existing.readAll();
-    existing.close();
-    if (!attributes.split('\n').contains(line)) {
-        if (!attributes.isEmpty() && !attributes.endsWith('\n'))
-            attributes += '\n';
-        attributes += line + '\n';
-        const FileResult written = writeFileSafely(QFile::encodeName(attributesPath), attributes);
-        if (!written.ok) {
-            io.err << attributesPath << ": " << describeFailure(written) << "\n";
-            return ToolExit::Usage;
-        }
-    }
-    io.out << "git now shows *.zdv as text and merges them with " << program << " in " << top << "\n";
-    return ToolExit::Ok;
-}
-
 int runCheck(const QStringList &arguments, ToolStreams io)
 {
     QCommandLineParser parser;
@@ -393,7 +313,7 @@ int runCheck(const QStringList &arguments, ToolStreams io)
     int status = ToolExit::Ok;
     auto adventure = newRecord();
     for (const QString &path : parser.positionalArguments()) {
-        const FileResult loaded = LoadAdventureFile(nativeArgument(path), *adventure);
+        const FileResult loaded = readRecordInput(nativeArgument(path), *adventure);
         if (!loaded.ok) {
             io.out << shown(path) << ": " << loaded.error << "\n";
             status = ToolExit::Usage;
@@ -511,8 +431,12 @@ int runImport(const QStringList &arguments, ToolStreams io)
     auto adventure = newRecord();
     QString error;
     if (only) {
-        if (!load(parser.value(output), *adventure, io))
+        // FILE is also the output: an ordinary file, as the editor reads it.
+        const FileResult loaded = LoadAdventureFile(nativeArgument(parser.value(output)), *adventure);
+        if (!loaded.ok) {
+            io.err << shown(parser.value(output)) << ": " << loaded.error << "\n";
             return ToolExit::Usage;
+        }
         TLevel level{};
         if (!levelFromJsonText(text, level, LevelValues::File, &error)) {
             io.err << shown(inputPath) << ": " << error << "\n";
