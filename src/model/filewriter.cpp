@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -40,25 +42,74 @@ const QByteArray FolderBackupPrefix = QByteArrayLiteral(".ovikb");
 const QByteArray BackupPrefix = QByteArrayLiteral("b");
 const QByteArray BackupMagic = QByteArrayLiteral("OVIK in-place backup 1\n");
 constexpr int HashSize = 32;
+// The longest target name a backup holds, and the largest backup read.
+constexpr qint64 PathLimit = 4096;
+constexpr qint64 BackupLimit = qint64(1) << 31;
 
 QByteArray sha256(QByteArrayView bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
-// The process number in one of our names (PREFIX<pid>.XXXXXX), or 0.
-qint64 writerOf(const QByteArray &name, const QByteArray &prefix)
+// One of our names: PREFIX<pid>.XXXXXX, and for backups since they carry
+// it PREFIX<pid>.<tag>.XXXXXX, the tag naming the target, so that a save
+// finds its own backups among any number of others by their names alone.
+struct OurName {
+    qint64 pid = 0;
+    QByteArray tag; // empty in temporaries and in backups of earlier versions
+};
+constexpr int TagSize = 16;
+
+bool allDigits(const QByteArray &text)
 {
-    if (!name.startsWith(prefix))
-        return 0;
-    const qsizetype dot = name.indexOf('.', prefix.size());
-    if (dot <= prefix.size() || name.size() - dot - 1 != 6)
-        return 0;
-    bool ok = false;
-    const qint64 pid = name.mid(prefix.size(), dot - prefix.size()).toLongLong(&ok);
-    return ok ? pid : 0;
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-QList<InterruptedWrite> interruptedWritesIn(const QByteArray &folder, const QByteArray &prefix);
+std::optional<OurName> parseOurName(const QByteArray &name, const QByteArray &prefix)
+{
+    if (!name.startsWith(prefix))
+        return std::nullopt;
+    const QByteArrayList parts = name.mid(prefix.size()).split('.');
+    if (parts.size() < 2 || parts.size() > 3 || !allDigits(parts[0]) || parts.last().size() != 6)
+        return std::nullopt;
+    OurName parsed;
+    bool ok = false;
+    parsed.pid = parts[0].toLongLong(&ok);
+    if (!ok || parsed.pid <= 0)
+        return std::nullopt;
+    if (parts.size() == 3) {
+        if (parts[1].size() != TagSize)
+            return std::nullopt;
+        parsed.tag = parts[1];
+    }
+    return parsed;
+}
+
+QByteArray tagOf(const QByteArray &targetPath) { return sha256(targetPath).left(TagSize / 2).toHex(); }
+
+QList<InterruptedWrite> interruptedWritesIn(const QByteArray &folder, const QByteArray &prefix,
+                                            const QByteArray *onlyTarget = nullptr);
 
 QByteArray ourName(const QByteArray &prefix) { return prefix + QByteArray::number(qint64(::getpid())) + ".XXXXXX"; }
+
+QByteArray backupName(const QByteArray &prefix, const QByteArray &targetPath)
+{
+    return prefix + QByteArray::number(qint64(::getpid())) + '.' + tagOf(targetPath) + ".XXXXXX";
+}
+
+// Whether a leftover in a folder others may write to is ours to read or act
+// on: an ordinary file with one name, of this user, with the mode mkstemp
+// gives. Whatever else somebody put there under a name like ours is theirs.
+bool isOwnFile(const struct stat &info, mode_t mode)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1
+           && (info.st_mode & 07777) == mode;
+}
+
+// Opens one of our backups: never through a link, never waiting on a pipe,
+// and only when the open file itself is ours.
+bool openOwnBackup(const QByteArray &path, Descriptor &fd, struct stat &info)
+{
+    fd.reset(::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    return fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && isOwnFile(info, 0600);
+}
 
 // The file a write goes to: links followed to the file itself.
 struct Target {
@@ -257,15 +308,16 @@ bool parseBackup(const QByteArray &bytes, Backup &backup)
 }
 
 // Writes the backup into folder under a new name; answers its path.
-FileResult writeBackup(const QByteArray &folder, const QByteArray &prefix, const QByteArray &content,
-                       QByteArray &path)
+FileResult writeBackup(const QByteArray &folder, const QByteArray &prefix, const QByteArray &targetPath,
+                       const QByteArray &content, QByteArray &path)
 {
-    path = folder + '/' + ourName(prefix);
+    path = folder + '/' + backupName(prefix, targetPath);
     Descriptor fd(::mkostemp(path.data(), O_CLOEXEC));
     if (fd.get() < 0)
         return FileResult::systemFailure(errno);
     int error = 0;
-    if (!writeFully(fd.get(), content.constData(), content.size(), error)
+    // 0600 whatever the umask: only a backup with that mode is taken for ours.
+    if (::fchmod(fd.get(), 0600) != 0 || !writeFully(fd.get(), content.constData(), content.size(), error)
         || (::fsync(fd.get()) != 0 && (error = errno))) {
         ::unlink(path.constData());
         return FileResult::systemFailure(error);
@@ -312,8 +364,8 @@ FileResult writeInPlace(const Target &target, const QByteArray &bytes, const Wri
     const QByteArray folder = options.backupFolder.isEmpty() ? defaultBackupFolder() : options.backupFolder;
     FileResult kept = makePrivateFolder(folder);
     if (kept.ok)
-        kept = writeBackup(folder, BackupPrefix, content, backup);
-    if (!kept.ok && !writeBackup(folderOf(target.path), FolderBackupPrefix, content, backup).ok)
+        kept = writeBackup(folder, BackupPrefix, target.path, content, backup);
+    if (!kept.ok && !writeBackup(folderOf(target.path), FolderBackupPrefix, target.path, content, backup).ok)
         return kept;
     reach(WriteStage::BackupWritten);
     if (!stillAsExpected(target, options)) {
@@ -346,9 +398,35 @@ FileResult writeInPlace(const Target &target, const QByteArray &bytes, const Wri
 
 void removeStaleBackupsOf(const QByteArray &targetPath, const QByteArray &folder, const QByteArray &prefix)
 {
-    for (const InterruptedWrite &write : interruptedWritesIn(folder, prefix))
-        if (write.targetPath == targetPath)
-            discardInterruptedWrite(write);
+    for (const InterruptedWrite &write : interruptedWritesIn(folder, prefix, &targetPath))
+        discardInterruptedWrite(write);
+}
+
+// Removes our temporaries in folder whose writer has ended.
+int removeOwnTemporaries(const QByteArray &folder)
+{
+    int removed = 0;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    QByteArrayList names;
+    while (const dirent *entry = ::readdir(dir))
+        names.append(QByteArray(entry->d_name));
+    ::closedir(dir);
+    for (const QByteArray &name : names) {
+        const std::optional<OurName> ours = parseOurName(name, TemporaryPrefix);
+        if (!ours || !ours->tag.isEmpty() || !processHasEnded(ours->pid))
+            continue;
+        // A temporary starts as mkstemp's 0600 and takes its target's mode
+        // just before the rename: one of this user's with read and write
+        // bits only is ours; anything else is left alone.
+        struct stat info;
+        const QByteArray path = folder + '/' + name;
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+            && info.st_nlink == 1 && (info.st_mode & 07777 & ~mode_t(0666)) == 0 && ::unlink(path.constData()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace
@@ -365,7 +443,7 @@ FileResult writeFileSafely(const QByteArray &nativePath, const QByteArray &bytes
     if (target.error != 0)
         return FileResult::systemFailure(target.error);
     const QByteArray folder = folderOf(target.path);
-    removeStrandedTemporaries(folder);
+    removeOwnTemporaries(folder);
     FileResult result;
     bool inPlace = wayFor(target) == SaveWay::InPlace;
     if (!inPlace) {
@@ -387,22 +465,7 @@ FileResult writeFileSafely(const QByteArray &nativePath, const QByteArray &bytes
 
 int removeStrandedTemporaries(const QByteArray &folder)
 {
-    int removed = 0;
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
-        return 0;
-    QByteArrayList names;
-    while (const dirent *entry = ::readdir(dir))
-        names.append(QByteArray(entry->d_name));
-    ::closedir(dir);
-    for (const QByteArray &name : names) {
-        const qint64 pid = writerOf(name, TemporaryPrefix);
-        struct stat info;
-        const QByteArray path = folder + '/' + name;
-        if (pid > 0 && processHasEnded(pid) && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode)
-            && ::unlink(path.constData()) == 0)
-            ++removed;
-    }
+    const int removed = removeOwnTemporaries(folder);
     // Backups beside the file, of writes that ended whole or never began.
     interruptedWritesIn(folder, FolderBackupPrefix);
     return removed;
@@ -415,7 +478,70 @@ QList<InterruptedWrite> interruptedWrites(const QByteArray &folder)
 
 namespace {
 
-QList<InterruptedWrite> interruptedWritesIn(const QByteArray &folder, const QByteArray &prefix)
+// A backup's whole bytes, when it is ours and no larger than any backup we
+// write.
+bool readOwnBackup(const QByteArray &path, QByteArray &bytes)
+{
+    Descriptor fd;
+    struct stat info;
+    if (!openOwnBackup(path, fd, info) || info.st_size > BackupLimit)
+        return false;
+    bytes.resize(qsizetype(info.st_size));
+    qint64 total = 0;
+    int error = 0;
+    if (!readFully(fd.get(), bytes.data(), bytes.size(), total, error))
+        return false;
+    bytes.truncate(qsizetype(total));
+    return true;
+}
+
+// The target a backup names, from its first bytes alone; empty when they
+// are not a backup's.
+QByteArray backupTarget(const QByteArray &path)
+{
+    Descriptor fd;
+    struct stat info;
+    if (!openOwnBackup(path, fd, info))
+        return QByteArray();
+    QByteArray head(BackupMagic.size() + 4 + PathLimit, Qt::Uninitialized);
+    qint64 total = 0;
+    int error = 0;
+    if (!readFully(fd.get(), head.data(), head.size(), total, error) || total < BackupMagic.size() + 4
+        || !head.startsWith(BackupMagic))
+        return QByteArray();
+    quint32 length = 0;
+    std::memcpy(&length, head.constData() + BackupMagic.size(), sizeof length);
+    length = qFromLittleEndian(length);
+    if (length > quint32(total) - quint32(BackupMagic.size() + 4))
+        return QByteArray();
+    return head.mid(BackupMagic.size() + 4, length);
+}
+
+// What the file a backup names holds now. It is read only up to the larger
+// of a record and the old bytes: a larger file is torn, never read whole, so
+// a backup naming a huge file costs nothing.
+InterruptedWrite::Target targetNow(const Backup &backup)
+{
+    Descriptor fd;
+    struct stat info;
+    if (!openOrdinaryFile(backup.targetPath, fd, info).ok)
+        return InterruptedWrite::Target::Gone;
+    const qint64 limit = qMax<qint64>(AdventureRecordSize, backup.oldBytes.size());
+    if (info.st_size > limit)
+        return InterruptedWrite::Target::Torn;
+    QByteArray now(qsizetype(limit + 1), Qt::Uninitialized);
+    qint64 total = 0;
+    int error = 0;
+    if (!readFully(fd.get(), now.data(), now.size(), total, error) || total > limit)
+        return InterruptedWrite::Target::Torn;
+    now.truncate(qsizetype(total));
+    return now == backup.oldBytes           ? InterruptedWrite::Target::HoldsOld
+           : sha256(now) == backup.newHash ? InterruptedWrite::Target::HoldsNew
+                                           : InterruptedWrite::Target::Torn;
+}
+
+QList<InterruptedWrite> interruptedWritesIn(const QByteArray &folder, const QByteArray &prefix,
+                                            const QByteArray *onlyTarget)
 {
     QList<InterruptedWrite> writes;
     DIR *dir = ::opendir(folder.constData());
@@ -425,14 +551,21 @@ QList<InterruptedWrite> interruptedWritesIn(const QByteArray &folder, const QByt
     while (const dirent *entry = ::readdir(dir))
         names.append(QByteArray(entry->d_name));
     ::closedir(dir);
+    const QByteArray tag = onlyTarget ? tagOf(*onlyTarget) : QByteArray();
     for (const QByteArray &name : names) {
-        const qint64 pid = prefix == BackupPrefix && name.startsWith(FolderBackupPrefix) ? 0 : writerOf(name, prefix);
-        if (pid == 0 || !processHasEnded(pid))
+        if (prefix == BackupPrefix && name.startsWith(FolderBackupPrefix))
+            continue;
+        const std::optional<OurName> ours = parseOurName(name, prefix);
+        // Backups of other files are passed over by their names.
+        if (!ours || (onlyTarget && !ours->tag.isEmpty() && ours->tag != tag) || !processHasEnded(ours->pid))
             continue;
         const QByteArray path = folder + '/' + name;
+        // A backup of an earlier version names its target only inside.
+        if (onlyTarget && ours->tag.isEmpty() && backupTarget(path) != *onlyTarget)
+            continue;
         QByteArray bytes;
         Backup backup;
-        if (!readPrivateFile(path, qint64(1) << 31, bytes).ok)
+        if (!readOwnBackup(path, bytes))
             continue;
         if (!parseBackup(bytes, backup)) {
             // A backup cut short: the write it was made for never began.
@@ -440,25 +573,13 @@ QList<InterruptedWrite> interruptedWritesIn(const QByteArray &folder, const QByt
                 ::unlink(path.constData());
             continue;
         }
+        if (onlyTarget && backup.targetPath != *onlyTarget)
+            continue;
         InterruptedWrite write;
         write.backupPath = path;
         write.targetPath = backup.targetPath;
-        write.pid = pid;
-        Descriptor fd;
-        struct stat info;
-        QByteArray now;
-        if (!openOrdinaryFile(backup.targetPath, fd, info).ok) {
-            write.target = InterruptedWrite::Target::Gone;
-        } else {
-            now.resize(qsizetype(info.st_size));
-            qint64 total = 0;
-            int error = 0;
-            readFully(fd.get(), now.data(), now.size(), total, error);
-            now.truncate(qsizetype(total));
-            write.target = now == backup.oldBytes             ? InterruptedWrite::Target::HoldsOld
-                           : sha256(now) == backup.newHash ? InterruptedWrite::Target::HoldsNew
-                                                           : InterruptedWrite::Target::Torn;
-        }
+        write.pid = ours->pid;
+        write.target = targetNow(backup);
         if (write.target == InterruptedWrite::Target::HoldsOld || write.target == InterruptedWrite::Target::HoldsNew) {
             ::unlink(path.constData());
             continue;
@@ -474,9 +595,8 @@ FileResult restoreInterruptedWrite(const InterruptedWrite &write)
 {
     QByteArray bytes;
     Backup backup;
-    const FileResult read = readPrivateFile(write.backupPath, qint64(1) << 31, bytes);
-    if (!read.ok)
-        return read;
+    if (!readOwnBackup(write.backupPath, bytes))
+        return FileResult::failure(QStringLiteral("The backup cannot be read"));
     if (!parseBackup(bytes, backup))
         return FileResult::failure(QStringLiteral("The backup is damaged"));
     const FileResult written = writeFileSafely(backup.targetPath, backup.oldBytes);
