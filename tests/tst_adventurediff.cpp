@@ -31,6 +31,7 @@ private slots:
     void merge();
     void toolDiffAndExitStatus();
     void toolMergeWritesOurSideOnConflicts();
+    void toolMergeTakesTheSameChangeOnce();
     void gitDiffsAndMergesAdventures();
 
 private:
@@ -259,6 +260,15 @@ void TestAdventureDiff::merge_data()
                                                       << QStringList();
     QTest::newRow("disjoint: a cell and a letter") << letter << cellNet << both(letter, cellNet) << QStringList();
     QTest::newRow("the same change on both sides") << cellSolid << cellSolid << cellSolid << QStringList();
+    // The same value on both sides is no conflict, even where the sides
+    // differ around it: in the header, and in a level both changed elsewhere.
+    const Change sameTitle([](TAdventure &a) { setText(a, 0, "Both agree"); });
+    const Change sameStart([](TAdventure &a) { poke(a, levelOffset(3) + 35, 7); });
+    QTest::newRow("the same header field on both sides") << both(sameTitle, author) << both(sameTitle, speed)
+                                                         << both(both(sameTitle, author), speed) << QStringList();
+    QTest::newRow("the same level field, the level differing elsewhere")
+        << both(sameStart, cellSolid) << both(sameStart, otherCell) << both(both(sameStart, cellSolid), otherCell)
+        << QStringList();
     QTest::newRow("base equal to ours") << none << both(author, cellNet) << both(author, cellNet) << QStringList();
     QTest::newRow("base equal to theirs") << both(speed, letter) << none << both(speed, letter) << QStringList();
     QTest::newRow("different cells conflict") << both(cellSolid, author) << both(cellNet, speed)
@@ -353,6 +363,33 @@ void TestAdventureDiff::toolMergeWritesOurSideOnConflicts()
     const ToolRun broken = runToolCommand({"merge", path("base.zdv"), path("gone.zdv"), path("theirs.zdv"), "-o", path("out.zdv")});
     QCOMPARE(broken.status, 2);
     QVERIFY(!QFile::exists(path("out.zdv")));
+}
+
+void TestAdventureDiff::toolMergeTakesTheSameChangeOnce()
+{
+    // Both sides give the title and level 3's start speed the same new
+    // value; ours also draws a cell of level 3, theirs another one.
+    const auto same = [](TAdventure &a) {
+        setText(a, 0, "Both agree");
+        poke(a, levelOffset(3) + 35, 7);
+    };
+    auto ours = changed([&](TAdventure &a) { same(a); setCell(a, 3, 12, 7, 3, 0); });
+    auto theirs = changed([&](TAdventure &a) { same(a); setCell(a, 3, 13, 7, 1, 0); });
+    QVERIFY(SaveAdventureFile(path("base.zdv"), *base()).ok);
+    QVERIFY(SaveAdventureFile(path("ours.zdv"), *ours).ok);
+    QVERIFY(SaveAdventureFile(path("theirs.zdv"), *theirs).ok);
+    const ToolRun run = runToolCommand({"merge", path("base.zdv"), path("ours.zdv"), path("theirs.zdv"), "-o", path("ours.zdv")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, QString());
+    auto want = changed([&](TAdventure &a) {
+        same(a);
+        setCell(a, 3, 12, 7, 3, 0);
+        setCell(a, 3, 13, 7, 1, 0);
+    });
+    auto merged = zeroAdventure();
+    QVERIFY(LoadAdventureFile(path("ours.zdv"), *merged).ok);
+    QVERIFY(recordBytes(*merged) == recordBytes(*want));
 }
 
 void TestAdventureDiff::gitDiffsAndMergesAdventures()
