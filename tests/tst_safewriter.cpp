@@ -39,6 +39,8 @@ private slots:
     void replacingKeepsTheAclAndAttributes();
     void toolKeepsNamesThatAreNotText();
     void changedJustBeforeTheRenameIsNotOverwritten();
+    void theTemporaryIsOnDiskBeforeItIsRenamed_data();
+    void theTemporaryIsOnDiskBeforeItIsRenamed();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -463,6 +465,58 @@ void TestSafeWriter::changedJustBeforeTheRenameIsNotOverwritten()
     // The state the caller saw last is what it may overwrite.
     options.expected = readDiskState(file);
     QVERIFY(writeFileSafely(file, recordBytes(*validAdventure(5)), options).ok);
+}
+
+void TestSafeWriter::theTemporaryIsOnDiskBeforeItIsRenamed_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("a file replaced") << true;
+}
+
+void TestSafeWriter::theTemporaryIsOnDiskBeforeItIsRenamed()
+{
+    QFETCH(bool, exists);
+    // The tool's flushes and renames, recorded in order by a library
+    // loaded before the C library's.
+    const QString logFolder = path("log");
+    QVERIFY(QDir().mkpath(logFolder));
+    const QString log = logFolder + QStringLiteral("/calls");
+    const QByteArray folder = native("work");
+    QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+    const QByteArray target = folder + "/saved.zdv";
+    if (exists)
+        QVERIFY(writeBytes(target, "old bytes"));
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", QStringLiteral(OVIK_SYSCALL_LOG_LIBRARY));
+    environment.insert("OVIK_SYSCALL_LOG", log);
+    // A sanitized build wants its own library first; this one only passes calls on.
+    environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+    tool.setProcessEnvironment(environment);
+    tool.start(toolBinary(), {"new", "-o", QFile::decodeName(target)});
+    QVERIFY(tool.waitForFinished(30000));
+    QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+    QCOMPARE(bytesOf(target).size(), qsizetype(AdventureRecordSize));
+
+    const QByteArrayList calls = bytesOf(QFile::encodeName(log)).split('\n');
+    // The one rename onto the target, from one of our temporaries beside it.
+    qsizetype renamed = -1;
+    QByteArray temporary;
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        const QByteArrayList words = calls[i].split(' ');
+        if (words.size() == 3 && words[0] == "rename" && words[2] == target) {
+            QCOMPARE(renamed, qsizetype(-1));
+            renamed = i;
+            temporary = words[1];
+        }
+    }
+    QVERIFY2(renamed >= 0, calls.join('\n').constData());
+    QVERIFY2(temporary.startsWith(folder + "/.ovik"), temporary.constData());
+    // Its bytes were flushed to disk before, and the folder after.
+    const qsizetype flushed = calls.indexOf("fsync " + temporary);
+    QVERIFY2(flushed >= 0 && flushed < renamed, calls.join('\n').constData());
+    QVERIFY2(calls.indexOf("fsync " + folder, renamed) > renamed, calls.join('\n').constData());
 }
 
 QTEST_GUILESS_MAIN(TestSafeWriter)
