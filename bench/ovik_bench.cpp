@@ -36,6 +36,7 @@
 #include <thread>
 #include <fcntl.h>
 #include <memory>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -477,6 +478,50 @@ void BM_SaveAdventureFile(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SaveAdventureFile);
+
+// A save while the backups folder holds the backups of other files' saves
+// that were cut short (each left by a writer ended half way, as after a
+// crash the user answered "Later"): a save passes over them by their names.
+void BM_SaveWithForeignBackups(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QByteArray backups = QFile::encodeName(dir.filePath("backups"));
+    const QByteArray fresh = QByteArray(reinterpret_cast<const char *>(sample().get()), AdventureRecordSize);
+    for (int i = 0; i < state.range(0); ++i) {
+        // A file with two names is written in place, with a backup first.
+        const QByteArray other = QFile::encodeName(dir.filePath(QStringLiteral("other%1.zdv").arg(i)));
+        QFile file(QFile::decodeName(other));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(AdventureRecordSize, 'a')) != AdventureRecordSize)
+            return state.SkipWithError("cannot write the other files");
+        file.close();
+        ::link(other.constData(), (other + ".link").constData());
+        const pid_t child = ::fork();
+        if (child == 0) {
+            filewritertesting::stageReached = [](WriteStage stage) {
+                if (stage == WriteStage::InPlaceHalfWritten)
+                    ::_exit(0);
+            };
+            WriteOptions options;
+            options.backupFolder = backups;
+            writeFileSafely(other, fresh, options);
+            ::_exit(1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    if (QDir(QFile::decodeName(backups)).entryList(QDir::Files | QDir::Hidden).size() != state.range(0))
+        return state.SkipWithError("the backups were not left");
+    auto adventure = sample();
+    const QByteArray path = QFile::encodeName(dir.filePath("save.zdv"));
+    WriteOptions options;
+    options.backupFolder = backups;
+    for (auto _ : state) {
+        const FileResult result = SaveAdventureFile(path, *adventure, options);
+        benchmark::DoNotOptimize(result.ok);
+    }
+    state.counters["backups"] = double(state.range(0));
+}
+BENCHMARK(BM_SaveWithForeignBackups)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(100);
 
 void BM_Floor_WriteAndRename(benchmark::State &state)
 {
