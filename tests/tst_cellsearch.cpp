@@ -95,7 +95,9 @@ void TestCellSearch::namesTyped_data()
     QTest::newRow("negative") << "-5" << -1;
     QTest::newRow("unknown") << "Blob" << -1;
     QTest::newRow("empty") << "" << -1;
-    QTest::newRow("drawn code has no Code name") << "Code 3" << -1;
+    QTest::newRow("a drawn code by number") << "Code 3" << 3;
+    QTest::newRow("code without a number") << "Code" << -1;
+    QTest::newRow("code, a sign") << "code -3" << -1;
 }
 
 void TestCellSearch::namesTyped()

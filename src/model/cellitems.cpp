@@ -72,7 +72,10 @@ QString cellItemName(quint8 code)
 
 std::optional<quint8> cellCodeFromName(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    QString trimmed = text.trimmed();
+    // "Code N" names any code, also one the Draw list has a caption for.
+    if (trimmed.startsWith(QLatin1String("code"), Qt::CaseInsensitive))
+        trimmed = trimmed.mid(4).trimmed();
     if (!trimmed.isEmpty() && std::all_of(trimmed.begin(), trimmed.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; })) {
         bool ok = false;
         const uint number = trimmed.toUInt(&ok);

@@ -20,5 +20,6 @@ QString cellItemName(quint8 code);
 
 // A code from what a person types: a caption or "Code N" in any case, with
 // spaces, hyphens, underscores and dots left out or put in freely
-// ("p1-source", "Magnif glass", "code 42"), or a bare number 0..255.
+// ("p1-source", "Magnif glass"), or "Code N" or a bare number N for any code
+// 0..255.
 std::optional<quint8> cellCodeFromName(const QString &text);
