@@ -4,6 +4,7 @@
 #include "cellcodes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -28,40 +29,45 @@ std::optional<int> drawItemOfCode(quint8 code)
 
 } // namespace
 
+namespace {
+
+// The codes in list order, and each code's place in it.
+struct ItemOrder {
+    std::array<quint8, CellItemCount> codes{};
+    std::array<int, CellItemCount> indices{};
+};
+
+const ItemOrder &itemOrder()
+{
+    static const ItemOrder order = [] {
+        ItemOrder made;
+        int index = 0;
+        for (int item = 0; item < DrawItemCount; ++item)
+            made.codes[size_t(index++)] = drawItemCode(item);
+        for (int code = 0; code < CellItemCount; ++code)
+            if (!drawItemOfCode(quint8(code)))
+                made.codes[size_t(index++)] = quint8(code);
+        for (int i = 0; i < CellItemCount; ++i)
+            made.indices[made.codes[size_t(i)]] = i;
+        return made;
+    }();
+    return order;
+}
+
+} // namespace
+
 QStringList cellItemNames()
 {
     QStringList names;
     names.reserve(CellItemCount);
-    for (int index = 0; index < CellItemCount; ++index)
-        names << cellItemName(cellItemCode(index));
+    for (quint8 code : itemOrder().codes)
+        names << cellItemName(code);
     return names;
 }
 
-quint8 cellItemCode(int index)
-{
-    if (index < DrawItemCount)
-        return drawItemCode(index);
-    // The other codes in ascending order, skipping those the Draw list holds.
-    int left = index - DrawItemCount;
-    for (int code = 0; code < CellItemCount; ++code) {
-        if (drawItemOfCode(quint8(code)))
-            continue;
-        if (left-- == 0)
-            return quint8(code);
-    }
-    return 0;
-}
+quint8 cellItemCode(int index) { return index >= 0 && index < CellItemCount ? itemOrder().codes[size_t(index)] : 0; }
 
-int cellItemIndex(quint8 code)
-{
-    if (const auto item = drawItemOfCode(code))
-        return *item;
-    int index = DrawItemCount;
-    for (int other = 0; other < code; ++other)
-        if (!drawItemOfCode(quint8(other)))
-            ++index;
-    return index;
-}
+int cellItemIndex(quint8 code) { return itemOrder().indices[code]; }
 
 QString cellItemName(quint8 code)
 {

@@ -5,6 +5,7 @@
 // one level, in chosen levels, in a range or in all levels, and what the
 // cells found become. Replacing keeps the P1 source as the pencil does.
 #include "adventure.h"
+#include "cellcodes.h"
 
 #include <QList>
 #include <QRect>
@@ -14,7 +15,7 @@
 // What is looked for: a code (0..255) and, for Breakable, perhaps only one
 // variant (any byte: files written elsewhere may hold any).
 struct TCellPattern {
-    quint8 code = 3;
+    quint8 code = ccSolid;
     std::optional<quint8> variant;
 
     bool matches(const TCell &cell) const
@@ -32,7 +33,7 @@ enum class TVariantRule {
 };
 
 struct TCellReplacement {
-    quint8 code = 3;
+    quint8 code = ccSolid;
     TVariantRule variants = TVariantRule::Keep;
     quint8 variant = 1; // with Fixed
 };
