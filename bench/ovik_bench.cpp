@@ -2,6 +2,8 @@
 #include "adventurediff.h"
 #include "cellblock.h"
 #include "cellcodes.h"
+#include "cellsearch.h"
+#include "levelsettingsbatch.h"
 #include "cellselection.h"
 #include "adventurejson.h"
 #include "filewriter.h"
@@ -753,6 +755,65 @@ void BM_MergeThreeWay(benchmark::State &state)
         benchmark::DoNotOptimize(mergeAdventures(*base, *ours, *theirs, *merged).conflicts.size());
 }
 BENCHMARK(BM_MergeThreeWay)->Unit(benchmark::kMicrosecond);
+
+// Find and replace across an adventure on the record alone: every level of
+// the sample holds about 45 Breakable cells among 20 codes.
+void BM_FindCells100Levels(benchmark::State &state)
+{
+    auto adventure = sample();
+    const TCellPattern breakable{ccBreakable, std::nullopt};
+    int found = 0;
+    for (auto _ : state) {
+        found = findCells(*adventure, allLevelsScope(LevelCount), breakable).cellCount();
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(std::to_string(found) + " cells found");
+}
+BENCHMARK(BM_FindCells100Levels)->Unit(benchmark::kMicrosecond);
+
+// Arg 0: Breakable becomes Solid; 1: Breakable gets random variants.
+void BM_ReplaceAll100Levels(benchmark::State &state)
+{
+    const auto before = sample();
+    auto adventure = std::make_unique<TAdventure>(*before);
+    const TCellPattern breakable{ccBreakable, std::nullopt};
+    const TCellReplacement replacement = state.range(0) == 0 ? TCellReplacement{ccSolid, TVariantRule::Keep, 1}
+                                                             : TCellReplacement{ccBreakable, TVariantRule::Random, 1};
+    int replaced = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        *adventure = *before;
+        state.ResumeTiming();
+        replaced = replaceCells(*adventure, allLevelsScope(LevelCount), breakable, replacement, 42).cellCount;
+        benchmark::DoNotOptimize(replaced);
+    }
+    state.SetLabel(std::to_string(replaced) + (state.range(0) == 0 ? " cells to Solid" : " cells, random variants"));
+}
+BENCHMARK(BM_ReplaceAll100Levels)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+
+void BM_LevelSettings100Levels(benchmark::State &state)
+{
+    auto adventure = sample();
+    QList<int> levels;
+    for (int n = 1; n <= LevelCount; ++n)
+        levels << n;
+    TLevelSettingsChange change;
+    change.levelType = LevelTypeBonus;
+    change.linesToFinish = 40;
+    change.secondsToFinish = 90;
+    change.startSpeed = 2;
+    change.endSpeed = 12;
+    change.incSpeedLines = 25;
+    change.nextElements = 3;
+    change.speciality = 1;
+    change.letterAppearance = 2;
+    change.elements = std::array<bool, ElementCount>{true, true, true, true, true, true, true};
+    change.letters = std::array<bool, LetterItemCount>{true, false, true};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(applyLevelSettings(*adventure, levels, change).size());
+    state.SetLabel("every setting of 100 levels");
+}
+BENCHMARK(BM_LevelSettings100Levels)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -18,10 +18,10 @@ if command -v man >/dev/null 2>&1; then
     done
   done
   tool=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$source_dir/docs/man/ovik-tool.1" 2>/dev/null)
-  for command in check info export import render new thumbnail diff merge git-setup; do
+  for command in check info export import render new thumbnail diff merge git-setup replace set; do
     grep -qE "^ +$command( |$)" <<<"$tool" || fail "ovik-tool.1 does not describe $command"
   done
-  for option in --level --all --sheet --scale --sample --cells --json --output; do
+  for option in --level --all --sheet --scale --sample --cells --json --output --find --with --levels --start-speed --letters; do
     grep -q -- "$option" <<<"$tool" || fail "ovik-tool.1 does not name $option"
   done
   echo "manual pages: rendered"
@@ -55,8 +55,16 @@ expect "c.json" ovik-tool import ""
 expect "c.json" ovik-tool export a.zdv -o ""
 expect "d.png" ovik-tool render a.zdv --level 1 -o ""
 expect "" ovik-tool render a.zdv --level ""
+expect "replace" ovik-tool rep
+expect "--with" ovik-tool replace a.zdv --w
+expect "P1\\ source" ovik-tool replace a.zdv --find P
+expect "Breakable Breakable:keep Breakable:random" ovik-tool replace a.zdv --with Br
+expect "a.zdv b.zdv" ovik-tool set ""
+expect "--start-speed" ovik-tool set a.zdv --st
+expect "bonus" ovik-tool set a.zdv --type b
+expect "" ovik-tool set a.zdv --levels ""
 all=$(complete_words ovik-tool "" | tr '\n' ' ')
-for command in check info export import render new thumbnail diff merge git-setup; do
+for command in check info export import render new thumbnail diff merge git-setup replace set; do
   grep -qw -- "$command" <<<"$all" || fail "no completion for the command $command"
 done
 echo "completion: offers the commands, options and files"

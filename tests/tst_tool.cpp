@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adventurejson.h"
+#include "cellfixture.h"
 #include "cellcodes.h"
 #include "gridimage.h"
 #include "sampleadventure.h"
@@ -31,6 +32,15 @@ private slots:
     void usage_data();
     void usage();
     void infoShowsTheLevel();
+    void replaceCommand_data();
+    void replaceCommand();
+    void replaceBreakableRandomly();
+    void replaceRefusesBadInput_data();
+    void replaceRefusesBadInput();
+    void setCommand_data();
+    void setCommand();
+    void setRefusesBadInput_data();
+    void setRefusesBadInput();
 
 private:
     using Run = ToolRun;
@@ -407,6 +417,11 @@ void TestTool::usage_data()
     QTest::newRow("import without output") << QStringList{"import", "x.json"} << 2;
     QTest::newRow("new without output") << QStringList{"new"} << 2;
     QTest::newRow("render help") << QStringList{"render", "--help"} << 0;
+    QTest::newRow("replace help") << QStringList{"replace", "--help"} << 0;
+    QTest::newRow("replace without a file") << QStringList{"replace", "--find", "Solid", "--with", "Net"} << 2;
+    QTest::newRow("set help") << QStringList{"set", "--help"} << 0;
+    QTest::newRow("set missing file") << QStringList{"set", "/nonexistent/x.zdv", "--levels", "1", "--end-speed", "3"}
+                                      << 2;
 }
 
 void TestTool::usage()
@@ -431,6 +446,269 @@ void TestTool::infoShowsTheLevel()
     QVERIFY(!info.out.contains("Level 1: Level 1"));
     QVERIFY(info.out.contains("    #A............................\n"));
     QVERIFY(info.out.contains("Elements: 1 2 3 4 5 6 7"));
+}
+
+namespace {
+TCell &fixtureCell(TAdventure &a, int level, int col, int row) { return levelAt(a, level).Grid[col - 1][row - 1]; }
+} // namespace
+
+void TestTool::replaceCommand_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<Craft>("expected");
+    QTest::newRow("all levels") << QStringList{"--find", "Breakable", "--with", "solid"}
+                                << "Replaced 7 cells in 3 levels.\n" << Craft([](TAdventure &a) {
+                                       for (auto [l, c, r] : {std::tuple{1, 2, 3}, {1, 10, 3}, {1, 3, 20}, {1, 29, 30},
+                                                              {2, 2, 3}, {2, 3, 3}, {4, 15, 15}})
+                                           fixtureCell(a, l, c, r).Code = 3;
+                                   });
+    QTest::newRow("a range") << QStringList{"--find", "2", "--with", "Code 3", "--levels", "2-3"}
+                             << "Replaced 2 cells in 1 levels.\n" << Craft([](TAdventure &a) {
+                                    fixtureCell(a, 2, 2, 3).Code = 3;
+                                    fixtureCell(a, 2, 3, 3).Code = 3;
+                                });
+    QTest::newRow("a list of levels") << QStringList{"--find", "breakable", "--with", "Net", "--levels", "4,1-1"}
+                                      << "Replaced 5 cells in 2 levels.\n" << Craft([](TAdventure &a) {
+                                             for (auto [l, c, r] : {std::tuple{1, 2, 3}, {1, 10, 3}, {1, 3, 20},
+                                                                    {1, 29, 30}, {4, 15, 15}})
+                                                 fixtureCell(a, l, c, r).Code = 7;
+                                         });
+    QTest::newRow("one variant, to a fixed one") << QStringList{"--find", "Breakable:5", "--with", "Breakable:18"}
+                                                 << "Replaced 2 cells in 2 levels.\n" << Craft([](TAdventure &a) {
+                                                        fixtureCell(a, 1, 2, 3).Variant = 18;
+                                                        fixtureCell(a, 2, 2, 3).Variant = 18;
+                                                    });
+    QTest::newRow("keep the variants") << QStringList{"--find", "genie", "--with", "Breakable:keep", "--levels", "3"}
+                                       << "Replaced 2 cells in 1 levels.\n" << Craft([](TAdventure &a) {
+                                              fixtureCell(a, 3, 1, 30).Code = 2;
+                                              fixtureCell(a, 3, 30, 1).Code = 2;
+                                          });
+    QTest::newRow("a foreign code") << QStringList{"--find", "200", "--with", "Clear"}
+                                    << "Replaced 1 cells in 1 levels.\n"
+                                    << Craft([](TAdventure &a) { fixtureCell(a, 2, 30, 30).Code = 4; });
+    QTest::newRow("the P1 source forgotten") << QStringList{"--find", "P1 source", "--with", "Wine"}
+                                             << "Replaced 3 cells in 2 levels.\n" << Craft([](TAdventure &a) {
+                                                    fixtureCell(a, 1, 4, 4).Code = 13;
+                                                    fixtureCell(a, 2, 6, 6).Code = 13;
+                                                    fixtureCell(a, 2, 7, 7).Code = 13;
+                                                    levelAt(a, 1).P1Source = {0, 0};
+                                                    levelAt(a, 2).P1Source = {0, 0};
+                                                });
+    QTest::newRow("into the P1 source, one per level")
+        << QStringList{"--find", "Genie", "--with", "p1-source", "--levels", "1-2"} << "Replaced 1 cells in 1 levels.\n"
+        << Craft([](TAdventure &a) {
+               fixtureCell(a, 1, 5, 5).Code = 19;
+               fixtureCell(a, 1, 4, 4).Code = 1;
+               levelAt(a, 1).P1Source = {5, 5};
+           });
+    QTest::newRow("nothing found") << QStringList{"--find", "Wine", "--with", "Solid"}
+                                   << "Replaced 0 cells in 0 levels.\n" << Craft([](TAdventure &) {});
+}
+
+void TestTool::replaceCommand()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, out);
+    QFETCH(Craft, expected);
+    auto want = cellFixture();
+    expected(*want);
+    // In place, and to another file with the input left alone.
+    const QString file = path(QStringLiteral("replace-%1.zdv").arg(QTest::currentDataTag()).replace(' ', '-'));
+    QVERIFY(writeAdventureFile(file, *cellFixture()));
+    const QString copy = file + ".out.zdv";
+    const Run toCopy = run(QStringList{"replace", file} + options + QStringList{"-o", copy});
+    QVERIFY2(toCopy.status == 0, qPrintable(toCopy.err));
+    QCOMPARE(toCopy.out, out);
+    QCOMPARE(fileBytes(file), recordBytes(*cellFixture()));
+    const Run inPlace = run(QStringList{"replace", file} + options);
+    QCOMPARE(inPlace.status, 0);
+    QCOMPARE(inPlace.out, out);
+    QCOMPARE(inPlace.err, QString());
+    for (const QString &written : {copy, file}) {
+        auto got = zeroAdventure();
+        const QByteArray bytes = fileBytes(written);
+        QCOMPARE(bytes.size(), qsizetype(AdventureRecordSize));
+        std::memcpy(got.get(), bytes.constData(), AdventureRecordSize);
+        QVERIFY2(firstDifference(*got, *want) < 0, differenceText(*got, *want));
+    }
+}
+
+void TestTool::replaceBreakableRandomly()
+{
+    // Every Clear cell of level 4 becomes Breakable with the pencil's
+    // variants, 1 to 18; the rest of the record stays.
+    const QString file = path("random.zdv");
+    QVERIFY(writeAdventureFile(file, *cellFixture()));
+    const Run result = run({"replace", file, "--find", "clear", "--with", "Breakable", "--levels", "4"});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, QStringLiteral("Replaced 899 cells in 1 levels.\n"));
+    auto got = zeroAdventure();
+    std::memcpy(got.get(), fileBytes(file).constData(), AdventureRecordSize);
+    auto want = cellFixture();
+    QSet<int> variants;
+    for (int col = 1; col <= 30; ++col)
+        for (int row = 1; row <= 30; ++row) {
+            const TCell c = fixtureCell(*got, 4, col, row);
+            QCOMPARE(int(c.Code), 2);
+            QVERIFY(c.Variant >= 1 && c.Variant <= 18);
+            variants.insert(c.Variant);
+            fixtureCell(*want, 4, col, row) = c;
+        }
+    QVERIFY2(variants.size() > 1, "random variants, not one for all");
+    QVERIFY2(firstDifference(*got, *want) < 0, differenceText(*got, *want));
+}
+
+void TestTool::replaceRefusesBadInput_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown item") << QStringList{"--find", "Blob", "--with", "Solid"} << "'Blob' is neither";
+    QTest::newRow("code 256") << QStringList{"--find", "256", "--with", "Solid"} << "'256' is neither";
+    QTest::newRow("no --with") << QStringList{"--find", "Solid"} << "replace needs --find ITEM and --with ITEM.";
+    QTest::newRow("variant of Solid") << QStringList{"--find", "Solid:3", "--with", "Net"}
+                                      << "--find: only Breakable takes a variant";
+    QTest::newRow("variant 256") << QStringList{"--find", "Breakable:256", "--with", "Net"}
+                                 << "--find: only Breakable takes a variant";
+    QTest::newRow("variant 0 written") << QStringList{"--find", "Net", "--with", "Breakable:0"}
+                                       << "--with: only Breakable takes a variant";
+    QTest::newRow("variant 19 written") << QStringList{"--find", "Net", "--with", "Breakable:19"}
+                                        << "--with: only Breakable takes a variant";
+    QTest::newRow("keep for Solid") << QStringList{"--find", "Net", "--with", "Solid:keep"}
+                                    << "--with: only Breakable takes a variant";
+    QTest::newRow("level 0") << QStringList{"--find", "Breakable", "--with", "Solid", "--levels", "0-2"}
+                             << "--levels: Levels run from 1 to 4 in this adventure; 0-2 lies outside.";
+    QTest::newRow("past the count") << QStringList{"--find", "Breakable", "--with", "Solid", "--levels", "5"}
+                                    << "--levels: Levels run from 1 to 4 in this adventure; 5 lies outside.";
+    QTest::newRow("backwards") << QStringList{"--find", "Breakable", "--with", "Solid", "--levels", "3-1"}
+                               << "--levels: The range 3-1 runs backwards; write 1-3.";
+    QTest::newRow("not a level") << QStringList{"--find", "Breakable", "--with", "Solid", "--levels", "x"}
+                                 << "--levels: 'x' is not a level";
+    QTest::newRow("two P1 sources in a level") << QStringList{"--find", "Genie", "--with", "P1 source"}
+                                               << "Only one cell of a level can become the P1 source; level 3 has 2 "
+                                                  "matching cells here.";
+}
+
+void TestTool::replaceRefusesBadInput()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, error);
+    const QString file = path("refused.zdv"), copy = path("refused-out.zdv");
+    QFile::remove(copy);
+    QVERIFY(writeAdventureFile(file, *cellFixture()));
+    const Run result = run(QStringList{"replace", file} + options + QStringList{"-o", copy});
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains(error), qPrintable(result.err));
+    QCOMPARE(result.out, QString());
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(run(QStringList{"replace", file} + options).status, 2);
+    QCOMPARE(fileBytes(file), recordBytes(*cellFixture()));
+}
+
+void TestTool::setCommand_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<Craft>("expected");
+    QTest::newRow("speeds and preview") << QStringList{"--levels", "1-2", "--start-speed", "2", "--end-speed", "16",
+                                                       "--next-elements", "3"}
+                                        << "Changed 2 levels.\n" << Craft([](TAdventure &a) {
+                                               for (int n : {1, 2}) {
+                                                   levelAt(a, n).StartSpeed = 2;
+                                                   levelAt(a, n).EndSpeed = 16;
+                                                   levelAt(a, n).NextElements = 3;
+                                               }
+                                           });
+    QTest::newRow("type and goal") << QStringList{"--levels", "4,2", "--type", "Bonus", "--seconds-to-finish", "$10",
+                                                  "--lines-to-finish", "-5"}
+                                   << "Changed 2 levels.\n" << Craft([](TAdventure &a) {
+                                          for (int n : {2, 4}) {
+                                              levelAt(a, n).LevelType = 1;
+                                              levelAt(a, n).TimeToFinish = 16;
+                                              levelAt(a, n).LinesToFinish = -5;
+                                          }
+                                      });
+    QTest::newRow("managers and speed-up") << QStringList{"--levels", "3", "--speciality", "high", "--letter-appearance",
+                                                          "0", "--speed-up-lines", "25", "--type", "normal"}
+                                           << "Changed 1 levels.\n" << Craft([](TAdventure &a) {
+                                                  levelAt(a, 3).Speciality = 3;
+                                                  levelAt(a, 3).LetterAppearance = 0;
+                                                  levelAt(a, 3).IncSpeedLines = 25;
+                                                  levelAt(a, 3).LevelType = 0;
+                                              });
+    QTest::newRow("elements and letters") << QStringList{"--levels", "1", "--elements", "classic", "--letters", "all"}
+                                          << "Changed 1 levels.\n" << Craft([](TAdventure &a) {
+                                                 const quint8 classic[18] = {1, 1, 1, 1, 1, 1, 1};
+                                                 std::memcpy(levelAt(a, 1).Elements, classic, 18);
+                                                 std::memset(levelAt(a, 1).Letters, 1, 14);
+                                             });
+    QTest::newRow("element numbers, no letters") << QStringList{"--levels", "2", "--elements", "18,1-2", "--letters",
+                                                                "none"}
+                                                 << "Changed 1 levels.\n" << Craft([](TAdventure &a) {
+                                                        const quint8 some[18] = {1, 1, 0, 0, 0, 0, 0, 0, 0,
+                                                                                 0, 0, 0, 0, 0, 0, 0, 0, 1};
+                                                        std::memcpy(levelAt(a, 2).Elements, some, 18);
+                                                        std::memset(levelAt(a, 2).Letters, 0, 14);
+                                                    });
+}
+
+void TestTool::setCommand()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, out);
+    QFETCH(Craft, expected);
+    auto want = cellFixture();
+    expected(*want);
+    const QString file = path(QStringLiteral("set-%1.zdv").arg(QTest::currentDataTag()).replace(' ', '-'));
+    QVERIFY(writeAdventureFile(file, *cellFixture()));
+    const Run result = run(QStringList{"set", file} + options);
+    QVERIFY2(result.status == 0, qPrintable(result.err));
+    QCOMPARE(result.out, out);
+    auto got = zeroAdventure();
+    std::memcpy(got.get(), fileBytes(file).constData(), AdventureRecordSize);
+    QVERIFY2(firstDifference(*got, *want) < 0, differenceText(*got, *want));
+}
+
+void TestTool::setRefusesBadInput_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no levels") << QStringList{"--start-speed", "2"} << "set needs --levels A-B.";
+    QTest::newRow("nothing to set") << QStringList{"--levels", "1"} << "set needs at least one setting to change.";
+    QTest::newRow("start speed 17") << QStringList{"--levels", "1", "--start-speed", "17"}
+                                    << "The start speed must be from 0 to 16, not 17.";
+    QTest::newRow("end speed -1") << QStringList{"--levels", "1", "--end-speed", "-1"}
+                                  << "The end speed must be from 0 to 16, not -1.";
+    QTest::newRow("next elements 6") << QStringList{"--levels", "1-4", "--start-speed", "3", "--next-elements", "6"}
+                                     << "Next elements must be from 0 to 5, not 6.";
+    QTest::newRow("speciality 4") << QStringList{"--levels", "1", "--speciality", "4"}
+                                  << "The speciality must be from 0 to 3, not 4.";
+    QTest::newRow("letter appearance huge") << QStringList{"--levels", "1", "--letter-appearance", "extreme"}
+                                            << "'extreme' is not a valid integer value";
+    QTest::newRow("type 2") << QStringList{"--levels", "1", "--type", "2"} << "The level type must be from 0 to 1, not 2.";
+    QTest::newRow("not a number") << QStringList{"--levels", "1", "--lines-to-finish", "12a"}
+                                  << "'12a' is not a valid integer value";
+    QTest::newRow("element 19") << QStringList{"--levels", "1", "--elements", "1-19"}
+                                << "--elements takes all, none, classic or numbers from 1 to 18";
+    QTest::newRow("letter 13") << QStringList{"--levels", "1", "--letters", "13"}
+                               << "--letters takes all, none or numbers from 1 to 12";
+    QTest::newRow("level past the count") << QStringList{"--levels", "3-5", "--start-speed", "1"}
+                                          << "--levels: Levels run from 1 to 4 in this adventure; 3-5 lies outside.";
+}
+
+void TestTool::setRefusesBadInput()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, error);
+    const QString file = path("set-refused.zdv"), copy = path("set-refused-out.zdv");
+    QFile::remove(copy);
+    QVERIFY(writeAdventureFile(file, *cellFixture()));
+    const Run result = run(QStringList{"set", file} + options + QStringList{"-o", copy});
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains(error), qPrintable(result.err));
+    QVERIFY(!QFile::exists(copy));
+    QCOMPARE(run(QStringList{"set", file} + options).status, 2);
+    QCOMPARE(fileBytes(file), recordBytes(*cellFixture()));
 }
 
 QTEST_MAIN(TestTool)

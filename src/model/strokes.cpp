@@ -1,19 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "strokes.h"
 
-#include <random>
+#include "variantsource.h"
 
 namespace {
-
-class VariantSource {
-public:
-    explicit VariantSource(quint32 seed) : generator(seed) {}
-    quint8 next() { return quint8(distribution(generator)); }
-
-private:
-    std::mt19937 generator;
-    std::uniform_int_distribution<int> distribution{1, 18};
-};
 
 bool namesGridCell(const TGridPos &pos) { return pos.Col != 0 && isGridCell(pos.Col, pos.Row); }
 

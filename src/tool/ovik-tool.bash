@@ -7,7 +7,7 @@ _ovik_tool()
     current=${COMP_WORDS[COMP_CWORD]}
     previous=${COMP_WORDS[COMP_CWORD-1]}
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "check info export import render new thumbnail diff merge git-setup help --help" -- "$current"))
+        COMPREPLY=($(compgen -W "check info export import render new thumbnail diff merge git-setup replace set help --help" -- "$current"))
         return
     fi
     command=${COMP_WORDS[1]}
@@ -22,10 +22,21 @@ _ovik_tool()
         diff) options="--level --cells --json --help"; files=zdv ;;
         merge) options="-o --output --help"; files=zdv ;;
         git-setup) options="--help"; files= ;;
+        replace) options="--find --with --levels -o --output --help"; files=zdv ;;
+        set) options="--levels --type --lines-to-finish --seconds-to-finish --start-speed --end-speed --speed-up-lines --next-elements --speciality --letter-appearance --elements --letters -o --output --help"; files=zdv ;;
         *) return ;;
     esac
     case $previous in
-        --level|--scale) COMPREPLY=(); return ;;
+        --level|--scale|--levels|--lines-to-finish|--seconds-to-finish|--start-speed|--end-speed|--speed-up-lines|--next-elements|--elements|--letters) COMPREPLY=(); return ;;
+        --find|--with)
+            # Quoted, so that "P1 source" stays one word.
+            local IFS=$'\n'
+            COMPREPLY=($(compgen -W "$(printf '%s\n' Solid Breakable Background Clear Carrot Tablet Net 'Repair kit' Antivirus Finish 'Laser beam' 'Magnif. glass' Wine Genie 'Destroy kit' 'Self-destr. virus' 'P1 source' Breakable:keep Breakable:random)" -- "$current"))
+            local i
+            for i in "${!COMPREPLY[@]}"; do COMPREPLY[i]=$(printf '%q' "${COMPREPLY[i]}"); done
+            return ;;
+        --type) COMPREPLY=($(compgen -W "normal bonus" -- "$current")); return ;;
+        --speciality|--letter-appearance) COMPREPLY=($(compgen -W "none low medium high" -- "$current")); return ;;
         -o|--output)
             case $command in
                 export) files=json ;;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "toolcommands.h"
+#include "toolsupport.h"
 
 #include "adventurefile.h"
 #include "adventurediff.h"
@@ -513,6 +514,21 @@ int runThumbnail(const QStringList &arguments, ToolStreams io)
     return writePicture(positional[1], adventureThumbnail(*adventure, size), io) ? ToolExit::Ok : ToolExit::Usage;
 }
 
+// For the commands in files of their own (toolsupport.h).
+bool parseToolArguments(QCommandLineParser &parser, const QStringList &arguments, ToolStreams io, int minPositional,
+                        int maxPositional, int *status)
+{
+    const Parsed parsed = parse(parser, arguments, io, minPositional, maxPositional);
+    *status = parsed.status;
+    return parsed.ok;
+}
+bool loadToolAdventure(const QString &path, TAdventure &adventure, ToolStreams io) { return load(path, adventure, io); }
+bool saveToolAdventure(const QString &path, const TAdventure &adventure, ToolStreams io)
+{
+    return saveRecord(path, adventure, io);
+}
+QString shownToolArgument(const QString &argument) { return shown(argument); }
+
 bool commandDraws(const QString &command)
 {
     return command == QLatin1String("render") || command == QLatin1String("thumbnail");
@@ -581,7 +597,11 @@ int runTool(const QStringList &arguments, ToolStreams io)
         "  diff A B [--level N] [--cells] [--json]  every difference by meaning\n"
         "  merge BASE OURS THEIRS -o OUT        a three-way merge by meaning\n"
         "  git-setup                            make git diff and merge adventures\n"
-        "  info FILE --all                      every byte as text (git's textconv)\n\n"
+        "  info FILE --all                      every byte as text (git's textconv)\n"
+        "  replace FILE --find ITEM --with ITEM [--levels A-B] [-o OUT]\n"
+        "                                       replace cells across levels\n"
+        "  set FILE --levels A-B --start-speed N ... [-o OUT]\n"
+        "                                       change settings of many levels\n\n"
         "Each command takes --help. Exit status: 0 success, 1 a check failed,\n"
         "2 bad usage or a file that cannot be read.\n");
     if (arguments.size() < 2) {
@@ -599,6 +619,7 @@ int runTool(const QStringList &arguments, ToolStreams io)
         {"check", runCheck}, {"info", runInfo},     {"export", runExport},
         {"import", runImport}, {"render", runRender}, {"new", runNew}, {"thumbnail", runThumbnail},
         {"diff", runDiff},     {"merge", runMerge},   {"git-setup", runGitSetup},
+        {"replace", runReplace}, {"set", runSet},
     };
     for (const auto &[name, run] : commands)
         if (command == QLatin1String(name))

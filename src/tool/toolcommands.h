@@ -34,6 +34,8 @@ int runThumbnail(const QStringList &arguments, ToolStreams io);
 int runDiff(const QStringList &arguments, ToolStreams io);
 int runMerge(const QStringList &arguments, ToolStreams io);
 int runGitSetup(const QStringList &arguments, ToolStreams io);
+int runReplace(const QStringList &arguments, ToolStreams io); // replacecommand.cpp
+int runSet(const QStringList &arguments, ToolStreams io);     // setcommand.cpp
 // Whether a command draws pictures (and so needs Qt Gui, never a display).
 bool commandDraws(const QString &command);
 int runTool(const QStringList &arguments, ToolStreams io);

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What the commands in files of their own share with the others: parsing
+// their arguments, reading and writing adventure files, and the levels an
+// option names.
+#include "toolcommands.h"
+
+#include "adventure.h"
+
+#include <QCommandLineParser>
+#include <QList>
+#include <optional>
+
+// Parses a subcommand's arguments as every command does: --help prints the
+// help (status 0), bad usage prints the error and the help (status 2).
+// False when the command is to end with *status.
+bool parseToolArguments(QCommandLineParser &parser, const QStringList &arguments, ToolStreams io, int minPositional,
+                        int maxPositional, int *status);
+// A file named on the command line, read or written whole through the safe
+// writer ("-" writes standard output); failures are printed.
+bool loadToolAdventure(const QString &path, TAdventure &adventure, ToolStreams io);
+bool saveToolAdventure(const QString &path, const TAdventure &adventure, ToolStreams io);
+// A file name as people read it.
+QString shownToolArgument(const QString &argument);
+
+// The number of levels the adventure's header gives, kept within 1..100.
+int toolLevelCount(const TAdventure &adventure);
+// Levels as "A-B", "N" or a comma-separated list of them ("1-20,25"), each
+// from 1 to levelCount, ascending, each once; or the reason they are not.
+std::optional<QList<int>> parseLevelList(const QString &text, int levelCount, QString *error);
