@@ -7,7 +7,7 @@ _ovik_tool()
     current=${COMP_WORDS[COMP_CWORD]}
     previous=${COMP_WORDS[COMP_CWORD-1]}
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "check info export import render new thumbnail diff merge git-setup help --help" -- "$current"))
+        COMPREPLY=($(compgen -W "check info export import render new thumbnail diff merge git-setup stats help --help" -- "$current"))
         return
     fi
     command=${COMP_WORDS[1]}
@@ -16,7 +16,8 @@ _ovik_tool()
         info) options="--level --all --help"; files=zdv ;;
         export) options="-o --output --level --help"; files=zdv ;;
         import) options="-o --output --level --help"; files=json ;;
-        render) options="--level --sheet -o --output --scale --help"; files=zdv ;;
+        render) options="--level --sheet -o --output --scale --chart --size --help"; files=zdv ;;
+        stats) options="--csv --json --help"; files=zdv ;;
         new) options="-o --output --sample --help"; files=zdv ;;
         thumbnail) options="--help"; files=zdv ;;
         diff) options="--level --cells --json --help"; files=zdv ;;
@@ -25,7 +26,10 @@ _ovik_tool()
         *) return ;;
     esac
     case $previous in
-        --level|--scale) COMPREPLY=(); return ;;
+        --level|--scale|--size) COMPREPLY=(); return ;;
+        --chart)
+            COMPREPLY=($(compgen -W "level goal startSpeed endSpeed speedRiseLines nextElements speciality letterAppearance elements letters solid breakable background clear letterCells p1Source otherCells" -- "$current"))
+            return ;;
         -o|--output)
             case $command in
                 export) files=json ;;
