@@ -520,12 +520,13 @@ void TestTool::statsExitStatus()
         else if (argument.endsWith(QLatin1String(".png")) || argument == QLatin1String("missing.zdv"))
             argument = path(argument);
     }
+    QFile::remove(path("c.png"));
     const Run tool = run(arguments);
     QVERIFY2(tool.status == status, qPrintable(QStringLiteral("status %1: %2").arg(tool.status).arg(tool.err)));
     QVERIFY2(tool.err.contains(message), qPrintable(tool.err));
+    // A refused chart writes nothing.
     if (status != 0)
         QVERIFY(!QFile::exists(path("c.png")));
-    QFile::remove(path("c.png"));
 }
 
 void TestTool::renderChart()
