@@ -14,6 +14,8 @@
 #include "gridimage.h"
 #include "gridpicture.h"
 #include "labeledcontrol.h"
+#include "levelchart.h"
+#include "levelstats.h"
 #include "levelspanel.h"
 #include "ovikmain.h"
 #include "radiogroup.h"
@@ -814,6 +816,40 @@ void BM_LevelSettings100Levels(benchmark::State &state)
     state.SetLabel("every setting of 100 levels");
 }
 BENCHMARK(BM_LevelSettings100Levels)->Unit(benchmark::kMicrosecond);
+// The adventure overview: every level's figures and a chart of one of them.
+void BM_OverviewTableAndChart100(benchmark::State &state)
+{
+    const auto adventure = sample();
+    const bool table = state.range(0) != 2, chart = state.range(0) != 1;
+    const QList<TLevelStats> fixed = adventureStats(*adventure);
+    for (auto _ : state) {
+        const QList<TLevelStats> rows = table ? adventureStats(*adventure) : fixed;
+        if (chart)
+            benchmark::DoNotOptimize(levelChart(statSeries(rows, StatColumn::Breakable, 37)).constBits());
+        benchmark::DoNotOptimize(rows.constData());
+    }
+    state.SetLabel(table && chart ? "table and chart" : table ? "table" : "chart");
+}
+BENCHMARK(BM_OverviewTableAndChart100)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Arg(2);
+
+// The model's share of following one stroke: the stroked level's row again,
+// then the charted column and its far-out marks.
+void BM_OverviewFollowOneStroke(benchmark::State &state)
+{
+    auto adventure = sample();
+    QList<TLevelStats> rows = adventureStats(*adventure);
+    int turn = 0;
+    for (auto _ : state) {
+        TLevel &level = levelAt(*adventure, 37);
+        cellAt(level, 5, 5).Code = (turn++ % 2) ? ccBreakable : ccSolid;
+        rows[36] = levelStats(level, 37);
+        if (state.range(0) == 1)
+            benchmark::DoNotOptimize(statSeries(rows, StatColumn::Breakable, 37).farOut.constData());
+        benchmark::DoNotOptimize(rows.constData());
+    }
+    state.SetLabel(state.range(0) == 1 ? "row, series and far-out marks" : "row");
+}
+BENCHMARK(BM_OverviewFollowOneStroke)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
 
 } // namespace
 

@@ -18,10 +18,10 @@ if command -v man >/dev/null 2>&1; then
     done
   done
   tool=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$source_dir/docs/man/ovik-tool.1" 2>/dev/null)
-  for command in check info export import render new thumbnail diff merge git-setup replace set; do
+  for command in check info export import render new thumbnail diff merge git-setup replace set stats; do
     grep -qE "^ +$command( |$)" <<<"$tool" || fail "ovik-tool.1 does not describe $command"
   done
-  for option in --level --all --sheet --scale --sample --cells --json --output --find --with --levels --start-speed --letters; do
+  for option in --level --all --sheet --scale --sample --cells --json --output --find --with --levels --start-speed --letters --chart --size --csv; do
     grep -q -- "$option" <<<"$tool" || fail "ovik-tool.1 does not name $option"
   done
   echo "manual pages: rendered"
@@ -64,7 +64,13 @@ expect "--start-speed" ovik-tool set a.zdv --st
 expect "bonus" ovik-tool set a.zdv --type b
 expect "" ovik-tool set a.zdv --levels ""
 all=$(complete_words ovik-tool "" | tr '\n' ' ')
-for command in check info export import render new thumbnail diff merge git-setup replace set; do
+expect "stats" ovik-tool st
+expect "--csv" ovik-tool stats --c
+expect "--chart" ovik-tool render a.zdv --ch
+expect "breakable" ovik-tool render a.zdv --chart bre
+expect "a.zdv b.zdv" ovik-tool stats ""
+all=$(complete_words ovik-tool "" | tr '\n' ' ')
+for command in check info export import render new thumbnail diff merge git-setup replace set stats; do
   grep -qw -- "$command" <<<"$all" || fail "no completion for the command $command"
 done
 echo "completion: offers the commands, options and files"

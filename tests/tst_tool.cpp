@@ -4,6 +4,7 @@
 #include "cellcodes.h"
 #include "gridimage.h"
 #include "sampleadventure.h"
+#include "statsfixture.h"
 #include "toolrun.h"
 #include "windowfixture.h"
 
@@ -41,6 +42,11 @@ private slots:
     void setCommand();
     void setRefusesBadInput_data();
     void setRefusesBadInput();
+    void statsPrintsEveryLevel_data();
+    void statsPrintsEveryLevel();
+    void statsExitStatus_data();
+    void statsExitStatus();
+    void renderChart();
 
 private:
     using Run = ToolRun;
@@ -709,6 +715,117 @@ void TestTool::setRefusesBadInput()
     QVERIFY(!QFile::exists(copy));
     QCOMPARE(run(QStringList{"set", file} + options).status, 2);
     QCOMPARE(fileBytes(file), recordBytes(*cellFixture()));
+}
+
+void TestTool::statsPrintsEveryLevel_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("table") << QString();
+    QTest::newRow("csv") << QStringLiteral("--csv");
+    QTest::newRow("json") << QStringLiteral("--json");
+}
+
+void TestTool::statsPrintsEveryLevel()
+{
+    QFETCH(QString, format);
+    const QString file = path("stats.zdv");
+    QVERIFY(writeAdventureFile(file, *statsFixture()));
+    const Run stats = run(format.isEmpty() ? QStringList{"stats", file} : QStringList{"stats", file, format});
+    QCOMPARE(stats.status, 0);
+    QCOMPARE(stats.err, QString());
+    if (format.isEmpty()) {
+        QCOMPARE(stats.out, statsFixtureTable());
+    } else if (format == QLatin1String("--csv")) {
+        QCOMPARE(stats.out, statsFixtureCsv());
+    } else {
+        QJsonParseError error;
+        const QJsonDocument got = QJsonDocument::fromJson(stats.out.toUtf8(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(stats.out));
+        QCOMPARE(got, QJsonDocument::fromJson(statsFixtureJson()));
+    }
+}
+
+void TestTool::statsExitStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file") << QStringList{"stats"} << 2 << "stats takes one FILE";
+    QTest::newRow("two files") << QStringList{"stats", "@", "@"} << 2 << "stats takes one FILE";
+    QTest::newRow("csv and json") << QStringList{"stats", "@", "--csv", "--json"} << 2 << "at most one of";
+    QTest::newRow("missing file") << QStringList{"stats", "missing.zdv"} << 2 << "missing.zdv: File not found";
+    QTest::newRow("bad option") << QStringList{"stats", "@", "--xml"} << 2 << "Unknown option 'xml'";
+    QTest::newRow("help") << QStringList{"stats", "--help"} << 0 << "";
+    QTest::newRow("chart: unknown column") << QStringList{"render", "@", "--chart", "speed", "-o", "c.png"} << 2
+                                           << "--chart takes a numeric column: level, goal, startSpeed";
+    QTest::newRow("chart: text column") << QStringList{"render", "@", "--chart", "title", "-o", "c.png"} << 2
+                                        << "--chart takes a numeric column";
+    QTest::newRow("chart: no output") << QStringList{"render", "@", "--chart", "solid"} << 2 << "needs -o OUT.png";
+    QTest::newRow("chart: with sheet") << QStringList{"render", "@", "--chart", "solid", "--sheet", "-o", "c.png"} << 2
+                                       << "no --sheet";
+    QTest::newRow("chart: level 0") << QStringList{"render", "@", "--chart", "solid", "--level", "0", "-o", "c.png"}
+                                    << 2 << "--level takes a level number";
+    QTest::newRow("chart: level 101") << QStringList{"render", "@", "--chart", "solid", "--level", "101", "-o", "c.png"}
+                                      << 2 << "--level takes a level number";
+    QTest::newRow("chart: level 100") << QStringList{"render", "@", "--chart", "solid", "--level", "100", "-o", "c.png"}
+                                      << 0 << "";
+    QTest::newRow("chart: size 199 wide") << QStringList{"render", "@", "--chart", "solid", "--size", "199x300", "-o", "c.png"}
+                                          << 2 << "--size takes WIDTHxHEIGHT";
+    QTest::newRow("chart: size 200x120") << QStringList{"render", "@", "--chart", "solid", "--size", "200x120", "-o", "c.png"}
+                                         << 0 << "";
+    QTest::newRow("chart: size 119 high") << QStringList{"render", "@", "--chart", "solid", "--size", "200x119", "-o", "c.png"}
+                                          << 2 << "--size takes WIDTHxHEIGHT";
+    QTest::newRow("chart: size 8192") << QStringList{"render", "@", "--chart", "solid", "--size", "8192x120", "-o", "c.png"}
+                                      << 0 << "";
+    QTest::newRow("chart: size 8193") << QStringList{"render", "@", "--chart", "solid", "--size", "8193x120", "-o", "c.png"}
+                                      << 2 << "--size takes WIDTHxHEIGHT";
+    QTest::newRow("chart: size words") << QStringList{"render", "@", "--chart", "solid", "--size", "wide", "-o", "c.png"}
+                                       << 2 << "--size takes WIDTHxHEIGHT";
+    QTest::newRow("chart: missing file") << QStringList{"render", "missing.zdv", "--chart", "solid", "-o", "c.png"} << 2
+                                         << "missing.zdv: File not found";
+}
+
+void TestTool::statsExitStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const QString file = path("stats-status.zdv");
+    QVERIFY(writeAdventureFile(file, *statsFixture()));
+    for (QString &argument : arguments) {
+        if (argument == QLatin1String("@"))
+            argument = file;
+        else if (argument.endsWith(QLatin1String(".png")) || argument == QLatin1String("missing.zdv"))
+            argument = path(argument);
+    }
+    QFile::remove(path("c.png"));
+    const Run tool = run(arguments);
+    QVERIFY2(tool.status == status, qPrintable(QStringLiteral("status %1: %2").arg(tool.status).arg(tool.err)));
+    QVERIFY2(tool.err.contains(message), qPrintable(tool.err));
+    // A refused chart writes nothing.
+    if (status != 0)
+        QVERIFY(!QFile::exists(path("c.png")));
+}
+
+void TestTool::renderChart()
+{
+    const QString file = path("chart.zdv");
+    QVERIFY(writeAdventureFile(file, *statsFixture()));
+    QCOMPARE(run({"render", file, "--chart", "Breakable", "-o", path("default.png")}).status, 0);
+    QCOMPARE(QImage(path("default.png")).size(), QSize(800, 400));
+    // The fixture's Breakable counts 10 90 0 0 450 at 500 x 300, level 3 on show.
+    const Run drawn = run({"render", file, "--chart", "breakable", "--level", "3", "--size", "500x300", "-o", path("c.png")});
+    QCOMPARE(drawn.status, 0);
+    const QImage chart(path("c.png"));
+    QCOMPARE(chart.size(), QSize(500, 300));
+    const auto at = [&](int x, int y) { return chart.pixel(x, y) | 0xFF000000; };
+    QCOMPARE(at(100, 253), qRgb(70, 130, 180));  // level 1's bar near its top
+    QCOMPARE(at(441, 58), qRgb(200, 30, 30));    // level 5, far out: the top of its bar
+    QCOMPARE(at(271, 150), qRgb(255, 236, 170)); // level 3, on show
+    QCOMPARE(at(490, 150), qRgb(255, 255, 255)); // the background
+    // Without --level no level is on show.
+    QCOMPARE(run({"render", file, "--chart", "breakable", "--size", "500x300", "-o", path("plain.png")}).status, 0);
+    QCOMPARE(QImage(path("plain.png")).pixel(271, 150) | 0xFF000000, qRgb(255, 255, 255));
 }
 
 QTEST_MAIN(TestTool)

@@ -59,3 +59,12 @@ QString levelCheckFailure(const TAdventure &adventure, int levelNumber)
             return levelMessage(levelNumber, text);
     return {};
 }
+
+QStringList levelCheckFailures(const TLevel &level, int levelNumber)
+{
+    QStringList failures;
+    for (int check = 0; check < LevelCheckCount; ++check)
+        if (const char *text = levelCheck(level, check))
+            failures << levelMessage(levelNumber, text);
+    return failures;
+}

@@ -7,7 +7,7 @@ _ovik_tool()
     current=${COMP_WORDS[COMP_CWORD]}
     previous=${COMP_WORDS[COMP_CWORD-1]}
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "check info export import render new thumbnail diff merge git-setup replace set help --help" -- "$current"))
+        COMPREPLY=($(compgen -W "check info export import render new thumbnail diff merge git-setup replace set stats help --help" -- "$current"))
         return
     fi
     command=${COMP_WORDS[1]}
@@ -16,7 +16,8 @@ _ovik_tool()
         info) options="--level --all --help"; files=zdv ;;
         export) options="-o --output --level --help"; files=zdv ;;
         import) options="-o --output --level --help"; files=json ;;
-        render) options="--level --sheet -o --output --scale --help"; files=zdv ;;
+        render) options="--level --sheet -o --output --scale --chart --size --help"; files=zdv ;;
+        stats) options="--csv --json --help"; files=zdv ;;
         new) options="-o --output --sample --help"; files=zdv ;;
         thumbnail) options="--help"; files=zdv ;;
         diff) options="--level --cells --json --help"; files=zdv ;;
@@ -27,7 +28,7 @@ _ovik_tool()
         *) return ;;
     esac
     case $previous in
-        --level|--scale|--levels|--lines-to-finish|--seconds-to-finish|--start-speed|--end-speed|--speed-up-lines|--next-elements|--elements|--letters) COMPREPLY=(); return ;;
+        --level|--scale|--levels|--lines-to-finish|--seconds-to-finish|--start-speed|--end-speed|--speed-up-lines|--next-elements|--elements|--letters|--size) COMPREPLY=(); return ;;
         --find|--with)
             # Quoted, so that "P1 source" stays one word.
             local IFS=$'\n'
@@ -37,6 +38,9 @@ _ovik_tool()
             return ;;
         --type) COMPREPLY=($(compgen -W "normal bonus" -- "$current")); return ;;
         --speciality|--letter-appearance) COMPREPLY=($(compgen -W "none low medium high" -- "$current")); return ;;
+        --chart)
+            COMPREPLY=($(compgen -W "level goal startSpeed endSpeed speedRiseLines nextElements speciality letterAppearance elements letters solid breakable background clear letterCells p1Source otherCells" -- "$current"))
+            return ;;
         -o|--output)
             case $command in
                 export) files=json ;;

@@ -14,6 +14,7 @@
 #include "savechecks.h"
 #include "toolinput.h"
 #include "toolparse.h"
+#include "statscommand.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -462,10 +463,32 @@ int runRender(const QStringList &arguments, ToolStreams io)
     const QCommandLineOption output({"o", "output"}, QStringLiteral("The PNG file to write."), QStringLiteral("OUT.png"));
     const QCommandLineOption scaleOption(QStringLiteral("scale"), QStringLiteral("Whole enlargement factor (1 to 16)."),
                                          QStringLiteral("K"), QStringLiteral("1"));
-    parser.addOptions({levelOption, sheetOption, output, scaleOption});
+    const QCommandLineOption chartOption(QStringLiteral("chart"),
+                                         QStringLiteral("Draw a numeric column of stats across the levels; "
+                                                        "--level N marks level N."),
+                                         QStringLiteral("COLUMN"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("The chart's size in pixels."),
+                                        QStringLiteral("WxH"), QStringLiteral("800x400"));
+    parser.addOptions({levelOption, sheetOption, output, scaleOption, chartOption, sizeOption});
     const Parsed parsed = parse(parser, arguments, io, 1, 1);
     if (!parsed.ok)
         return parsed.status;
+    if (parser.isSet(chartOption)) {
+        if (!parser.isSet(output) || parser.isSet(sheetOption)) {
+            io.err << "render --chart needs -o OUT.png and no --sheet.\n";
+            return ToolExit::Usage;
+        }
+        const auto choice = chartChoice(parser.value(chartOption), parser.value(sizeOption), io.err);
+        std::optional<int> shown;
+        if (!choice || (parser.isSet(levelOption) && !(shown = levelNumber(parser, QStringLiteral("level"), io))))
+            return ToolExit::Usage;
+        auto adventure = newRecord();
+        if (!load(parser.positionalArguments().constFirst(), *adventure, io))
+            return ToolExit::Usage;
+        return writePicture(parser.value(output), chartPicture(*adventure, *choice, shown.value_or(0)), io)
+                   ? ToolExit::Ok
+                   : ToolExit::Usage;
+    }
     if (!parser.isSet(output) || parser.isSet(levelOption) == parser.isSet(sheetOption)) {
         io.err << "render needs -o OUT.png and either --level N or --sheet.\n";
         return ToolExit::Usage;
@@ -592,6 +615,7 @@ int runTool(const QStringList &arguments, ToolStreams io)
         "  import IN.json -o FILE               write an adventure from JSON\n"
         "  render FILE --level N -o OUT.png [--scale K]\n"
         "  render FILE --sheet -o OUT.png       draw a level, or all levels\n"
+        "  render FILE --chart COLUMN -o OUT.png [--size WxH]  chart a stats column\n"
         "  new -o FILE [--sample]               write a new or a sample adventure\n"
         "  thumbnail IN OUT.png SIZE            a picture of the first levels\n"
         "  diff A B [--level N] [--cells] [--json]  every difference by meaning\n"
@@ -601,7 +625,8 @@ int runTool(const QStringList &arguments, ToolStreams io)
         "  replace FILE --find ITEM --with ITEM [--levels A-B] [-o OUT]\n"
         "                                       replace cells across levels\n"
         "  set FILE --levels A-B --start-speed N ... [-o OUT]\n"
-        "                                       change settings of many levels\n\n"
+        "                                       change settings of many levels\n"
+        "  stats FILE [--csv | --json]          every level's figures\n\n"
         "Each command takes --help. Exit status: 0 success, 1 a check failed,\n"
         "2 bad usage or a file that cannot be read.\n");
     if (arguments.size() < 2) {
@@ -620,6 +645,7 @@ int runTool(const QStringList &arguments, ToolStreams io)
         {"import", runImport}, {"render", runRender}, {"new", runNew}, {"thumbnail", runThumbnail},
         {"diff", runDiff},     {"merge", runMerge},   {"git-setup", runGitSetup},
         {"replace", runReplace}, {"set", runSet},
+        {"stats", runStats},
     };
     for (const auto &[name, run] : commands)
         if (command == QLatin1String(name))

@@ -1,0 +1,304 @@
+// SPDX-License-Identifier: MIT
+#include "levelstats.h"
+
+#include "cellcodes.h"
+#include "codepage.h"
+#include "savechecks.h"
+
+#include <QJsonObject>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using K = StatKind;
+using C = StatColumn;
+
+const std::array<TStatColumnInfo, StatColumnCount> Columns = {{
+    {C::Level, "level", "Level", K::Number, "The level's number."},
+    {C::Title, "title", "Title", K::Text, "The level's title."},
+    {C::Type, "type", "Type", K::Text, "Normal level (goal in lines) or bonus level (goal in seconds)."},
+    {C::Goal, "goal", "Goal", K::Number, "Lines to finish a normal level, seconds to finish a bonus level."},
+    {C::StartSpeed, "startSpeed", "Start speed", K::Number, "Game speed at the start, 0 to 16."},
+    {C::EndSpeed, "endSpeed", "End speed", K::Number, "Game speed at the end, 0 to 16."},
+    {C::SpeedRiseLines, "speedRiseLines", "Speed rise lines", K::Number, "The game speeds up every this many lines."},
+    {C::NextElements, "nextElements", "Next elements", K::Number, "How many coming elements are previewed."},
+    {C::Speciality, "speciality", "Speciality", K::Named, "Theme speciality: None, Low, Medium or High."},
+    {C::LetterAppearance, "letterAppearance", "Letter appearance", K::Named,
+     "How often letters appear: None, Low, Medium or High."},
+    {C::Elements, "elements", "Elements", K::Number, "How many of the 18 elements take part."},
+    {C::Letters, "letters", "Letters", K::Number,
+     "How many of the 14 letter flags are set (the 12 letters of the Letters tab and two without a box)."},
+    {C::Solid, "solid", "Solid", K::Number, "Solid cells in the grid."},
+    {C::Breakable, "breakable", "Breakable", K::Number, "Breakable cells in the grid."},
+    {C::Background, "background", "Background", K::Number, "Background cells in the grid."},
+    {C::Clear, "clear", "Clear", K::Number, "Clear cells in the grid."},
+    {C::LetterCells, "letterCells", "Letter cells", K::Number, "Cells holding one of the twelve letters."},
+    {C::P1SourceCells, "p1Source", "P1 source", K::Number, "Cells holding the P1 source."},
+    {C::OtherCells, "otherCells", "Other cells", K::Number,
+     "Cells with a code no drawing item writes (0, 17, 18, 20 to 255)."},
+    {C::Problems, "problems", "Problems", K::List, "What would stop a Save of this level."},
+}};
+
+const char *const Amounts[] = {"None", "Low", "Medium", "High"};
+
+QString amountName(quint8 value)
+{
+    return value < 4 ? QLatin1String(Amounts[value]) : QStringLiteral("%1 (unknown)").arg(value);
+}
+
+QString typeName(quint8 type)
+{
+    return type == 0   ? QStringLiteral("Normal level")
+           : type == 1 ? QStringLiteral("Bonus level")
+                       : QStringLiteral("%1 (unknown)").arg(type);
+}
+
+int flagCount(const quint8 *flags, int count)
+{
+    return int(std::count_if(flags, flags + count, [](quint8 flag) { return flagSet(flag); }));
+}
+
+QString folded(QString name)
+{
+    name.remove(QLatin1Char(' ')).remove(QLatin1Char('-')).remove(QLatin1Char('_'));
+    return name.toCaseFolded();
+}
+
+// Twice the median of a sorted list: exact in whole numbers for odd and even counts.
+qint64 twiceMedian(const QList<qint64> &sorted)
+{
+    const qsizetype n = sorted.size();
+    return sorted[(n - 1) / 2] + sorted[n / 2];
+}
+
+} // namespace
+
+const std::array<TStatColumnInfo, StatColumnCount> &statColumns() { return Columns; }
+
+const TStatColumnInfo &statColumn(StatColumn column) { return Columns[size_t(column)]; }
+
+bool statColumnNumeric(StatColumn column)
+{
+    const StatKind kind = statColumn(column).kind;
+    return kind == K::Number || kind == K::Named;
+}
+
+std::optional<StatColumn> statColumnNamed(const QString &name)
+{
+    const QString wanted = folded(name);
+    for (const TStatColumnInfo &info : Columns)
+        if (wanted == folded(QLatin1String(info.key)) || wanted == folded(QLatin1String(info.heading)))
+            return info.column;
+    return std::nullopt;
+}
+
+bool TLevelStats::operator==(const TLevelStats &o) const
+{
+    return level == o.level && title == o.title && levelType == o.levelType && goal == o.goal
+           && startSpeed == o.startSpeed && endSpeed == o.endSpeed && speedRiseLines == o.speedRiseLines
+           && nextElements == o.nextElements && speciality == o.speciality && letterAppearance == o.letterAppearance
+           && elements == o.elements && letters == o.letters && solid == o.solid && breakable == o.breakable
+           && background == o.background && clear == o.clear && letterCells == o.letterCells
+           && p1SourceCells == o.p1SourceCells && otherCells == o.otherCells && problems == o.problems;
+}
+
+TLevelStats levelStats(const TLevel &level, int levelNumber)
+{
+    TLevelStats row;
+    row.level = levelNumber;
+    row.title = decodeText(shortStringBytes(level.Title));
+    row.levelType = level.LevelType;
+    // The Level settings tab shows the seconds for every type but 0.
+    row.goal = level.LevelType == 0 ? level.LinesToFinish : level.TimeToFinish;
+    row.startSpeed = level.StartSpeed;
+    row.endSpeed = level.EndSpeed;
+    row.speedRiseLines = level.IncSpeedLines;
+    row.nextElements = level.NextElements;
+    row.speciality = level.Speciality;
+    row.letterAppearance = level.LetterAppearance;
+    row.elements = flagCount(level.Elements, ElementCount);
+    row.letters = flagCount(level.Letters, LetterFlagCount);
+    // One pass over the 900 codes, counted by code, then grouped.
+    std::array<int, 256> byCode{};
+    const auto *cells = &level.Grid[0][0];
+    for (int i = 0; i < GridColumns * GridRows; ++i)
+        ++byCode[cells[i].Code];
+    row.solid = byCode[ccSolid];
+    row.breakable = byCode[ccBreakable];
+    row.background = byCode[ccBackground];
+    row.clear = byCode[ccClear];
+    for (int code = ccCarrot; code <= ccSelfDestrVirus; ++code)
+        row.letterCells += byCode[size_t(code)];
+    row.p1SourceCells = byCode[ccP1Source];
+    row.otherCells = GridColumns * GridRows - row.solid - row.breakable - row.background - row.clear
+                     - row.letterCells - row.p1SourceCells;
+    row.problems = levelCheckFailures(level, levelNumber);
+    return row;
+}
+
+int statsLevelCount(const TAdventure &adventure) { return qMin(adventure.LastLevelIndex + 1, LevelCount); }
+
+QList<TLevelStats> adventureStats(const TAdventure &adventure)
+{
+    QList<TLevelStats> rows;
+    const int count = statsLevelCount(adventure);
+    rows.reserve(count);
+    for (int n = 1; n <= count; ++n)
+        rows << levelStats(levelAt(adventure, n), n);
+    return rows;
+}
+
+qint64 statValue(const TLevelStats &row, StatColumn column)
+{
+    switch (column) {
+    case C::Level: return row.level;
+    case C::Goal: return row.goal;
+    case C::StartSpeed: return row.startSpeed;
+    case C::EndSpeed: return row.endSpeed;
+    case C::SpeedRiseLines: return row.speedRiseLines;
+    case C::NextElements: return row.nextElements;
+    case C::Speciality: return row.speciality;
+    case C::LetterAppearance: return row.letterAppearance;
+    case C::Elements: return row.elements;
+    case C::Letters: return row.letters;
+    case C::Solid: return row.solid;
+    case C::Breakable: return row.breakable;
+    case C::Background: return row.background;
+    case C::Clear: return row.clear;
+    case C::LetterCells: return row.letterCells;
+    case C::P1SourceCells: return row.p1SourceCells;
+    case C::OtherCells: return row.otherCells;
+    case C::Title:
+    case C::Type:
+    case C::Problems: return 0;
+    }
+    return 0;
+}
+
+QString statText(const TLevelStats &row, StatColumn column)
+{
+    switch (column) {
+    case C::Title: return row.title;
+    case C::Type: return typeName(row.levelType);
+    case C::Speciality: return amountName(row.speciality);
+    case C::LetterAppearance: return amountName(row.letterAppearance);
+    case C::Problems: return row.problems.join(QStringLiteral("; "));
+    default: return QString::number(statValue(row, column));
+    }
+}
+
+QJsonValue statJson(const TLevelStats &row, StatColumn column)
+{
+    switch (statColumn(column).kind) {
+    case K::Number: return QJsonValue(statValue(row, column));
+    case K::List: return QJsonArray::fromStringList(row.problems);
+    case K::Named:
+    case K::Text: break;
+    }
+    return statText(row, column);
+}
+
+QString statsTextTable(const QList<TLevelStats> &rows)
+{
+    std::array<qsizetype, StatColumnCount> widths{};
+    for (const TStatColumnInfo &info : Columns)
+        widths[size_t(info.column)] = qstrlen(info.heading);
+    for (const TLevelStats &row : rows)
+        for (const TStatColumnInfo &info : Columns)
+            widths[size_t(info.column)] = qMax(widths[size_t(info.column)], statText(row, info.column).size());
+    const auto line = [&](const auto &cellText) {
+        QString text;
+        for (const TStatColumnInfo &info : Columns) {
+            const QString cell = cellText(info);
+            const int width = int(widths[size_t(info.column)]);
+            if (!text.isEmpty())
+                text += QLatin1String("  ");
+            text += info.kind == K::Number ? cell.rightJustified(width) : cell.leftJustified(width);
+        }
+        // The last column is text: no padding after it.
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text + QLatin1Char('\n');
+    };
+    QString table = line([](const TStatColumnInfo &info) { return QString::fromLatin1(info.heading); });
+    for (const TLevelStats &row : rows)
+        table += line([&](const TStatColumnInfo &info) { return statText(row, info.column); });
+    return table;
+}
+
+namespace {
+
+// A field quoted only when it must be: a comma, a quote or a line break in it.
+QString csvField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+QString statsCsv(const QList<TLevelStats> &rows)
+{
+    QStringList header;
+    for (const TStatColumnInfo &info : Columns)
+        header << csvField(QLatin1String(info.heading));
+    QString csv = header.join(QLatin1Char(',')) + QLatin1Char('\n');
+    for (const TLevelStats &row : rows) {
+        QStringList fields;
+        for (const TStatColumnInfo &info : Columns)
+            fields << csvField(statText(row, info.column));
+        csv += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return csv;
+}
+
+QJsonArray statsJson(const QList<TLevelStats> &rows)
+{
+    QJsonArray array;
+    for (const TLevelStats &row : rows) {
+        QJsonObject object;
+        for (const TStatColumnInfo &info : Columns)
+            object.insert(QLatin1String(info.key), statJson(row, info.column));
+        array.append(object);
+    }
+    return array;
+}
+
+QList<bool> farOutValues(const QList<qint64> &values)
+{
+    const qsizetype count = values.size();
+    QList<bool> farOut(count, false);
+    QList<qint64> window, deviations;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype first = qMax<qsizetype>(0, i - 2), last = qMin(count - 1, i + 2);
+        window = values.mid(first, last - first + 1);
+        std::sort(window.begin(), window.end());
+        // Everything doubled, so even counts stay whole: 2|v - m| = |2v - 2m|.
+        const qint64 median2 = twiceMedian(window);
+        deviations.clear();
+        for (qint64 value : window)
+            deviations << std::abs(2 * value - median2);
+        std::sort(deviations.begin(), deviations.end());
+        // Twice the deviation's median, itself doubled: 2 x MAD x 2 = twiceMedian(deviations).
+        const qint64 deviation2 = twiceMedian(deviations);
+        farOut[i] = std::abs(2 * values[i] - median2) > deviation2;
+    }
+    return farOut;
+}
+
+TStatSeries statSeries(const QList<TLevelStats> &rows, StatColumn column, int shownLevel)
+{
+    TStatSeries series;
+    series.caption = QLatin1String(statColumn(column).heading);
+    series.values.reserve(rows.size());
+    for (const TLevelStats &row : rows)
+        series.values << statValue(row, column);
+    series.farOut = farOutValues(series.values);
+    series.shownLevel = shownLevel;
+    return series;
+}
