@@ -278,15 +278,15 @@ QList<bool> farOutValues(const QList<qint64> &values)
         const qsizetype first = qMax<qsizetype>(0, i - 2), last = qMin(count - 1, i + 2);
         window = values.mid(first, last - first + 1);
         std::sort(window.begin(), window.end());
-        // Everything doubled, so even counts stay whole: 2|v - m| = |2v - 2m|.
+        // In whole numbers, even for the half-way medians of even counts:
+        // |v - m| > 2 MAD is |2v - 2m| > 4 MAD, and with the deviations taken
+        // doubled (|2v - 2m|), 4 MAD is twice their median.
         const qint64 median2 = twiceMedian(window);
         deviations.clear();
         for (qint64 value : window)
             deviations << std::abs(2 * value - median2);
         std::sort(deviations.begin(), deviations.end());
-        // Twice the deviation's median, itself doubled: 2 x MAD x 2 = twiceMedian(deviations).
-        const qint64 deviation2 = twiceMedian(deviations);
-        farOut[i] = std::abs(2 * values[i] - median2) > deviation2;
+        farOut[i] = std::abs(2 * values[i] - median2) > twiceMedian(deviations);
     }
     return farOut;
 }
