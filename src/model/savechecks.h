@@ -11,3 +11,7 @@ QString saveCheckFailure(const TAdventure &adventure, bool titleEmpty, qint64 le
 // The message of the first of the level checks that level n (1..100) fails,
 // or an empty string: what stops a Save when n is within the number of levels.
 QString levelCheckFailure(const TAdventure &adventure, int levelNumber);
+
+// The same first failing check in a few words, "Level 3: no title", or an
+// empty string.
+QString levelCheckBrief(const TAdventure &adventure, int levelNumber);
