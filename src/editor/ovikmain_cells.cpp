@@ -33,7 +33,7 @@ void TOvikMain::buildCellCommands(QMenu *menu)
         });
     };
     addItem(CutCells1, "CutCells1", "Cu&t cells", QKeySequence(Qt::CTRL | Qt::Key_X), &TCellSelection::cut);
-    // Ctrl+C is Close's but while a selection shows (enableCellCommands).
+    // Its Ctrl+C is given to it while a selection shows (enableCellCommands).
     addItem(CopyCells1, "CopyCells1", "&Copy cells", QKeySequence(), &TCellSelection::copy);
     addItem(PasteCells1, "PasteCells1", "&Paste cells", QKeySequence(Qt::CTRL | Qt::Key_V), &TCellSelection::paste);
     addItem(DeleteCells1, "DeleteCells1", "&Delete cells", QKeySequence(Qt::Key_Delete), &TCellSelection::deleteCells);
