@@ -1,12 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The editor without a mouse and through the accessibility interfaces: the
 // cell cursor, drawing with Space and Enter, the item keys, the picker key,
-// names for every control, unique mnemonics, and the grid as a table.
+// names for every control, unique mnemonics, the grid as a table, which keys
+// act where the focus is, and where the focus goes once an adventure opens.
 #include "cellcodes.h"
+#include "cellselection.h"
 #include "gridmouse.h"
+#include "levelspanel.h"
+#include "radiogroup.h"
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -20,6 +31,7 @@
 class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cursorKeys_data();
     void cursorKeys();
     void theStatusLineFollowsTheCursor();
@@ -35,9 +47,21 @@ private slots:
     void questionsHaveANoWithAMnemonic();
     void theGridIsATable();
     void theCursorIsTheFocusedCell();
+    void keysActWhereTheFocusIs_data();
+    void keysActWhereTheFocusIs();
+    void nextAndPreviousStopAtTheCountedLevels_data();
+    void nextAndPreviousStopAtTheCountedLevels();
+    void theFocusGoesToTheWork_data();
+    void theFocusGoesToTheWork();
+    void aFocusedFlatButtonShowsAFrame();
+    void radioButtonsAndTheNextElementsBoxAreNamed();
+    void aLevelRowSaysWhatWouldStopASave();
 
 private:
     std::unique_ptr<TOvikMain> gridWindow();
+    // Level 2 of 40 on show on the grid's tab, the Select tool, the item
+    // Genie and cells (3, 3) to (4, 3) selected: a Wine and a Solid.
+    std::unique_ptr<TOvikMain> routingWindow();
     QTemporaryDir m_dir;
 };
 
@@ -85,6 +109,12 @@ void spaceUp(TOvikMain &w) { QTest::keyRelease(w.gridImage(), Qt::Key_Space); }
 int codeAt(const TOvikMain &w, int col, int row) { return cellAt(w.currentLevelRecord(), col, row).Code; }
 
 } // namespace
+
+void TestKeyboard::initTestCase()
+{
+    // The recent files list goes to a test place.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 std::unique_ptr<TOvikMain> TestKeyboard::gridWindow()
 {
@@ -463,6 +493,400 @@ void TestKeyboard::theCursorIsTheFocusedCell()
     // Without the focus the grid has no focused cell.
     window->EditCopyGrid->setFocus();
     QVERIFY(!grid->focusChild());
+}
+
+namespace {
+
+// 40 levels, so that a typed 3 reaching a list of levels finds level 30.
+// Level 2: Clear but for a Wine at (3, 3) and a Solid at (4, 3).
+std::unique_ptr<TAdventure> routingAdventure(int count)
+{
+    auto adventure = validAdventure(count);
+    TLevel &level = levelAt(*adventure, 2);
+    for (auto &column : level.Grid)
+        for (TCell &cell : column)
+            cell = {ccClear, 0};
+    cellAt(level, 3, 3) = {ccWine, 0};
+    cellAt(level, 4, 3) = {ccSolid, 0};
+    level.P1Source = {0, 0};
+    level.SecondMarker = {0, 0};
+    return adventure;
+}
+
+constexpr int GenieItem = 13;
+
+QWidget *focusPlace(TOvikMain &w, const QString &place)
+{
+    if (place == "grid")
+        return w.gridImage();
+    if (place == "item list")
+        return w.RGDrawCube->button(GenieItem);
+    if (place == "button")
+        return w.BtnCopyGrid;
+    if (place == "text box")
+        return w.EditCopyGrid;
+    if (place == "level selector")
+        return w.CBLevel;
+    if (place == "levels panel")
+        return w.LevelsPanel->list();
+    return nullptr;
+}
+
+// Everything a key could have done, in one line.
+QString whatTheWindowShows(const TOvikMain &w, const QStringList &questions)
+{
+    const TLevel &level2 = levelAt(w.adventure(), 2);
+    QString tool;
+    for (QToolButton *button : {w.BtnPencil, w.BtnBrush, w.BtnLine, w.BtnRect, w.BtnFill, w.BtnSelect})
+        if (button->isChecked())
+            tool = button->objectName();
+    const bool copied = QApplication::clipboard()->text().contains(QStringLiteral("ovik-cells"));
+    return QStringLiteral("tool %1, item %2, level %3, cells %4 %5, %6, %7, typed \"%8\", questions: %9")
+        .arg(tool)
+        .arg(w.RGDrawCube->itemIndex())
+        .arg(w.currentLevel() + 1)
+        .arg(cellAt(level2, 3, 3).Code)
+        .arg(cellAt(level2, 4, 3).Code)
+        .arg(w.PageControl->isHidden() ? "closed" : "open")
+        .arg(copied ? "cells copied" : "nothing copied")
+        .arg(w.EditCopyGrid->text())
+        .arg(questions.join(QStringLiteral(" / ")));
+}
+
+enum Outcome { Nothing, Pencil, ThirdItem, Flipped, Deleted, Copied, Closed, Level1, Level3, Level30, AskDeleteLevel, Typed };
+
+// The line above as the outcome leaves it, from the start: Select tool,
+// Genie (13), level 2, Wine (13) and Solid (3) at (3, 3) and (4, 3).
+QString expectedLine(Outcome outcome, const QString &typed)
+{
+    QString tool = "BtnSelect";
+    int item = GenieItem;
+    int level = 2;
+    int first = ccWine;
+    int second = ccSolid;
+    QString open = "open";
+    QString copied = "nothing copied";
+    QString questions;
+    switch (outcome) {
+    case Nothing:
+    case Typed:
+        break;
+    case Pencil:
+        tool = "BtnPencil";
+        break;
+    case ThirdItem:
+        item = 2;
+        break;
+    case Flipped:
+        first = ccSolid;
+        second = ccWine;
+        break;
+    case Deleted:
+        first = ccClear;
+        second = ccClear;
+        break;
+    case Copied:
+        copied = "cells copied";
+        break;
+    case Closed:
+        open = "closed";
+        questions = "Question|You have some unsaved work. Save now?";
+        break;
+    case Level1:
+        level = 1;
+        break;
+    case Level3:
+        level = 3;
+        break;
+    case Level30:
+        level = 30;
+        break;
+    case AskDeleteLevel:
+        questions = "Question|You are about to delete level 2. Do you wish to proceed?";
+        break;
+    }
+    return QStringLiteral("tool %1, item %2, level %3, cells %4 %5, %6, %7, typed \"%8\", questions: %9")
+        .arg(tool)
+        .arg(item)
+        .arg(level)
+        .arg(first)
+        .arg(second)
+        .arg(open, copied, outcome == Typed ? typed : QString(), questions);
+}
+
+// Presses No, or the only button of a message.
+void answerNo(QWidget *dialog)
+{
+    auto *no = dialog->findChild<QPushButton *>(QStringLiteral("Button2"));
+    auto *only = dialog->findChild<QPushButton *>(QStringLiteral("Button1"));
+    if (no)
+        no->click();
+    else if (only)
+        only->click();
+    else
+        dialog->close();
+}
+
+} // namespace
+
+std::unique_ptr<TOvikMain> TestKeyboard::routingWindow()
+{
+    auto window = shownWindow();
+    openCrafted(*window, m_dir.filePath("routing.zdv"), *routingAdventure(40));
+    pickLevel(*window, 1);
+    window->PageControl->setCurrentIndex(2);
+    window->BtnSelect->click();
+    window->RGDrawCube->setItemIndex(GenieItem);
+    window->cellSelection()->selectCells(QRect(3, 3, 2, 1));
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window not active");
+    // The panel lists the levels at the next pass of the event loop.
+    if (!QTest::qWaitFor([&] { return window->LevelsPanel->levelCount() == 40; }))
+        qWarning("levels panel not filled");
+    return window;
+}
+
+void TestKeyboard::keysActWhereTheFocusIs_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("typed");
+    const int none = Qt::NoModifier;
+    const int control = Qt::ControlModifier;
+    const QStringList drawingPlaces = {"grid", "item list", "button"};
+    const QStringList otherPlaces = {"text box", "level selector", "levels panel"};
+    const auto row = [](const QString &place, const char *key, int code, int modifiers, bool selected,
+                        Outcome outcome, const QString &typed = QString()) {
+        QTest::newRow(qPrintable(place + QStringLiteral(", ") + QLatin1String(key) + (selected ? "" : ", nothing selected")))
+            << place << code << modifiers << selected << int(outcome) << typed;
+    };
+    for (const QString &place : drawingPlaces) {
+        row(place, "P", Qt::Key_P, none, true, Pencil);
+        row(place, "3", Qt::Key_3, none, true, ThirdItem);
+        row(place, "X", Qt::Key_X, none, true, Flipped);
+        row(place, "Del", Qt::Key_Delete, none, true, Deleted);
+        row(place, "Ctrl+C", Qt::Key_C, control, true, Copied);
+        row(place, "Ctrl+C", Qt::Key_C, control, false, Closed);
+    }
+    row("text box", "P", Qt::Key_P, none, true, Typed, "p");
+    row("text box", "3", Qt::Key_3, none, true, Typed, "3");
+    row("text box", "X", Qt::Key_X, none, true, Typed, "x");
+    row("text box", "Del", Qt::Key_Delete, none, true, Nothing);
+    row("text box", "Ctrl+C", Qt::Key_C, control, true, Nothing); // its own (empty) text
+    row("text box", "Ctrl+C", Qt::Key_C, control, false, Nothing);
+    // The selector and the panel find "30" for a typed 3, as a list does.
+    for (const QString &place : {QStringLiteral("level selector"), QStringLiteral("levels panel")}) {
+        row(place, "P", Qt::Key_P, none, true, Nothing);
+        row(place, "3", Qt::Key_3, none, true, Level30);
+        row(place, "X", Qt::Key_X, none, true, Nothing);
+        row(place, "Ctrl+C", Qt::Key_C, control, true, Copied);
+        row(place, "Ctrl+C", Qt::Key_C, control, false, Closed);
+    }
+    row("level selector", "Del", Qt::Key_Delete, none, true, Nothing);
+    row("levels panel", "Del", Qt::Key_Delete, none, true, AskDeleteLevel);
+    row("levels panel", "Up", Qt::Key_Up, none, true, Level1);
+    row("levels panel", "Down", Qt::Key_Down, none, true, Level3);
+    row("grid", "Down", Qt::Key_Down, none, true, Nothing); // the cell cursor's
+    for (const QString &place : drawingPlaces + otherPlaces) {
+        row(place, "Ctrl+W", Qt::Key_W, control, true, Closed);
+        row(place, "Ctrl+PgUp", Qt::Key_PageUp, control, true, Level1);
+        row(place, "Ctrl+PgDn", Qt::Key_PageDown, control, true, Level3);
+    }
+}
+
+void TestKeyboard::keysActWhereTheFocusIs()
+{
+    QFETCH(QString, place);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, selected);
+    QFETCH(int, outcome);
+    QFETCH(QString, typed);
+    auto window = routingWindow();
+    if (!selected)
+        window->cellSelection()->clear();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QWidget *target = focusPlace(*window, place);
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    QVERIFY(whatTheWindowShows(*window, {}) == expectedLine(Nothing, QString()));
+    DialogAnswerer answers;
+    answers.then(answerNo);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(20);
+    QCOMPARE(whatTheWindowShows(*window, answers.seen), expectedLine(Outcome(outcome), typed));
+}
+
+void TestKeyboard::nextAndPreviousStopAtTheCountedLevels_data()
+{
+    QTest::addColumn<QString>("count"); // as typed on the Adventure tab
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("next from 3 of 4") << "4" << 3 << int(Qt::Key_PageDown) << 4;
+    QTest::newRow("next from the last, 4") << "4" << 4 << int(Qt::Key_PageDown) << 4;
+    QTest::newRow("previous from 2") << "4" << 2 << int(Qt::Key_PageUp) << 1;
+    QTest::newRow("previous from the first") << "4" << 1 << int(Qt::Key_PageUp) << 1;
+    QTest::newRow("next from 4, beyond a count of 3") << "3" << 4 << int(Qt::Key_PageDown) << 4;
+    QTest::newRow("previous from 4, beyond a count of 3") << "3" << 4 << int(Qt::Key_PageUp) << 3;
+    QTest::newRow("previous from 4, beyond a count of 2") << "2" << 4 << int(Qt::Key_PageUp) << 2;
+    QTest::newRow("a count that is no number") << "x" << 2 << int(Qt::Key_PageDown) << 2;
+}
+
+void TestKeyboard::nextAndPreviousStopAtTheCountedLevels()
+{
+    QFETCH(QString, count);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, shown);
+    auto window = shownWindow();
+    openCrafted(*window, m_dir.filePath("four.zdv"), *routingAdventure(4));
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    pickLevel(*window, from - 1);
+    DialogAnswerer answers;
+    answers.then(answerNo);
+    typeText(window->EditNoOfLevels, count); // a text that is no number is reported at once
+    answers.seen.clear();
+    window->EditAuthor->setFocus();
+    QTest::keyClick(window->EditAuthor, Qt::Key(key), Qt::ControlModifier);
+    QTest::qWait(20);
+    QCOMPARE(window->currentLevel() + 1, shown);
+    QCOMPARE(window->CBLevel->currentIndex(), shown - 1);
+    QCOMPARE(answers.seen, QStringList());
+}
+
+void TestKeyboard::theFocusGoesToTheWork_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("New by Space on its button") << "new";
+    QTest::newRow("Open") << "open";
+    QTest::newRow("Open Recent") << "recent";
+    QTest::newRow("a drop") << "drop";
+    QTest::newRow("Recover") << "recover";
+}
+
+void TestKeyboard::theFocusGoesToTheWork()
+{
+    QFETCH(QString, how);
+    const QString file = m_dir.filePath("work.zdv");
+    QVERIFY(writeAdventureFile(file, *validAdventure(3)));
+    auto window = shownWindow();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (how == "recent") {
+        QVERIFY(window->openAdventureFile(file));
+        window->setModified(false);
+        window->BtnCloseClick();
+        QVERIFY(window->PageControl->isHidden());
+    }
+    window->BtnOpen->setFocus(Qt::TabFocusReason);
+    QVERIFY(window->BtnOpen->hasFocus());
+    if (how == "new") {
+        window->BtnNew->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->BtnNew, Qt::Key_Space);
+    } else if (how == "open") {
+        openThroughDialog(*window, file);
+    } else if (how == "recent") {
+        emit window->OpenRecent1->aboutToShow();
+        QAction *first = window->OpenRecent1->actions().value(0);
+        QVERIFY(first && first->text().contains(QStringLiteral("work.zdv")));
+        first->trigger();
+    } else if (how == "drop") {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        const QPoint point(window->width() / 2, window->height() / 2);
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+    } else {
+        window->recoverAdventure(*validAdventure(3), QByteArray(), DiskState());
+    }
+    QTRY_VERIFY(!window->PageControl->isHidden());
+    // As the desktop makes the window active again once a dialog is gone.
+    QApplication::setActiveWindow(window.get());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window->EditAdventureTitle));
+    // Typing goes into the adventure's title.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
+    QVERIFY(window->EditAdventureTitle->text().endsWith(QLatin1Char('z')));
+}
+
+void TestKeyboard::aFocusedFlatButtonShowsAFrame()
+{
+    auto window = shownWindow();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->BtnSave->setFocus(); // the toolbar holds no other focus
+    const QImage unfocused = window->BtnOpen->grab().toImage();
+    window->BtnOpen->setFocus(Qt::TabFocusReason);
+    QVERIFY(window->BtnOpen->hasFocus());
+    const QImage focused = window->BtnOpen->grab().toImage();
+    QVERIFY2(focused != unfocused, "the focused button looks as it did without the focus");
+    // A frame round the picture, which stays as it was.
+    QCOMPARE(focused.copy(3, 3, 17, 17), unfocused.copy(3, 3, 17, 17));
+    QVERIFY(focused.copy(1, 1, 21, 1) != unfocused.copy(1, 1, 21, 1));
+    QVERIFY(focused.copy(1, 21, 21, 1) != unfocused.copy(1, 21, 21, 1));
+    window->BtnNew->setFocus(Qt::TabFocusReason);
+    QCOMPARE(window->BtnOpen->grab().toImage(), unfocused);
+}
+
+void TestKeyboard::radioButtonsAndTheNextElementsBoxAreNamed()
+{
+    auto window = gridWindow();
+    const auto spoken = [](QWidget *widget) {
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(widget);
+        return access ? access->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(spoken(window->CBNextElements), QStringLiteral("Next elements shown"));
+    QCOMPARE(spoken(window->RGLetterAppearance->button(0)), QStringLiteral("Letter appearance: None"));
+    QCOMPARE(spoken(window->RGThemeSpeciality->button(0)), QStringLiteral("Speciality: None"));
+    QCOMPARE(spoken(window->RGThemeSpeciality->button(3)), QStringLiteral("Speciality: High"));
+    QCOMPARE(spoken(window->RGLevelType->button(1)), QStringLiteral("Level type: Bonus level"));
+    QCOMPARE(spoken(window->RGDrawCube->button(12)), QStringLiteral("Draw: Wine"));
+    // The captions on show stay as they were.
+    QCOMPARE(window->RGThemeSpeciality->title(), QStringLiteral(" Specialitys : "));
+    QCOMPARE(window->RGLetterAppearance->button(0)->text(), QStringLiteral("None"));
+    QStringList names;
+    QStringList twice;
+    for (QRadioButton *radio : window->findChildren<QRadioButton *>()) {
+        const QString name = spoken(radio);
+        if (names.contains(name))
+            twice << name;
+        names << name;
+    }
+    QVERIFY(names.size() >= 2 + 4 + 4 + 17);
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral(", "))));
+}
+
+void TestKeyboard::aLevelRowSaysWhatWouldStopASave()
+{
+    auto adventure = validAdventure(4);
+    setShortStringBytes(levelAt(*adventure, 3).Title, "");
+    levelAt(*adventure, 4).StartSpeed = 9;
+    levelAt(*adventure, 4).EndSpeed = 8;
+    auto window = shownWindow();
+    openCrafted(*window, m_dir.filePath("rows.zdv"), *adventure);
+    QTRY_COMPARE(window->LevelsPanel->levelCount(), 4);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->LevelsPanel->list());
+    QVERIFY(list && list->tableInterface());
+    const auto description = [&](int row) {
+        QAccessibleInterface *cell = list->tableInterface()->cellAt(row, 0);
+        return cell ? cell->text(QAccessible::Description) : QStringLiteral("no row");
+    };
+    QTRY_COMPARE(description(2), QStringLiteral("Level 3: no title"));
+    QCOMPARE(description(3), QStringLiteral("Level 4: start speed above end speed"));
+    QCOMPARE(description(1), QString());
+    QVERIFY(list->tableInterface()->cellAt(2, 0)->text(QAccessible::Name).startsWith(QStringLiteral("03")));
+    // Given a title, the level says nothing more.
+    pickLevel(*window, 2);
+    typeText(window->EditLevelTitle, QStringLiteral("Third"));
+    QTRY_COMPARE(description(2), QString());
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -12,9 +12,21 @@ inline QIcon editorPicture(const char *name)
     return icon;
 }
 
+// A flat button draws no frame of its own, so the focus would not show on
+// it: it draws the style's focus frame whenever it has the focus. A click
+// never gives it the focus, so that is when the keyboard brought it there.
+class TFlatButton : public QToolButton {
+    Q_OBJECT
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 inline QToolButton *newFlatButton(QWidget *parent, const char *name, const char *hint, const char *icon, QPoint place)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new TFlatButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(QLatin1String(hint));
     button->setIcon(editorPicture(icon));

@@ -51,6 +51,10 @@ void TLevelsController::buildDock()
         m_window.CBLevelChange();
     });
     connect(LevelsPanel, &TLevelsPanel::levelMoved, &m_window, &TOvikMain::moveLevelTo);
+    connect(LevelsPanel, &TLevelsPanel::deletePressed, this, [this] {
+        if (LevelDelete1->isEnabled())
+            LevelDelete1->trigger();
+    });
     connect(m_document, &TAdventureDocument::recordChanged, this, &TLevelsController::schedulePanelRefresh);
 }
 
@@ -67,6 +71,18 @@ void TLevelsController::buildMenus(QMenuBar *bar)
     view->addAction(ViewLevels1);
     m_window.addAction(ViewLevels1);
     connect(ViewLevels1, &QAction::triggered, this, [this](bool shown) { m_levelsPanelWanted = shown; });
+    view->addSeparator();
+    const auto addStep = [this, view](QAction *&action, const char *name, const char *caption, Qt::Key key, int step) {
+        action = view->addAction(QLatin1String(caption));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(QKeySequence(Qt::CTRL | key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        m_window.addAction(action);
+        connect(action, &QAction::triggered, this, [this, step] { showNeighbourLevel(step); });
+    };
+    addStep(PreviousLevel1, "PreviousLevel1", "&Previous level", Qt::Key_PageUp, -1);
+    addStep(NextLevel1, "NextLevel1", "&Next level", Qt::Key_PageDown, 1);
 
     QMenu *level = bar->addMenu(QStringLiteral("&Level"));
     level->setObjectName(QStringLiteral("Level1"));
@@ -92,7 +108,7 @@ void TLevelsController::buildMenus(QMenuBar *bar)
 
 void TLevelsController::showIfOpen(bool open)
 {
-    for (QAction *action : {ViewLevels1, LevelInsert1, LevelDuplicate1, LevelDelete1, LevelMoveUp1, LevelMoveDown1,
+    for (QAction *action : {ViewLevels1, PreviousLevel1, NextLevel1, LevelInsert1, LevelDuplicate1, LevelDelete1, LevelMoveUp1, LevelMoveDown1,
                             m_window.LevelCopy1, m_window.LevelPaste1})
         action->setEnabled(open);
     LevelsDock->setVisible(open && m_levelsPanelWanted);
@@ -131,8 +147,10 @@ void TLevelsController::refreshPanel()
     m_panelCountChanged = false;
 
     QStringList problems;
+    QStringList briefs;
     int failing = 0;
     for (int n = 1; n <= LevelsPanel->levelCount(); ++n) {
+        briefs << levelCheckBrief(record, n);
         problems << levelCheckFailure(record, n);
         failing += problems.last().isEmpty() ? 0 : 1;
     }
@@ -145,8 +163,25 @@ void TLevelsController::refreshPanel()
                                  : QStringLiteral("%1 levels would stop a Save.").arg(failing));
     else if (first.isEmpty())
         summary << QStringLiteral("The adventure would save cleanly.");
-    LevelsPanel->showProblems(problems, summary.join(QLatin1Char('\n')));
+    LevelsPanel->showProblems(problems, briefs, summary.join(QLatin1Char('\n')));
     LevelsPanel->selectLevel(m_document->levelOnShow());
+}
+
+void TLevelsController::showNeighbourLevel(int step)
+{
+    // Within the levels counted on the Adventure tab: past the last one, or
+    // before the first, there is nothing to go to and nothing is said.
+    const std::optional<qint32> count = parseWholeNumber(m_document->typedLevelCount());
+    if (!adventureOpen() || !count)
+        return;
+    // From a level beyond the count, the previous one is the last counted.
+    const int shown = m_document->levelOnShow();
+    const int target = step > 0 ? shown + 1 : qMin(shown - 1, int(*count));
+    if (target < 1 || target > *count)
+        return;
+    // Exactly as picking it in the selector.
+    m_window.CBLevel->setCurrentIndex(target - 1);
+    m_window.CBLevelChange();
 }
 
 void TLevelsController::levelError(const QString &message)

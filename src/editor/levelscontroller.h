@@ -32,10 +32,14 @@ public:
     void moveLevelTo(int from, int to);
     void copyLevel();
     void pasteLevel();
+    // The level step levels on (-1 the previous, 1 the next), if counted.
+    void showNeighbourLevel(int step);
 
     QDockWidget *LevelsDock = nullptr;
     TLevelsPanel *LevelsPanel = nullptr;
     QAction *ViewLevels1 = nullptr;
+    QAction *PreviousLevel1 = nullptr;
+    QAction *NextLevel1 = nullptr;
     QAction *LevelInsert1 = nullptr;
     QAction *LevelDuplicate1 = nullptr;
     QAction *LevelDelete1 = nullptr;

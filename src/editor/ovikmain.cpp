@@ -9,11 +9,14 @@
 #include "combobox.h"
 #include "enhlabel.h"
 #include "errorbox.h"
+#include "keyrouting.h"
 #include "labeledcontrol.h"
 #include "tools/gridtool.h"
 #include "wholenumber.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QDragEnterEvent>
@@ -81,6 +84,13 @@ void TOvikMain::showEvent(QShowEvent *event)
 
 bool TOvikMain::event(QEvent *event)
 {
+    // A single key that no control below took comes here before the
+    // shortcuts: outside a drawing place it stays the focused control's.
+    if (event->type() == QEvent::ShortcutOverride && isSingleKey(*static_cast<QKeyEvent *>(event))
+        && !isDrawingPlace(QApplication::focusWidget())) {
+        event->accept();
+        return true;
+    }
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
@@ -150,6 +160,9 @@ void TOvikMain::enterAdventureOpenState()
     enableCellCommands();
     m_levels->showIfOpen(true);
     updateTitle();
+    // New, Open, a drop and Recover: typing goes to the adventure, not to
+    // the button or the dialog that opened it.
+    focusFirstBox();
 }
 
 void TOvikMain::closeEvent(QCloseEvent *event)

@@ -211,6 +211,8 @@ private:
     bool m_diskCheckScheduled = false;
     void enterNoAdventureState();
     void enterAdventureOpenState();
+    // The keyboard focus to the first box of the tab on show.
+    void focusFirstBox();
     void endProgram();
     std::optional<qint32> readWholeNumber(const QString &text);
     void enableToolKeys();
@@ -279,6 +281,8 @@ public:
     QAction *FlipVertical1 = nullptr;
     QAction *RotateCells1 = nullptr;
     QAction *ViewLevels1 = nullptr;
+    QAction *PreviousLevel1 = nullptr;
+    QAction *NextLevel1 = nullptr;
     QAction *LevelInsert1 = nullptr;
     QAction *LevelDuplicate1 = nullptr;
     QAction *LevelDelete1 = nullptr;

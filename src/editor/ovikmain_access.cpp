@@ -73,6 +73,8 @@ void TOvikMain::nameTabControls()
     for (const auto &entry : names)
         nameIt(PageControl, entry.objectName, QLatin1String(entry.name));
     PageControl->setAccessibleName(QStringLiteral("Parts of the adventure"));
+    // The caption " Specialitys : " stays as it is; it is read in good English.
+    RGThemeSpeciality->nameItemsAfter(QStringLiteral("Speciality"));
     // The legend's swatches show the items' looks.
     const struct {
         const char *objectName;

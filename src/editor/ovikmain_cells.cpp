@@ -33,7 +33,7 @@ void TOvikMain::buildCellCommands(QMenu *menu)
         });
     };
     addItem(CutCells1, "CutCells1", "Cu&t cells", QKeySequence(Qt::CTRL | Qt::Key_X), &TCellSelection::cut);
-    // Ctrl+C is Close's; the grid takes it while it has the focus and a selection.
+    // Its Ctrl+C is given to it while a selection shows (enableCellCommands).
     addItem(CopyCells1, "CopyCells1", "&Copy cells", QKeySequence(), &TCellSelection::copy);
     addItem(PasteCells1, "PasteCells1", "&Paste cells", QKeySequence(Qt::CTRL | Qt::Key_V), &TCellSelection::paste);
     addItem(DeleteCells1, "DeleteCells1", "&Delete cells", QKeySequence(Qt::Key_Delete), &TCellSelection::deleteCells);
@@ -61,6 +61,12 @@ void TOvikMain::enableCellCommands()
         action->setEnabled(onGrid);
     for (QAction *action : {CutCells1, CopyCells1, DeleteCells1, FlipHorizontal1, FlipVertical1, RotateCells1})
         action->setEnabled(selected);
+    // A selection on show makes Ctrl+C copy it wherever the focus is (a text
+    // box takes the key for its own text first); without one Ctrl+C closes.
+    const QKeySequence copyKey(Qt::CTRL | Qt::Key_C);
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_W);
+    CopyCells1->setShortcut(selected ? copyKey : QKeySequence());
+    Close1->setShortcuts(selected ? QList<QKeySequence>{closeKey} : QList<QKeySequence>{copyKey, closeKey});
 }
 
 void TOvikMain::connectCellCommands()

@@ -4,6 +4,7 @@
 #include "ovikmain.h"
 
 #include "filesession.h"
+#include "gridimage.h"
 #include "labeledcontrol.h"
 
 #include <QLabel>
@@ -21,6 +22,23 @@ void TOvikMain::showOpenedAdventure()
     displayHeader();
     displayLevel(levelOnShow(), AllLevelParts);
     updateTitle();
+}
+
+void TOvikMain::focusFirstBox()
+{
+    constexpr int AdventureTab = 0;
+    constexpr int LogicalSchemeTab = 2;
+    QWidget *page = PageControl->currentWidget();
+    QWidget *first = PageControl->currentIndex() == AdventureTab       ? static_cast<QWidget *>(EditAdventureTitle)
+                     : PageControl->currentIndex() == LogicalSchemeTab ? GridImage
+                                                                       : nullptr;
+    // Elsewhere the first control Tab reaches on the page.
+    for (QWidget *next = page->nextInFocusChain(); !first && next != page; next = next->nextInFocusChain())
+        if (page->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
+            && next->isVisibleTo(page) && !next->focusProxy())
+            first = next;
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void TOvikMain::TimerTimer()

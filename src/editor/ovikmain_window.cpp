@@ -154,6 +154,8 @@ void TOvikMain::buildMenu()
     file->addSeparator();
     Open1 = addItem("Open1", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), "open");
     Close1 = addItem("Close1", "&Close", QKeySequence(Qt::CTRL | Qt::Key_C), "close");
+    // Ctrl+C goes to Copy cells while the grid shows a selection; Ctrl+W always closes.
+    Close1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_W)});
     file->addSeparator();
     Save1 = addItem("Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), "save");
     SaveAs1 = addItem("SaveAs1", "Save &as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "save");
@@ -174,6 +176,8 @@ void TOvikMain::buildMenu()
 
     m_levels->buildMenus(bar);
     ViewLevels1 = m_levels->ViewLevels1;
+    PreviousLevel1 = m_levels->PreviousLevel1;
+    NextLevel1 = m_levels->NextLevel1;
     LevelInsert1 = m_levels->LevelInsert1;
     LevelDuplicate1 = m_levels->LevelDuplicate1;
     LevelDelete1 = m_levels->LevelDelete1;

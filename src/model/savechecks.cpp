@@ -36,6 +36,10 @@ const char *levelCheck(const TLevel &level, int check)
 }
 constexpr int LevelCheckCount = 4;
 
+// The same checks in a few words, for a list that says them level by level.
+const char *const LevelCheckBriefs[LevelCheckCount] = {"no title", "start speed above end speed", "no elements",
+                                                       "no letters"};
+
 } // namespace
 
 QString saveCheckFailure(const TAdventure &adventure, bool titleEmpty, qint64 levelCount)
@@ -67,4 +71,12 @@ QStringList levelCheckFailures(const TLevel &level, int levelNumber)
         if (const char *text = levelCheck(level, check))
             failures << levelMessage(levelNumber, text);
     return failures;
+}
+
+QString levelCheckBrief(const TAdventure &adventure, int levelNumber)
+{
+    for (int check = 0; check < LevelCheckCount; ++check)
+        if (levelCheck(levelAt(adventure, levelNumber), check))
+            return QStringLiteral("Level %1: %2").arg(levelNumber).arg(QLatin1String(LevelCheckBriefs[check]));
+    return {};
 }

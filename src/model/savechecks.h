@@ -16,3 +16,6 @@ QString levelCheckFailure(const TAdventure &adventure, int levelNumber);
 // Every level check that level n fails, in the order Save runs them (Save
 // reports only the first): what the adventure overview lists for a level.
 QStringList levelCheckFailures(const TLevel &level, int levelNumber);
+// The same first failing check in a few words, "Level 3: no title", or an
+// empty string.
+QString levelCheckBrief(const TAdventure &adventure, int levelNumber);

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "combobox.h"
 
+#include "comboaccessible.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 TComboBox::TComboBox(QWidget *parent, bool editable) : QComboBox(parent)
 {
+    installComboAccessibility();
     setEditable(editable);
     if (editable) {
         setInsertPolicy(QComboBox::NoInsert);

@@ -8,6 +8,7 @@
 #include "thumbnail.h"
 
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -44,6 +45,20 @@ void TLevelList::dropEvent(QDropEvent *event)
     event->accept();
     if (from >= 0 && to >= 1 && from + 1 != to)
         emit levelMoved(from + 1, to);
+}
+
+void TLevelList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        emit deletePressed();
+        event->accept();
+        return;
+    }
+    // Up, Down and the other moves show the level they reach, as a click does.
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0)
+        emit levelReached(currentRow() + 1);
 }
 
 namespace {
@@ -86,6 +101,8 @@ TLevelsPanel::TLevelsPanel(QWidget *parent) : QWidget(parent), m_summary(new QLa
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { emit levelClicked(m_list->row(item) + 1); });
     connect(m_list, &TLevelList::levelMoved, this, &TLevelsPanel::levelMoved);
+    connect(m_list, &TLevelList::levelReached, this, &TLevelsPanel::levelClicked);
+    connect(m_list, &TLevelList::deletePressed, this, &TLevelsPanel::deletePressed);
 }
 
 void TLevelsPanel::drawItem(QListWidgetItem *item, const TLevel &level, int levelNumber)
@@ -123,12 +140,14 @@ void TLevelsPanel::refreshLevel(const TAdventure &record, int levelNumber)
         drawItem(item, levelAt(record, levelNumber), levelNumber);
 }
 
-void TLevelsPanel::showProblems(const QStringList &problems, const QString &summary)
+void TLevelsPanel::showProblems(const QStringList &problems, const QStringList &briefs, const QString &summary)
 {
     for (int row = 0; row < m_list->count(); ++row) {
         QListWidgetItem *item = m_list->item(row);
         const QString problem = problems.value(row);
         item->setToolTip(problem);
+        // What the red strip shows, said to a screen reader.
+        item->setData(Qt::AccessibleDescriptionRole, briefs.value(row));
         item->setBackground(problem.isEmpty() ? QBrush() : QBrush(QColor(255, 210, 210)));
         item->setData(ProblemRole, !problem.isEmpty());
     }

@@ -23,9 +23,14 @@ public:
 signals:
     // A level was dragged to another place (both 1-based).
     void levelMoved(int from, int to);
+    // The keys moved the highlight to another level (1-based).
+    void levelReached(int levelNumber);
+    // Del pressed here: the level is to go, not cells of the grid.
+    void deletePressed();
 
 protected:
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 class TLevelsPanel : public QWidget {
@@ -39,8 +44,9 @@ public:
     void showLevels(const TAdventure &record, int count);
     // Draws one level again (picture and title), if it is listed.
     void refreshLevel(const TAdventure &record, int levelNumber);
-    // The problem of each listed level (empty: none), and the line on top.
-    void showProblems(const QStringList &problems, const QString &summary);
+    // The problem of each listed level (empty: none), the same in a few
+    // words for screen readers, and the line on top.
+    void showProblems(const QStringList &problems, const QStringList &briefs, const QString &summary);
     void selectLevel(int levelNumber);
 
     TLevelList *list() const { return m_list; }
@@ -48,7 +54,9 @@ public:
     int levelCount() const { return m_list->count(); }
 
 signals:
+    // A click on a level, or the keys reaching it: the level is to be shown.
     void levelClicked(int levelNumber);
+    void deletePressed();
     void levelMoved(int from, int to);
 
 private:

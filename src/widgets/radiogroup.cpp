@@ -16,6 +16,18 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidg
         m_group->addButton(radio, i);
     }
     connect(m_group, &QButtonGroup::idClicked, this, [this](int id) { select(id); });
+    // " Letter appearance : " is read as "Letter appearance".
+    QString group = caption.trimmed();
+    if (group.endsWith(QLatin1Char(':')))
+        group.chop(1);
+    nameItemsAfter(group.trimmed());
+}
+
+void TRadioGroup::nameItemsAfter(const QString &group)
+{
+    setAccessibleName(group);
+    for (QAbstractButton *item : m_group->buttons())
+        item->setAccessibleName(group + QStringLiteral(": ") + item->text().trimmed());
 }
 
 int TRadioGroup::count() const { return int(m_group->buttons().size()); }

@@ -18,6 +18,10 @@ public:
     QRadioButton *button(int index) const;
     // An index above the last item selects the last item; below 0 clears.
     void setItemIndex(int index);
+    // A screen reader hears each item with its group, "Letter appearance:
+    // None", since several groups share item captions. The group is named
+    // after its caption unless given here.
+    void nameItemsAfter(const QString &group);
 
 signals:
     void clicked();
