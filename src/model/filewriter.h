@@ -38,7 +38,10 @@ SaveWay saveWayFor(const QByteArray &nativePath);
 
 // Removes the temporary files of writers in folder whose process has ended,
 // and the backups there of in-place writes that ended whole or never began.
-// Only names this writer makes are touched. Returns how many were removed.
+// Only names this writer makes are touched, and only on ordinary files of
+// this user with the mode the writer gives them: in a folder others may
+// write to, anything else is left alone. Returns how many temporaries were
+// removed.
 int removeStrandedTemporaries(const QByteArray &folder);
 
 // A backup left by an in-place write whose process ended before it did.
@@ -50,7 +53,9 @@ struct InterruptedWrite {
     Target target = Target::Torn;
 };
 // The backups in folder whose writer has ended; those whose write ended
-// whole or never began are removed and not listed.
+// whole or never began are removed and not listed. Only this user's own
+// backups are read, and the file each names no further than the larger of
+// a record and its old bytes (a larger file is torn).
 QList<InterruptedWrite> interruptedWrites(const QByteArray &folder);
 // Writes the bytes from before the interrupted write back, then removes the
 // backup.

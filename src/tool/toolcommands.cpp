@@ -628,7 +628,8 @@ int runTool(const QStringList &arguments, ToolStreams io)
         "                                       change settings of many levels\n"
         "  stats FILE [--csv | --json]          every level's figures\n\n"
         "Each command takes --help. Exit status: 0 success, 1 a check failed,\n"
-        "2 bad usage or a file that cannot be read.\n");
+        "2 bad usage, a file that cannot be read, or standard output that\n"
+        "cannot be written.\n");
     if (arguments.size() < 2) {
         io.err << usage;
         return ToolExit::Usage;

@@ -8,7 +8,7 @@
 namespace ToolExit {
 constexpr int Ok = 0;
 constexpr int CheckFailed = 1;
-constexpr int Usage = 2; // bad usage or a file that cannot be read
+constexpr int Usage = 2; // bad usage, a file that cannot be read, or standard output that cannot be written
 } // namespace ToolExit
 
 struct ToolStreams {
