@@ -187,10 +187,8 @@ void TCellSelection::release(QPoint cell)
 
 void TCellSelection::cancel()
 {
-    if (floating())
-        return dropFloating();
     if (m_mode == Mode::None)
-        clear();
+        clear(); // a floating block with it
     m_mode = Mode::None;
     m_moveBase.reset();
 }

@@ -114,9 +114,8 @@ void TToolController::enableEscape()
 void TToolController::escape()
 {
     TGridTool *tool = currentTool();
-    if (m_selection->floating())
-        m_selection->dropFloating();
-    else if (tool && tool->dragging())
+    // The selection's cancel drops a floating block first.
+    if (tool && tool->dragging() && !m_selection->floating())
         cancelDrag();
     else
         m_selection->cancel();
