@@ -234,7 +234,7 @@ void BM_HistoryUndoRedoClearGrid(benchmark::State &state)
     brushDragOverTheWholeGrid(w, 0);
     // The step Clear grid pushes once its question is answered Yes.
     const int level = w.document()->levelOnShow();
-    w.document()->edit({levelRange(level)}, TStep{QStringLiteral("Clear grid"), {level, TRecordPart::Grid}, {}, {}},
+    w.document()->edit({levelRange(level)}, TStep{QStringLiteral("Clear grid"), {level, TRecordPart::Grid}, {}, {}, {}},
                        [level](TAdventure &record) { clearGrid(levelAt(record, level)); });
     undoRedo(state, w.document()->undoStack());
 }
@@ -306,7 +306,7 @@ void BM_FillWholeGrid(benchmark::State &state)
     TOvikMain &w = window();
     w.BtnFill->setChecked(true);
     const int shown = w.document()->levelOnShow();
-    w.document()->edit({levelRange(shown)}, TStep{QStringLiteral("Clear"), {shown, TRecordPart::Grid}, {}, {}},
+    w.document()->edit({levelRange(shown)}, TStep{QStringLiteral("Clear"), {shown, TRecordPart::Grid}, {}, {}, {}},
                        [shown](TAdventure &record) {
                            for (auto &column : levelAt(record, shown).Grid)
                                for (TCell &cell : column)

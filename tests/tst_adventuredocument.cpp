@@ -110,7 +110,7 @@ void TestAdventureDocument::failedOpenChangesNothing()
 {
     auto document = documentWith(*validAdventure(3));
     document->showLevel(2, blankControls());
-    document->edit({levelRange(2)}, TStep{QStringLiteral("Paint"), {2, TRecordPart::Grid}, {}, {}},
+    document->edit({levelRange(2)}, TStep{QStringLiteral("Paint"), {2, TRecordPart::Grid}, {}, {}, {}},
                    [](TAdventure &record) { cellAt(levelAt(record, 2), 4, 4).Code = ccSolid; });
     const QByteArray before = bytesOf(document->record());
     QTemporaryDir dir;

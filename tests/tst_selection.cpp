@@ -2,9 +2,7 @@
 // Parts of a level in the real window: the Select tool, moving the selected
 // cells, the clipboard, delete, flips and the quarter turn, the keys, and
 // the menu items' states.
-#include "cellcodes.h"
-#include "gridmouse.h"
-#include "windowfixture.h"
+#include "cellsfixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -41,74 +39,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-namespace {
-
-// Level 1: Clear everywhere but a 3 x 2 block at columns 3..5, rows 2..3
-// whose six cells all differ (so that a flip or turn shows), a Breakable
-// variant among them, and the P1 source marker at (10, 10). Level 2 plain.
-std::unique_ptr<TAdventure> blockAdventure()
-{
-    auto adventure = validAdventure(2);
-    TLevel &level = levelAt(*adventure, 1);
-    for (auto &column : level.Grid)
-        for (TCell &cell : column)
-            cell = {ccClear, 0};
-    cellAt(level, 3, 2) = {ccSolid, 0};
-    cellAt(level, 4, 2) = {ccBreakable, 5};
-    cellAt(level, 5, 2) = {ccBackground, 0};
-    cellAt(level, 3, 3) = {ccCarrot, 0};
-    cellAt(level, 4, 3) = {ccWine, 0};
-    cellAt(level, 5, 3) = {ccNet, 0};
-    cellAt(level, 10, 10) = {ccP1Source, 0};
-    level.P1Source = {10, 10};
-    level.SecondMarker = {0, 0};
-    return adventure;
-}
-
-void dragSelect(TOvikMain &w, QPoint from, QPoint to)
-{
-    press(w, cellCentre(from.x(), from.y()));
-    dragTo(w, cellCentre(to.x(), to.y()));
-    release(w, cellCentre(to.x(), to.y()));
-}
-
-QRect selected(TOvikMain &w) { return w.gridImage()->selection(); }
-
-QUndoStack *history(TOvikMain &w) { return w.document()->undoStack(); }
-
-// Codes and variants of a row of cells, as "code/variant".
-QStringList row(const TOvikMain &w, int row, int fromCol, int toCol)
-{
-    QStringList cells;
-    for (int col = fromCol; col <= toCol; ++col) {
-        const TCell &cell = cellAt(w.currentLevelRecord(), col, row);
-        cells << QStringLiteral("%1/%2").arg(cell.Code).arg(cell.Variant);
-    }
-    return cells;
-}
-
-void putOnClipboard(const QString &text)
-{
-    auto *data = new QMimeData;
-    data->setText(text);
-    QApplication::clipboard()->setMimeData(data);
-}
-
-} // namespace
-
-std::unique_ptr<TOvikMain> TestSelection::selectWindow()
-{
-    auto window = shownWindow();
-    openCrafted(*window, m_dir.filePath("block.zdv"), *blockAdventure());
-    window->PageControl->setCurrentIndex(2);
-    window->BtnSelect->click();
-    history(*window)->clear();
-    // Keys reach the window's shortcuts only while it is the active one.
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("window not active");
-    return window;
-}
+std::unique_ptr<TOvikMain> TestSelection::selectWindow() { return blockWindow(m_dir); }
 
 void TestSelection::selectingIsViewState()
 {
@@ -236,10 +167,17 @@ void TestSelection::copyAndPasteThroughTheClipboard()
     QCOMPARE(row(*window, 22, 20, 21), (QStringList{"13/0", "7/0"}));
     QCOMPARE(selected(*window), QRect(20, 21, 2, 2));
     QCOMPARE(history(*window)->undoText(), QStringLiteral("Paste cells"));
-    // With no selection, at the first cell; cut down to the grid at the edge.
-    window->findChild<QAction *>(QStringLiteral("CancelDrag"))->trigger();
+    // With no selection the block floats where the last click was; nothing
+    // is written until it is placed.
+    clickCell(*window, {15, 16});
+    QVERIFY(selected(*window).isNull());
+    const QByteArray beforeFloating = recordBytes(window->adventure());
     window->PasteCells1->trigger();
-    QCOMPARE(row(*window, 1, 1, 2), (QStringList{"2/5", "1/0"}));
+    QCOMPARE(window->gridImage()->floatingArea(), QRect(15, 16, 2, 2));
+    QVERIFY(recordBytes(window->adventure()) == beforeFloating);
+    QTest::keyClick(window->gridImage(), Qt::Key_Return);
+    QCOMPARE(row(*window, 16, 15, 16), (QStringList{"2/5", "1/0"}));
+    QCOMPARE(history(*window)->count(), 2);
     dragSelect(*window, {30, 30}, {30, 30});
     window->SelectAllCells1->trigger();
     press(*window, cellCentre(15, 15)); // inside: no new selection

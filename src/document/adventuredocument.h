@@ -10,6 +10,7 @@
 #include "recordspans.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QUndoStack>
 #include <memory>
@@ -67,11 +68,21 @@ struct TFieldText {
     QString after;
 };
 
+// The cells selected on the grid before and after a step made on a
+// selection (QRect(col, row, width, height), null for none), so that undo
+// and redo select them again. Steps made without one keep kept false.
+struct TStepSelection {
+    bool kept = false;
+    QRect before;
+    QRect after;
+};
+
 struct TStep {
     QString name;
     TStepPlace place;
     TMergeKey key;
     TFieldText text;
+    TStepSelection selection;
 };
 
 class TAdventureDocument : public QObject {

@@ -16,6 +16,10 @@ namespace {
 
 const QString CellsMimeType = QStringLiteral("application/x-ovik-cells+json");
 constexpr int MoveCellsStep = 3; // merge kind: the moves of one selection
+// Merge fields of the moves: a drag's events, or Alt+arrows one after the other.
+constexpr int DragMoves = 0;
+constexpr int KeyMoves = 1;
+constexpr int NoMerge = -1;
 
 QPoint clampedCell(QPoint cell) { return {qBound(1, cell.x(), GridColumns), qBound(1, cell.y(), GridRows)}; }
 
@@ -32,11 +36,35 @@ QImage blockPicture(const TCellBlock &block)
     return picture;
 }
 
+// The top left nearest to wanted that keeps a block of size whole on the grid.
+QPoint insideGrid(QPoint wanted, QSize size)
+{
+    return {qBound(1, wanted.x(), GridColumns - size.width() + 1), qBound(1, wanted.y(), GridRows - size.height() + 1)};
+}
+
+// The block's cells as the picture would show them with its top left at topLeft.
+CellDraws blockDraws(const TCellBlock &block, QPoint topLeft)
+{
+    CellDraws draws;
+    draws.reserve(block.width * block.height);
+    for (int y = 0; y < block.height; ++y)
+        for (int x = 0; x < block.width; ++x)
+            draws.append({topLeft.x() + x, topLeft.y() + y, CellLook(block.at(x, y).Code)});
+    if (block.holdsP1Source())
+        draws.append({topLeft.x() + block.p1Source.x(), topLeft.y() + block.p1Source.y(), SolidLime});
+    return draws;
+}
+
 } // namespace
 
 TCellSelection::TCellSelection(TAdventureDocument *document, TGridImage *grid, QObject *parent)
     : QObject(parent), m_document(document), m_grid(grid)
 {
+    // Connected after the window's own handler, which shows the step's level
+    // (letting a selection of another level go) before this selects again.
+    connect(document, &TAdventureDocument::stepReplayed, this,
+            [this](const TStep &step, const ByteSpans &, bool undone) { replaySelection(step, undone); });
+    connect(document, &TAdventureDocument::recordReplacedWhole, this, &TCellSelection::clear);
 }
 
 TCellSelection::~TCellSelection() = default;
@@ -53,9 +81,23 @@ void TCellSelection::setArea(const QRect &area)
 
 void TCellSelection::clear()
 {
+    dropFloating();
     m_mode = Mode::None;
     m_moveBase.reset();
     setArea(QRect());
+}
+
+void TCellSelection::replaySelection(const TStep &step, bool undone)
+{
+    dropFloating();
+    m_mode = Mode::None;
+    m_moveBase.reset();
+    // A step on a level beyond the number of levels is undone unseen.
+    const TStepSelection &selection = step.selection;
+    if (!selection.kept || step.place.level != m_document->levelOnShow())
+        return;
+    ++m_serial; // what follows is a new step, merging with none before
+    setArea(undone ? selection.before : selection.after);
 }
 
 void TCellSelection::showGrid()
@@ -65,21 +107,28 @@ void TCellSelection::showGrid()
 }
 
 template <class Change>
-bool TCellSelection::changeCells(const QString &name, quint64 mergeSerial, Change &&change)
+std::optional<QRect> TCellSelection::changeCells(const QString &name, int mergeField, const QRect &before,
+                                                 Change &&change)
 {
     const int level = m_document->levelOnShow();
     TStep step;
     step.name = name;
     step.place = {level, TRecordPart::Grid};
-    if (mergeSerial != 0)
-        step.key = {MoveCellsStep, 0, level, mergeSerial};
-    const bool changed =
-        m_document->edit({levelRange(level)}, step, [&](TAdventure &record) { change(levelAt(record, level)); });
+    if (mergeField != NoMerge)
+        step.key = {MoveCellsStep, mergeField, level, m_serial};
+    step.selection = {true, before, QRect()};
+    std::optional<QRect> after;
+    const bool changed = m_document->edit({levelRange(level)}, step, [&](TAdventure &record) {
+        after = change(levelAt(record, level));
+        // The step is pushed after the change: it keeps the selection left.
+        if (after)
+            step.selection.after = *after;
+    });
     if (changed) {
         showGrid();
         m_grid->announceCells(gridArea());
     }
-    return changed;
+    return after;
 }
 
 void TCellSelection::press(QPoint cell)
@@ -116,9 +165,9 @@ void TCellSelection::move(QPoint cell)
                             qBound(1 - m_moveArea.top(), wanted.y(), GridRows - m_moveArea.bottom()));
         if (offset == m_moveOffset)
             return;
-        changeCells(QStringLiteral("Move cells"), m_serial, [&](TLevel &level) {
+        changeCells(QStringLiteral("Move cells"), DragMoves, m_moveArea, [&](TLevel &level) {
             level = *m_moveBase;
-            moveCells(level, m_moveArea, offset);
+            return moveCells(level, m_moveArea, offset);
         });
         m_moveOffset = offset;
         setArea(m_moveArea.translated(offset));
@@ -139,7 +188,7 @@ void TCellSelection::release(QPoint cell)
 void TCellSelection::cancel()
 {
     if (m_mode == Mode::None)
-        clear();
+        clear(); // a floating block with it
     m_mode = Mode::None;
     m_moveBase.reset();
 }
@@ -148,18 +197,15 @@ void TCellSelection::moveBy(QPoint offset)
 {
     if (!hasArea())
         return;
-    std::optional<QRect> moved;
-    changeCells(QStringLiteral("Move cells"), m_serial,
-                [&](TLevel &level) { moved = moveCells(level, m_area, offset); });
+    const std::optional<QRect> moved = changeCells(QStringLiteral("Move cells"), KeyMoves, m_area,
+                                                   [&](TLevel &level) { return moveCells(level, m_area, offset); });
     if (!moved)
         return emit message(QStringLiteral("The cells cannot move off the grid."));
     setArea(*moved);
 }
 
-void TCellSelection::copy()
+QSize TCellSelection::copyToClipboard()
 {
-    if (!hasArea())
-        return;
     const TCellBlock block = copyCells(m_document->levelOnShowRecord(), m_area);
     const QByteArray json = cellBlockToJson(block).toJson(QJsonDocument::Compact);
     auto *data = new QMimeData;
@@ -170,18 +216,30 @@ void TCellSelection::copy()
     // Pasted here again, the block needs no second reading of its text.
     m_copiedJson = json;
     m_copiedBlock = std::make_unique<TCellBlock>(block);
-    emit message(QStringLiteral("Copied %1 x %2 cells.").arg(block.width).arg(block.height));
+    return {block.width, block.height};
+}
+
+void TCellSelection::copy()
+{
+    if (!hasArea())
+        return;
+    const QSize size = copyToClipboard();
+    emit message(QStringLiteral("Copied %1 x %2 cells.").arg(size.width()).arg(size.height()));
 }
 
 void TCellSelection::cut()
 {
     if (!hasArea())
         return;
-    copy();
-    changeCells(QStringLiteral("Cut cells"), 0, [&](TLevel &level) { clearCells(level, m_area); });
+    const QSize size = copyToClipboard();
+    changeCells(QStringLiteral("Cut cells"), NoMerge, m_area, [&](TLevel &level) {
+        clearCells(level, m_area);
+        return m_area;
+    });
+    emit message(QStringLiteral("Cut %1 x %2 cells.").arg(size.width()).arg(size.height()));
 }
 
-void TCellSelection::paste()
+bool TCellSelection::readClipboard(TCellBlock &block)
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
     QByteArray json;
@@ -190,31 +248,108 @@ void TCellSelection::paste()
     else if (data && data->hasText())
         json = data->text().toUtf8();
     // Text that does not even begin as JSON holds no cells: no parser's details.
-    if (!json.trimmed().startsWith('{'))
-        return emit message(QStringLiteral("The clipboard holds no cells."));
-    TCellBlock block;
+    if (!json.trimmed().startsWith('{')) {
+        emit message(QStringLiteral("The clipboard holds no cells."));
+        return false;
+    }
     QString error;
     if (m_copiedBlock && json == m_copiedJson)
         block = *m_copiedBlock;
-    else if (!cellBlockFromJsonText(json, block, &error))
-        return emit message(QStringLiteral("The clipboard holds no cells that can be pasted: %1.").arg(error));
-    const QPoint topLeft = hasArea() ? m_area.topLeft() : QPoint(1, 1);
-    QRect written;
-    changeCells(QStringLiteral("Paste cells"), 0,
-                [&](TLevel &level) { written = pasteCells(level, block, topLeft); });
+    else if (!cellBlockFromJsonText(json, block, &error)) {
+        emit message(QStringLiteral("The clipboard holds no cells that can be pasted: %1.").arg(error));
+        return false;
+    }
+    return true;
+}
+
+void TCellSelection::paste()
+{
+    TCellBlock block;
+    if (!readClipboard(block))
+        return;
+    if (block.isEmpty())
+        return;
+    // A second paste takes the place of a block still floating.
+    const QPoint floatedAt = m_floatingAt;
+    const bool wasFloating = floating();
+    dropFloating();
+    if (!hasArea()) {
+        m_floating = std::make_unique<TCellBlock>(std::move(block));
+        moveFloating(wasFloating ? floatedAt : m_pasteCell ? m_pasteCell() : QPoint(1, 1));
+        return;
+    }
+    // The block lands at the selection's top left, moved in as far as it
+    // must to land whole: the author sees it all and can drag it on.
+    const QPoint wanted = m_area.topLeft();
+    const QPoint topLeft = insideGrid(wanted, {block.width, block.height});
+    pasteBlock(block, topLeft);
+    if (topLeft != wanted)
+        emit message(QStringLiteral("The block is %1 x %2 cells: moved inside the grid, it lands at column %3, row %4.")
+                         .arg(block.width)
+                         .arg(block.height)
+                         .arg(topLeft.x())
+                         .arg(topLeft.y()));
+}
+
+void TCellSelection::pasteBlock(const TCellBlock &block, QPoint topLeft)
+{
+    const std::optional<QRect> written = changeCells(QStringLiteral("Paste cells"), NoMerge, m_area,
+                                                     [&](TLevel &level) { return pasteCells(level, block, topLeft); });
     // The pasted block is the selection, to be dragged into place at once.
     ++m_serial;
-    setArea(written);
+    setArea(written.value_or(QRect()));
+}
+
+QRect TCellSelection::floatingArea() const
+{
+    return m_floating ? QRect(m_floatingAt, QSize(m_floating->width, m_floating->height)) : QRect();
+}
+
+void TCellSelection::moveFloating(QPoint cell)
+{
+    if (!m_floating)
+        return;
+    const QPoint at = insideGrid(cell, {m_floating->width, m_floating->height});
+    // The cell cursor rides on the block's top left, for the arrows to move it.
+    m_grid->setCursorCell(at);
+    if (at == m_floatingAt && !m_grid->floatingArea().isNull())
+        return;
+    m_floatingAt = at;
+    m_grid->setFloating(blockDraws(*m_floating, at), floatingArea());
+    emit areaChanged();
+}
+
+void TCellSelection::placeFloating()
+{
+    if (!m_floating)
+        return;
+    const TCellBlock block = std::move(*m_floating);
+    const QPoint at = m_floatingAt;
+    dropFloating();
+    pasteBlock(block, at);
+}
+
+void TCellSelection::dropFloating()
+{
+    if (!m_floating)
+        return;
+    m_floating.reset();
+    m_grid->setFloating({}, QRect());
+    emit areaChanged();
 }
 
 void TCellSelection::deleteCells()
 {
     if (hasArea())
-        changeCells(QStringLiteral("Delete cells"), 0, [&](TLevel &level) { clearCells(level, m_area); });
+        changeCells(QStringLiteral("Delete cells"), NoMerge, m_area, [&](TLevel &level) {
+            clearCells(level, m_area);
+            return m_area;
+        });
 }
 
 void TCellSelection::selectCells(const QRect &area)
 {
+    dropFloating();
     if (area != m_area)
         ++m_serial;
     setArea(area);
@@ -222,6 +357,7 @@ void TCellSelection::selectCells(const QRect &area)
 
 void TCellSelection::selectAll()
 {
+    dropFloating();
     ++m_serial;
     setArea(gridArea());
 }
@@ -230,18 +366,18 @@ void TCellSelection::flip(Qt::Orientation axis)
 {
     if (!hasArea())
         return;
-    QRect flipped = m_area;
-    changeCells(axis == Qt::Horizontal ? QStringLiteral("Flip horizontally") : QStringLiteral("Flip vertically"), 0,
-                [&](TLevel &level) { flipped = flipCells(level, m_area, axis); });
-    setArea(flipped);
+    const std::optional<QRect> flipped =
+        changeCells(axis == Qt::Horizontal ? QStringLiteral("Flip horizontally") : QStringLiteral("Flip vertically"),
+                    NoMerge, m_area, [&](TLevel &level) { return flipCells(level, m_area, axis); });
+    setArea(flipped.value_or(m_area));
 }
 
 void TCellSelection::rotate()
 {
     if (!hasArea())
         return;
-    std::optional<QRect> turned;
-    changeCells(QStringLiteral("Rotate cells"), 0, [&](TLevel &level) { turned = rotateCells(level, m_area); });
+    const std::optional<QRect> turned = changeCells(QStringLiteral("Rotate cells"), NoMerge, m_area,
+                                                    [&](TLevel &level) { return rotateCells(level, m_area); });
     if (!turned)
         return emit message(QStringLiteral("The turned block does not fit in the grid: it would be %1 x %2 cells "
                                            "from column %3, row %4.")
@@ -254,6 +390,12 @@ void TCellSelection::rotate()
 
 QString TCellSelection::statusText() const
 {
+    if (floating())
+        return QStringLiteral("pasting %1 x %2 cells at column %3, row %4: a click or Enter places them, Esc drops them")
+            .arg(m_floating->width)
+            .arg(m_floating->height)
+            .arg(m_floatingAt.x())
+            .arg(m_floatingAt.y());
     if (!hasArea())
         return QString();
     return QStringLiteral("selection %1 x %2, from column %3, row %4")

@@ -73,6 +73,8 @@ void TOvikMain::connectCellCommands()
 {
     TToolController *tools = m_gridPage->Tools;
     connect(tools, &TToolController::selectionChanged, this, &TOvikMain::enableCellCommands);
+    // A new selection's words are not to wait behind an older message.
+    connect(tools, &TToolController::selectionChanged, statusBar(), &QStatusBar::clearMessage);
     connect(tools, &TToolController::message, this, [this](const QString &text) { statusBar()->showMessage(text, 6000); });
     connect(PageControl, &QTabWidget::currentChanged, this, &TOvikMain::enableCellCommands);
 }

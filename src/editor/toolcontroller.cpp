@@ -49,10 +49,27 @@ TGridTool *TToolController::currentTool() const
 
 bool TToolController::selecting() const { return m_toolButtons->checkedId() == SelectToolId; }
 
+bool TToolController::gridShown() const { return !m_tabs->isHidden() && m_tabs->currentIndex() == LogicalSchemeTab; }
+
 void TToolController::mouseDown(Qt::MouseButtons buttons, const QPoint &position)
 {
     ++m_strokeSerial; // every press starts a new step
-    if ((buttons & Qt::LeftButton) && selecting())
+    const QPoint cell = cellAtPosition(position);
+    // A click puts the cell cursor where it lands, whatever the tool.
+    if (position.x() >= 0 && position.y() >= 0 && isGridCell(cell.x(), cell.y())) {
+        m_grid->setCursorCell(cell);
+        m_lastCursor = cell;
+    }
+    if (m_selection->floating()) {
+        // A floating block takes the whole press: the left button places it.
+        m_placingPress = true;
+        if (buttons & Qt::LeftButton) {
+            m_selection->moveFloating(cell);
+            m_selection->placeFloating();
+        }
+    } else if (m_placingPress) {
+        // Another button pressed while the placing one is held.
+    } else if ((buttons & Qt::LeftButton) && selecting())
         m_selection->press(cellAtPosition(position));
     else if (buttons & Qt::LeftButton)
         useTool(ToolEvent::Press, position, m_pointerModifiers);
@@ -64,7 +81,11 @@ void TToolController::mouseDown(Qt::MouseButtons buttons, const QPoint &position
 
 void TToolController::mouseMove(Qt::MouseButtons buttons, const QPoint &position)
 {
-    if ((buttons & Qt::LeftButton) && selecting())
+    if (m_selection->floating())
+        m_selection->moveFloating(cellAtPosition(position));
+    else if (m_placingPress)
+        ; // the rest of the press that placed a block draws nothing
+    else if ((buttons & Qt::LeftButton) && selecting())
         m_selection->move(cellAtPosition(position));
     else if (buttons & Qt::LeftButton)
         useTool(ToolEvent::Move, position, m_pointerModifiers);
@@ -73,7 +94,9 @@ void TToolController::mouseMove(Qt::MouseButtons buttons, const QPoint &position
 
 void TToolController::mouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers)
 {
-    if (button == Qt::LeftButton && selecting())
+    if (m_placingPress || m_selection->floating())
+        m_placingPress = false;
+    else if (button == Qt::LeftButton && selecting())
         m_selection->release(cellAtPosition(position));
     else if (button == Qt::LeftButton)
         useTool(ToolEvent::Release, position, modifiers);
@@ -84,13 +107,15 @@ void TToolController::mouseUp(Qt::MouseButton button, const QPoint &position, Qt
 void TToolController::enableEscape()
 {
     TGridTool *tool = currentTool();
-    m_cancelDrag->setEnabled((tool && tool->dragging()) || m_selection->dragging() || m_selection->hasArea());
+    m_cancelDrag->setEnabled((tool && tool->dragging()) || m_selection->dragging() || m_selection->hasArea()
+                             || m_selection->floating());
 }
 
 void TToolController::escape()
 {
     TGridTool *tool = currentTool();
-    if (tool && tool->dragging())
+    // The selection's cancel drops a floating block first.
+    if (tool && tool->dragging() && !m_selection->floating())
         cancelDrag();
     else
         m_selection->cancel();
@@ -178,7 +203,7 @@ void TToolController::showPointer(const QPoint &position)
         const TCellLook look = CellLook(drawItemCode(m_items->itemIndex()));
         for (const QPoint &shapeCell : outlined)
             preview.append({shapeCell.x(), shapeCell.y(), look});
-    } else if (tool && onGrid) {
+    } else if (tool && onGrid && !m_selection->floating()) {
         outlined = tool->footprint(cell, m_items->itemIndex());
     }
     m_grid->setOverlay(outlined, preview);
@@ -189,8 +214,8 @@ void TToolController::showPointer(const QPoint &position)
               << cellDescription(m_document->levelOnShowRecord(), cell);
     if (dragging)
         parts << tool->previewText();
-    if (m_selection->hasArea())
-        parts << m_selection->statusText();
+    if (const QString selection = m_selection->statusText(); !selection.isEmpty())
+        parts << selection;
     m_status->setText(parts.join(QStringLiteral(" \u00B7 ")));
 }
 
@@ -201,7 +226,20 @@ void TToolController::hidePointer()
     if (tool && tool->dragging())
         return;
     m_grid->setOverlay({}, {});
-    m_status->setText(m_selection->statusText());
+    showSelectionStatus();
+}
+
+void TToolController::showSelectionStatus()
+{
+    // The cells are no news while their tab is not shown.
+    if (!gridShown()) {
+        m_status->clear();
+        return;
+    }
+    if (m_pointer.x() >= 0)
+        showPointer(m_pointer);
+    else
+        m_status->setText(m_selection->statusText());
 }
 
 void TToolController::cancelDrag()
@@ -230,11 +268,16 @@ TToolController::TToolController(QWidget *window, TAdventureDocument *document, 
     connect(m_selection, &TCellSelection::message, this, &TToolController::message);
     connect(m_selection, &TCellSelection::areaChanged, this, [this] {
         enableEscape();
-        if (m_pointer.x() >= 0)
-            showPointer(m_pointer);
-        else
-            m_status->setText(m_selection->statusText());
+        showSelectionStatus();
         emit selectionChanged(m_selection->hasArea());
+    });
+    m_selection->setPasteCell([this] {
+        // At the cell cursor while the keys are on the grid, else under the
+        // pointer; with the pointer elsewhere (a menu), at the cell cursor.
+        const QPoint pointed = cellAtPosition(m_pointer);
+        if (!m_grid->hasFocus() && m_pointer.x() >= 0 && m_pointer.y() >= 0 && isGridCell(pointed.x(), pointed.y()))
+            return pointed;
+        return m_grid->cursorCell();
     });
     connect(m_grid, &TGridImage::keyPressed, this, &TToolController::gridKey);
     connect(m_grid, &TGridImage::cursorMoved, this, &TToolController::cursorMoved);
@@ -265,10 +308,13 @@ void TToolController::buildKeys()
     m_cancelDrag->setEnabled(false);
     m_window->addAction(m_cancelDrag);
     connect(m_cancelDrag, &QAction::triggered, this, &TToolController::escape);
-    // Choosing another tool ends a drag the old one had begun.
+    // Choosing another tool ends a drag the old one had begun, and drops a
+    // floating block: the new tool is wanted now.
     connect(m_toolButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (!checked)
+        if (!checked) {
             cancelDrag();
+            m_selection->dropFloating();
+        }
     });
 
     const struct {
@@ -297,6 +343,12 @@ void TToolController::buildKeys()
         m_toolKeys.append(action);
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, &TToolController::enableKeys);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        // A block left floating on a tab not shown would be forgotten there.
+        m_selection->dropFloating();
+        m_pointer = {-1, -1};
+        showSelectionStatus();
+    });
 }
 
 void TToolController::enableKeys()
@@ -311,6 +363,14 @@ void TToolController::cursorMoved(QPoint cell, Qt::KeyboardModifiers modifiers)
 {
     const QPoint at = cellCentre(cell);
     TGridTool *tool = currentTool();
+    if (m_selection->floating()) {
+        // The cursor rides on the block's top left: the block moves as far
+        // as the key moved the cursor, and stops whole at the edge.
+        m_selection->moveFloating(cell);
+        m_lastCursor = m_grid->cursorCell();
+        showPointer(cellCentre(m_lastCursor));
+        return;
+    }
     if (selecting() && (modifiers & Qt::ShiftModifier)) {
         // Shift+arrows stretch a selection from where the cursor was.
         if (!m_keySelecting) {
@@ -334,6 +394,12 @@ void TToolController::useKey(bool down, bool enter, Qt::KeyboardModifiers modifi
 {
     const QPoint at = cellCentre(m_grid->cursorCell());
     m_lastCursor = m_grid->cursorCell();
+    if (m_selection->floating()) {
+        if (down)
+            m_selection->placeFloating();
+        showPointer(at);
+        return;
+    }
     TGridTool *tool = currentTool();
     if (!tool)
         return;

@@ -54,6 +54,10 @@ private:
     void cancelDrag();
     void buildKeys();
     bool selecting() const;
+    bool gridShown() const;
+    // The selection's words, or the pointer's, on the status line; nothing
+    // while the grid's tab is not shown.
+    void showSelectionStatus();
     // Esc ends a drag, or else lets the selection go.
     void escape();
     void enableEscape();
@@ -78,6 +82,7 @@ private:
     Qt::KeyboardModifiers m_pointerModifiers;
     QPoint m_pointer{-1, -1}; // the picture position last seen, or (-1, -1) when away
     bool m_spaceHeld = false; // Space held down with the pencil or brush: a drag
+    bool m_placingPress = false; // the mouse button pressed to place a floating block is held
     bool m_keySelecting = false; // Shift held while the cursor moves
     QPoint m_keyAnchor{1, 1};
     QPoint m_lastCursor{1, 1};

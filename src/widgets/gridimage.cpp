@@ -59,6 +59,17 @@ const QImage &cellPicture(const TCellLook &look)
     return *found;
 }
 
+// Black dashes on white: seen on every look.
+void drawDashedFrame(QPainter &painter, const QRect &cells)
+{
+    const QRect frame = selectionRect(cells).adjusted(0, 0, -1, -1);
+    const QRect frames[] = {frame, frame.adjusted(1, 1, -1, -1)};
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRects(frames, 2);
+    painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    painter.drawRects(frames, 2);
+}
+
 } // namespace
 
 QRect TGridImage::overlayBounds() const
@@ -120,19 +131,26 @@ void TGridImage::setSelection(const QRect &cells)
     update(dirty);
 }
 
+void TGridImage::setFloating(const CellDraws &cells, const QRect &area)
+{
+    const QRect dirty = selectionRect(m_floatingArea) | selectionRect(area);
+    m_floatingCells = area.isNull() ? CellDraws() : cells;
+    m_floatingArea = area;
+    update(dirty);
+}
+
 void TGridImage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     for (const QRect &area : event->region())
         painter.drawImage(area, m_picture, area);
-    if (!m_selection.isNull()) {
-        // Black dashes on white: seen on every look, never drawn into the picture.
-        const QRect frame = selectionRect(m_selection).adjusted(0, 0, -1, -1);
-        const QRect frames[] = {frame, frame.adjusted(1, 1, -1, -1)};
-        painter.setPen(QPen(Qt::white, 1));
-        painter.drawRects(frames, 2);
-        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        painter.drawRects(frames, 2);
+    // Frames and floating cells are painted here only, never into the picture.
+    if (!m_selection.isNull())
+        drawDashedFrame(painter, m_selection);
+    if (!m_floatingArea.isNull()) {
+        for (const CellDraw &draw : m_floatingCells)
+            painter.drawImage(cellRect(draw.col, draw.row).topLeft(), cellPicture(draw.look));
+        drawDashedFrame(painter, m_floatingArea);
     }
     if (hasFocus()) {
         // Thick, black between white, and wider than the pointer's outline:

@@ -3,7 +3,8 @@
 // The grid picture on the "Logical scheme" tab. It keeps its picture and
 // repaints from it; the editor draws into the picture. Over it the widget
 // shows, without touching the picture, a tool's preview, the outline of the
-// cells under the pointer and a selection's dashed frame.
+// cells under the pointer, a selection's dashed frame and a pasted block that
+// is not placed yet.
 #include "strokes.h"
 
 #include <QImage>
@@ -26,6 +27,10 @@ public:
     // The selected cells (QRect(col, row, width, height)); null for none.
     void setSelection(const QRect &cells);
     const QRect &selection() const { return m_selection; }
+    // A pasted block still floating: its cells as they would look, in a
+    // dashed frame round area; none when area is null.
+    void setFloating(const CellDraws &cells, const QRect &area);
+    const QRect &floatingArea() const { return m_floatingArea; }
     // While set, Ctrl+C pressed with the focus here is this widget's, as a
     // text box takes it, and not the window's shortcut.
     void setTakesCopyKey(bool takes) { m_takesCopyKey = takes; }
@@ -73,6 +78,8 @@ private:
     QVector<QPoint> m_outlined;
     CellDraws m_preview;
     QRect m_selection;
+    CellDraws m_floatingCells;
+    QRect m_floatingArea;
     bool m_takesCopyKey = false;
     QPoint m_cursor{1, 1};
     std::function<QString(QPoint)> m_cellNames;

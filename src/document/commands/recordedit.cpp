@@ -53,6 +53,7 @@ bool TRecordEdit::mergeWith(const QUndoCommand *other)
             *same = mergedSpan(record, *same, span);
     }
     m_step.text.after = newer->m_step.text.after;
+    m_step.selection.after = newer->m_step.selection.after;
     // Typing that ends where it began leaves no step behind; the characters
     // it left after a shortened text's end are put back too.
     const bool retyped = m_step.text.field != TRecordField::None && m_step.text.before == m_step.text.after;
