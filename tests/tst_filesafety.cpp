@@ -471,11 +471,12 @@ void TestFileSafety::activationOffersToReload_data()
 {
     QTest::addColumn<bool>("saved"); // saved once after opening, or only opened
     QTest::addColumn<bool>("unsaved");
-    QTest::addColumn<int>("answer"); // 0: Enter, the default
+    QTest::addColumn<int>("answer"); // 1 Reload, 2 Keep mine; 0: Enter, the default
     QTest::addColumn<bool>("reloads");
     QTest::newRow("nothing unsaved, Enter") << true << false << 0 << true;
     QTest::newRow("unsaved work, Enter keeps it") << true << true << 0 << false;
-    QTest::newRow("unsaved work, Reload") << true << true << 2 << true;
+    // The buttons keep their places in both cases.
+    QTest::newRow("unsaved work, Reload") << true << true << 1 << true;
     QTest::newRow("nothing unsaved, Keep") << true << false << 2 << false;
     // Opening marks the adventure as unsaved work, but no byte differs
     // from the file: nothing would be lost by reloading.
