@@ -3,7 +3,6 @@
 
 #include "ovikmain.h"
 
-#include "adventurediff.h"
 #include "adventurefile.h"
 #include "adventureops.h"
 #include "codepage.h"
@@ -13,6 +12,7 @@
 #include "privatefiles.h"
 #include "labeledcontrol.h"
 #include "messagedialog.h"
+#include "outsidechanges.h"
 #include "savechecks.h"
 #include "wholenumber.h"
 
@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <cstdlib>
+#include <cstring>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -318,11 +319,20 @@ void TFileSession::checkFileOnDisk()
 
 QStringList TFileSession::changesOnDisk() const
 {
-    // What the file holds now against the record here, as ovik-tool diff tells it.
+    TOutsideChange change;
+    change.record = &m_document->record();
     auto onDisk = std::make_unique<TAdventure>();
-    if (!LoadAdventureFile(m_document->nativeFileName(), *onDisk).ok)
-        return QStringList();
-    return shortDifferenceLines(adventureDifferences(*onDisk, m_document->record()), ChangesShown);
+    const FileResult read = LoadAdventureFile(m_document->nativeFileName(), *onDisk);
+    if (read.ok)
+        change.onDisk = onDisk.get();
+    else
+        change.unreadable = read.error;
+    auto lastReadOrWritten = std::make_unique<TAdventure>();
+    if (m_document->fileBytes().size() == AdventureRecordSize) {
+        std::memcpy(lastReadOrWritten.get(), m_document->fileBytes().constData(), AdventureRecordSize);
+        change.lastReadOrWritten = lastReadOrWritten.get();
+    }
+    return outsideChangeLines(change, ChangesShown);
 }
 
 void TFileSession::close()
