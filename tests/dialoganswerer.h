@@ -5,6 +5,7 @@
 #include "messagedialog.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -42,15 +43,21 @@ public:
         });
         return *this;
     }
-    // Closes the next dialog as its close box does.
+    // Closes the next dialog as its close box does (a close event, which
+    // rejects the dialog).
     DialogAnswerer &closeBox()
     {
         m_answers.push_back([](QWidget *w) { w->close(); });
         return *this;
     }
-    DialogAnswerer &key(Qt::Key key)
+    // Presses a key in the next dialog where its keyboard focus is, as a
+    // user does; the dialog gets what the focused control leaves.
+    DialogAnswerer &key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        m_answers.push_back([key](QWidget *w) { QTest::keyClick(w, key); });
+        m_answers.push_back([key, modifiers](QWidget *w) {
+            QWidget *focused = w->focusWidget();
+            QTest::keyClick(focused && focused->isVisible() ? focused : w, key, modifiers);
+        });
         return *this;
     }
     DialogAnswerer &chooseFile(const QString &path)
@@ -78,6 +85,7 @@ public:
     // "Caption|text" of every dialog seen, in order.
     QStringList seen;
     bool allAnswered() const { return m_answers.empty(); }
+    // Dialogs no answer was left for, and dialogs an answer left open.
     int unexpected = 0;
 
     ~DialogAnswerer() override { active() = m_previous; }
@@ -85,8 +93,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Hide) {
             watched->setProperty("answered", false);
+            if (watched == m_lastAnswered)
+                m_lastAnswered = nullptr;
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -102,8 +113,19 @@ private:
         if (active() != this)
             return;
         QWidget *w = QApplication::activeModalWidget();
+        // A dialog the answer did not close is counted and let go, so the
+        // test goes on to fail instead of waiting for ever.
+        if (w && w == m_lastAnswered && w->isVisible() && m_answeredFor.elapsed() > StuckMs) {
+            ++unexpected;
+            m_lastAnswered = nullptr;
+            if (auto *dialog = qobject_cast<QDialog *>(w))
+                dialog->done(QDialog::Rejected);
+            return;
+        }
         if (!w || w->property("answered").toBool() || !w->isVisible())
             return;
+        m_lastAnswered = w;
+        m_answeredFor.start();
         w->setProperty("answered", true);
         // The same dialog object may be shown again later (the window keeps its file dialogs).
         w->installEventFilter(this);
@@ -134,7 +156,10 @@ private:
         return w->windowTitle();
     }
 
+    static constexpr int StuckMs = 5000;
     DialogAnswerer *m_previous;
+    QPointer<QWidget> m_lastAnswered;
+    QElapsedTimer m_answeredFor;
     QTimer m_poll;
     std::deque<Answer> m_answers;
 };

@@ -46,6 +46,8 @@ private slots:
     void secondEditorIsToldTheFileIsOpen();
     void aChangeJustBeforeTheRenameIsAskedAbout();
     void theQuestionShowsWhatChanged();
+    void theReloadOfferTellsWhoChangedWhat_data();
+    void theReloadOfferTellsWhoChangedWhat();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -475,11 +477,12 @@ void TestFileSafety::activationOffersToReload_data()
 {
     QTest::addColumn<bool>("saved"); // saved once after opening, or only opened
     QTest::addColumn<bool>("unsaved");
-    QTest::addColumn<int>("answer"); // 0: Enter, the default
+    QTest::addColumn<int>("answer"); // 1 Reload, 2 Keep mine; 0: Enter, the default
     QTest::addColumn<bool>("reloads");
     QTest::newRow("nothing unsaved, Enter") << true << false << 0 << true;
     QTest::newRow("unsaved work, Enter keeps it") << true << true << 0 << false;
-    QTest::newRow("unsaved work, Reload") << true << true << 2 << true;
+    // The buttons keep their places in both cases.
+    QTest::newRow("unsaved work, Reload") << true << true << 1 << true;
     QTest::newRow("nothing unsaved, Keep") << true << false << 2 << false;
     // Opening marks the adventure as unsaved work, but no byte differs
     // from the file: nothing would be lost by reloading.
@@ -571,10 +574,86 @@ void TestFileSafety::theQuestionShowsWhatChanged()
     QVERIFY(!window->BtnSaveClick());
     QVERIFY(answers.allAnswered());
     QVERIFY(closedAtFirst);
-    // From the file on disk to the record here, as ovik-tool diff says it.
-    QCOMPARE(listed, QStringLiteral("header: author \"Tester\" -> \"Mine\"\n"
-                                    "level 1: start speed 9 -> 5\n"
-                                    "level 2: title \"Theirs\" -> \"Level 2\""));
+    // Each side from the file as it was opened, as ovik-tool diff says it.
+    QCOMPARE(listed, QStringLiteral("Changed in the file by another program:\n"
+                                    "level 1: start speed 5 -> 9\n"
+                                    "level 2: title \"Level 2\" -> \"Theirs\"\n"
+                                    "\n"
+                                    "Your unsaved changes:\n"
+                                    "header: author \"Tester\" -> \"Mine\""));
+}
+
+void TestFileSafety::theReloadOfferTellsWhoChangedWhat_data()
+{
+    QTest::addColumn<QString>("here"); // the author typed here, empty for none
+    QTest::addColumn<bool>("recovered"); // the work came back from a crash
+    QTest::addColumn<int>("theirSize"); // bytes the other program left
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("nothing unsaved") << QString() << false << AdventureRecordSize
+                                     << QStringLiteral("Changed in the file by another program:\n"
+                                                       "header: author \"Tester\" -> \"Theirs\"\n"
+                                                       "level 3: title \"Level 3\" -> \"Theirs\"\n"
+                                                       "\n"
+                                                       "Your unsaved changes:\n"
+                                                       "(none)");
+    // The same field changed on both sides: each side from the file as read.
+    QTest::newRow("both changed the author") << QStringLiteral("Mine") << false << AdventureRecordSize
+                                             << QStringLiteral("Changed in the file by another program:\n"
+                                                               "header: author \"Tester\" -> \"Theirs\"\n"
+                                                               "level 3: title \"Level 3\" -> \"Theirs\"\n"
+                                                               "\n"
+                                                               "Your unsaved changes:\n"
+                                                               "header: author \"Tester\" -> \"Mine\"");
+    QTest::newRow("file cut short") << QStringLiteral("Mine") << false << 1000
+                                    << QStringLiteral("Changed in the file by another program:\n"
+                                                      "(the file cannot be read as an adventure: Read beyond end of "
+                                                      "file)\n"
+                                                      "\n"
+                                                      "Your unsaved changes:\n"
+                                                      "header: author \"Tester\" -> \"Mine\"");
+    // Recovered work does not know the bytes its file had: one list, from
+    // the file to the work.
+    QTest::newRow("recovered work") << QStringLiteral("Mine") << true << AdventureRecordSize
+                                    << QStringLiteral("The file against your work (which changes are whose is not "
+                                                      "known here):\n"
+                                                      "header: author \"Theirs\" -> \"Mine\"\n"
+                                                      "level 3: title \"Theirs\" -> \"Level 3\"");
+}
+
+void TestFileSafety::theReloadOfferTellsWhoChangedWhat()
+{
+    QFETCH(QString, here);
+    QFETCH(bool, recovered);
+    QFETCH(int, theirSize);
+    QFETCH(QString, listed);
+    const QString file = path("whose.zdv");
+    auto window = shownWindow();
+    openCrafted(*window, file, *validAdventure(3));
+    QVERIFY(window->BtnSaveClick());
+    if (recovered)
+        craftRecord(*window, [&](TAdventure &record) { setShortStringBytes(record.Author, here.toLatin1()); });
+    else if (!here.isEmpty())
+        typeText(window->EditAuthor, here);
+    auto theirs = validAdventure(3);
+    setShortStringBytes(theirs->Author, "Theirs");
+    setShortStringBytes(levelAt(*theirs, 3).Title, "Theirs");
+    {
+        QFile other(file);
+        QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(other.write(recordBytes(*theirs).left(theirSize)), qint64(theirSize));
+    }
+    QString shown;
+    DialogAnswerer answers;
+    answers.then([&](QWidget *dialog) {
+        if (auto *toggle = dialog->findChild<QPushButton *>("ShowChanges"))
+            toggle->click();
+        if (auto *box = dialog->findChild<QPlainTextEdit *>("Changes"))
+            shown = box->toPlainText();
+        dialog->findChild<QPushButton *>("Button2")->click();
+    });
+    QApplication::setActiveWindow(window.get());
+    QTRY_VERIFY(answers.allAnswered());
+    QCOMPARE(shown, listed);
 }
 
 void TestFileSafety::aChangeJustBeforeTheRenameIsAskedAbout()

@@ -21,6 +21,10 @@ private slots:
     void answers_data();
     void answers();
     void escapeWithoutCancelButtonDoesNothing();
+    void questionsGiveTheirSafeAnswer_data();
+    void questionsGiveTheirSafeAnswer();
+    void letterAloneAnswersOnAButton_data();
+    void letterAloneAnswersOnAButton();
     void icons_data();
     void icons();
 
@@ -217,6 +221,108 @@ void TestMessageDialog::escapeWithoutCancelButtonDoesNothing()
         QCOMPARE(MessageDialog("Text", "Error", "&OK", buttons > 1 ? "No" : "", "", 48, 1, &m_owner), 1);
         QVERIFY(stillOpen);
     }
+}
+
+void TestMessageDialog::questionsGiveTheirSafeAnswer_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("safe");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("result");
+    // The answer named, not the number of buttons, decides.
+    QTest::newRow("Yes/No: close box") << 2 << 1 << 2 << "close" << 2;
+    QTest::newRow("Yes/No: Esc") << 2 << 1 << 2 << "esc" << 2;
+    QTest::newRow("Yes/No: Enter stays Yes") << 2 << 1 << 2 << "enter" << 1;
+    QTest::newRow("safe first of two: close box") << 2 << 2 << 1 << "close" << 1;
+    QTest::newRow("safe first of two: Esc") << 2 << 2 << 1 << "esc" << 1;
+    QTest::newRow("safe first of two: Enter presses the default") << 2 << 2 << 1 << "enter" << 2;
+    QTest::newRow("Yes/No/Cancel: close box") << 3 << 1 << 3 << "close" << 3;
+    QTest::newRow("Yes/No/Cancel: Esc") << 3 << 1 << 3 << "esc" << 3;
+    QTest::newRow("safe second of three: close box") << 3 << 1 << 2 << "close" << 2;
+    QTest::newRow("safe second of three: Esc") << 3 << 1 << 2 << "esc" << 2;
+    QTest::newRow("Esc in the changes box") << 2 << 1 << 2 << "esc in changes" << 2;
+}
+
+void TestMessageDialog::questionsGiveTheirSafeAnswer()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, defaultButton);
+    QFETCH(int, safe);
+    QFETCH(QString, way);
+    QFETCH(int, result);
+    m_owner.show();
+    DialogAnswerer answers;
+    if (way == "close")
+        answers.closeBox();
+    else if (way == "esc")
+        answers.key(Qt::Key_Escape);
+    else if (way == "enter")
+        answers.key(Qt::Key_Return);
+    else
+        answers.then([](QWidget *w) {
+            w->findChild<QPushButton *>("ShowChanges")->click();
+            auto *box = w->findChild<QWidget *>("Changes");
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+    const QString captions[3] = {"&Yes", "&No", buttons > 2 ? "Cancel" : ""};
+    QCOMPARE(SafeMessageDialog("Question?", "Question", captions[0], captions[1], captions[2], 32, defaultButton,
+                               &m_owner, safe, {"a change"}),
+             result);
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMessageDialog::letterAloneAnswersOnAButton_data()
+{
+    QTest::addColumn<bool>("question"); // given a safe answer
+    QTest::addColumn<QString>("focus"); // "button" or "changes"
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("result"); // 0: nothing happens
+    QTest::newRow("N answers No") << true << "button" << int(Qt::Key_N) << int(Qt::NoModifier) << 2;
+    QTest::newRow("Y answers Yes") << true << "button" << int(Qt::Key_Y) << int(Qt::NoModifier) << 1;
+    QTest::newRow("Shift+N answers No") << true << "button" << int(Qt::Key_N) << int(Qt::ShiftModifier) << 2;
+    QTest::newRow("Alt+N answers No") << true << "button" << int(Qt::Key_N) << int(Qt::AltModifier) << 2;
+
+    QTest::newRow("Ctrl+N does nothing") << true << "button" << int(Qt::Key_N) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("a letter of no button does nothing") << true << "button" << int(Qt::Key_Q) << int(Qt::NoModifier) << 0;
+    QTest::newRow("N in the changes box does nothing") << true << "changes" << int(Qt::Key_N) << int(Qt::NoModifier) << 0;
+    // Error boxes and other dialogs keep Alt for their letters.
+    QTest::newRow("not a question: N does nothing") << false << "button" << int(Qt::Key_N) << int(Qt::NoModifier) << 0;
+}
+
+void TestMessageDialog::letterAloneAnswersOnAButton()
+{
+    QFETCH(bool, question);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, result);
+    m_owner.show();
+    DialogAnswerer answers;
+    bool stillOpen = false;
+    answers.then([&](QWidget *w) {
+        QWidget *target = QApplication::focusWidget();
+        if (focus == "changes") {
+            w->findChild<QPushButton *>("ShowChanges")->click();
+            target = w->findChild<QWidget *>("Changes");
+            target->setFocus();
+        }
+        QVERIFY(target && target->window() == w);
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // A shortcut presses its button a moment later, as a click is shown.
+        QTest::qWait(300);
+        stillOpen = w->isVisible();
+        if (stillOpen)
+            button(*qobject_cast<QDialog *>(w), 3)->click();
+    });
+    const int answer = SafeMessageDialog("Save now?", "Question", "&Yes", "&No", "Cancel", 32, 1, &m_owner,
+                                         question ? 3 : NoSafeButton, {"a change"});
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(stillOpen, result == 0);
+    QCOMPARE(answer, result == 0 ? 3 : result);
 }
 
 void TestMessageDialog::icons_data()

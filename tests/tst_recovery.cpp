@@ -42,6 +42,10 @@ private slots:
     void killedEditorsWorkComesBack();
     void discardDeletesTheCopy();
     void laterKeepsTheCopyForTheNextStart();
+    void everyWayOutOfTheRecoveryOffer_data();
+    void everyWayOutOfTheRecoveryOffer();
+    void everyWayOutOfASecondOffer_data();
+    void everyWayOutOfASecondOffer();
     void cleanExitLeavesNoCopy();
     void eachRunningEditorKeepsItsOwnCopy();
     void aCopyIsWrittenOnlyAfterADelay();
@@ -65,7 +69,9 @@ private:
     QByteArray editAndKill(const QString &file);
     QStringList copies() const;
     // Starts an editor that answers the questions at start with buttons
-    // ("1,3": 1, then 3 for every later one), saves if asked to, and ends;
+    // ("1,3": 1, then 3 for every later one; "close", "esc", "enter" or a
+    // small letter close the dialog or press that key), saves if asked to,
+    // and ends;
     // answers the file it was bound to; said gets all it printed.
     QString answer(int button, QByteArray *record) { return answer(QString::number(button), record); }
     QString answer(const QString &buttons, QByteArray *record, QString *said = nullptr, bool save = false,
@@ -181,6 +187,69 @@ void TestRecovery::laterKeepsTheCopyForTheNextStart()
     QByteArray recovered;
     QCOMPARE(answer(1, &recovered), m_file);
     QVERIFY(recovered == expected);
+}
+
+void TestRecovery::everyWayOutOfTheRecoveryOffer_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("recovers");
+    // Recover, Discard, Later: the close box and Esc are Later, Enter Recover.
+    QTest::newRow("close box") << "close" << false;
+    QTest::newRow("Esc") << "esc" << false;
+    QTest::newRow("Enter") << "enter" << true;
+    QTest::newRow("L") << "l" << false;
+}
+
+void TestRecovery::everyWayOutOfTheRecoveryOffer()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, recovers);
+    const QByteArray expected = editAndKill(m_file);
+    QCOMPARE(expected.size(), AdventureRecordSize);
+    const QByteArray file = fileBytes(m_file);
+    const QStringList left = copies();
+    QCOMPARE(left.size(), 1);
+    QByteArray record;
+    QString said;
+    QCOMPARE(answer(way, &record, &said), recovers ? m_file : QString());
+    QVERIFY2(said.contains(QStringLiteral("DIALOG An editor that was not closed properly left unsaved work on the "
+                                          "adventure %1")
+                               .arg(m_file)),
+             qPrintable(said));
+    QVERIFY2(fileBytes(m_file) == file, "the file changed");
+    QCOMPARE(record == expected, recovers);
+    QCOMPARE(copies(), recovers ? QStringList() : left);
+    if (recovers)
+        return;
+    // Kept whole for the next start.
+    QCOMPARE(answer(1, &record), m_file);
+    QVERIFY(record == expected);
+}
+
+void TestRecovery::everyWayOutOfASecondOffer_data()
+{
+    QTest::addColumn<QString>("way");
+    // Once a copy is recovered the next is offered Discard or Later, and
+    // every way out of it, Enter too, keeps the copy.
+    QTest::newRow("close box") << "close";
+    QTest::newRow("Esc") << "esc";
+    QTest::newRow("Enter") << "enter";
+}
+
+void TestRecovery::everyWayOutOfASecondOffer()
+{
+    QFETCH(QString, way);
+    const QString second = m_home->filePath(QStringLiteral("second.zdv"));
+    QVERIFY(SaveAdventureFile(second, *validAdventure(2)).ok);
+    QCOMPARE(editAndKill(m_file).size(), AdventureRecordSize);
+    QCOMPARE(editAndKill(second).size(), AdventureRecordSize);
+    QCOMPARE(copies().size(), 2);
+    const QByteArray before = fileBytes(second);
+    QString said;
+    QVERIFY(!answer(QStringLiteral("1,") + way, nullptr, &said).isEmpty());
+    QVERIFY2(said.contains(QStringLiteral("(Another copy was just recovered.)")), qPrintable(said));
+    QCOMPARE(copies().size(), 1);
+    QVERIFY(fileBytes(second) == before);
 }
 
 void TestRecovery::cleanExitLeavesNoCopy()
@@ -376,12 +445,16 @@ void TestRecovery::aDamagedCopyIsListedAndCanBeDiscarded()
     QVERIFY(copy.open(QIODevice::ReadWrite));
     QVERIFY(copy.resize(copy.size() - 7));
     copy.close();
-    // Later (the second button, Keep) leaves it; Discard removes it.
+    // Later (the second button, Keep) leaves it, and so do the close box
+    // and Esc; Discard removes it.
+    const QByteArray damagedBytes = fileBytes(path);
     QString said;
-    QCOMPARE(answer(QStringLiteral("2"), nullptr, &said), QString());
-    QVERIFY2(said.contains(QStringLiteral("cannot be read: %1: the copy is incomplete").arg(QFileInfo(path).fileName())),
-             qPrintable(said));
-    QVERIFY(QFile::exists(path));
+    for (const QString &way : {QStringLiteral("2"), QStringLiteral("close"), QStringLiteral("esc")}) {
+        QCOMPARE(answer(way, nullptr, &said), QString());
+        QVERIFY2(said.contains(QStringLiteral("cannot be read: %1: the copy is incomplete").arg(QFileInfo(path).fileName())),
+                 qPrintable(said));
+        QVERIFY2(fileBytes(path) == damagedBytes, qPrintable(way));
+    }
     QCOMPARE(answer(QStringLiteral("1"), nullptr, &said), QString());
     QVERIFY(said.contains(QStringLiteral("cannot be read")));
     QVERIFY(!QFile::exists(path));
@@ -447,6 +520,10 @@ void TestRecovery::anInterruptedInPlaceSaveIsOffered_data()
     QTest::newRow("Put back") << "1" << "old" << false;
     QTest::newRow("Discard") << "2" << "torn" << false;
     QTest::newRow("Later") << "3" << "torn" << true;
+    // Every way out is Later; Enter puts back, the default.
+    QTest::newRow("close box") << "close" << "torn" << true;
+    QTest::newRow("Esc") << "esc" << "torn" << true;
+    QTest::newRow("Enter") << "enter" << "old" << false;
 }
 
 namespace {
@@ -486,13 +563,14 @@ void TestRecovery::anInterruptedInPlaceSaveIsOffered()
     int status = 0;
     ::waitpid(child, &status, 0);
     QVERIFY(WIFSIGNALED(status));
-    QVERIFY(fileBytes(m_file) != old && fileBytes(m_file) != fresh);
+    const QByteArray torn = fileBytes(m_file);
+    QVERIFY(torn != old && torn != fresh);
 
     QString said;
     QCOMPARE(answer(buttons, nullptr, &said), QString());
     QVERIFY2(said.contains(QStringLiteral("DIALOG A save of %1 was interrupted before it ended").arg(m_file)),
              qPrintable(said));
-    QCOMPARE(fileBytes(m_file) == old, holds == "old");
+    QVERIFY(fileBytes(m_file) == (holds == "old" ? old : torn));
     QCOMPARE(fileBytes(other), fileBytes(m_file));
     QCOMPARE(QDir(QFile::decodeName(backups)).entryList(QDir::Files).size(), backupKept ? 1 : 0);
 }

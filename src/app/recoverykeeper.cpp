@@ -361,7 +361,7 @@ void TRecoveryKeeper::offerRecovery()
                                  "content and part of the old. Put back the content it had before that save?")
                       .arg(file);
         const int answer = MessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Put back"),
-                                         QStringLiteral("&Discard"), QStringLiteral("&Later"), 32, 1, m_dialogParent);
+                                         QStringLiteral("&Discard"), QStringLiteral("&Later"), 32, 1, m_dialogParent, 3);
         if (answer == 1) {
             const FileResult restored = restoreInterruptedWrite(write);
             if (!restored.ok)
@@ -385,7 +385,7 @@ void TRecoveryKeeper::offerRecovery()
                                                "cannot be read:\n%1\nDiscard them?")
                                     .arg(lines.join(QLatin1Char('\n')));
         if (MessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Discard"), QStringLiteral("&Keep"),
-                          QString(), 32, 1, m_dialogParent)
+                          QString(), 32, 1, m_dialogParent, 2)
             == 1)
             for (const TDamagedCopy &copy : damaged)
                 removeAll(copy.files);
@@ -399,14 +399,15 @@ void TRecoveryKeeper::offerRecovery()
         const QString message = QStringLiteral("An editor that was not closed properly left unsaved work on %1 "
                                                "(last kept %2). Recover it?")
                                     .arg(what, QLocale().toString(copy.written, QLocale::ShortFormat));
-        // Later, and the close box, keep the copy for the next start.
-        const int answer = recovered ? MessageDialog(message + QStringLiteral(" (Another copy was just recovered.)"),
-                                                     QStringLiteral("Question"), QStringLiteral("&Discard"),
-                                                     QStringLiteral("&Later"), QString(), 32, 2, m_dialogParent)
+        // Later, the close box and Esc keep the copy for the next start; once
+        // a copy was recovered, Enter too.
+        const int answer = recovered ? SafeMessageDialog(message + QStringLiteral(" (Another copy was just recovered.)"),
+                                                         QStringLiteral("Question"), QStringLiteral("&Discard"),
+                                                         QStringLiteral("&Later"), QString(), 32, 2, m_dialogParent, 2)
                                            + 1
                                      : MessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Recover"),
                                                      QStringLiteral("&Discard"), QStringLiteral("&Later"), 32, 1,
-                                                     m_dialogParent);
+                                                     m_dialogParent, 3);
         if (answer == 1) {
             TAdventure record;
             QByteArray name;

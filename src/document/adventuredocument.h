@@ -151,6 +151,8 @@ public:
     // The record's bytes were just read from, or written to, the bound file.
     void rememberFileBytes();
     void forgetFileBytes() { m_fileBytes.clear(); }
+    // Those bytes; empty when not known (work recovered after a crash).
+    const QByteArray &fileBytes() const { return m_fileBytes; }
     // Whether the record differs from the bytes last read or written: real
     // unsaved work, unlike the Modified mark that opening and showing set.
     bool hasRealChanges() const;

@@ -3,7 +3,6 @@
 
 #include "ovikmain.h"
 
-#include "adventurediff.h"
 #include "adventurefile.h"
 #include "adventureops.h"
 #include "codepage.h"
@@ -13,6 +12,7 @@
 #include "privatefiles.h"
 #include "labeledcontrol.h"
 #include "messagedialog.h"
+#include "outsidechanges.h"
 #include "savechecks.h"
 #include "wholenumber.h"
 
@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <cstdlib>
+#include <cstring>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -62,7 +63,7 @@ bool TFileSession::askToSaveUnsavedWork()
     if (!m_document->isModified())
         return true;
     switch (MessageDialog(UnsavedWorkQuestion, QStringLiteral("Question"), QStringLiteral("&Yes"),
-                          QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, &m_window)) {
+                          QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, &m_window, 3)) {
     case 1:
         return save();
     case 2:
@@ -268,12 +269,13 @@ TFileSession::OverwriteAnswer TFileSession::askBeforeOverwritingChanges(DiskStat
     // A file that has gone holds nothing to overwrite: the save makes it again.
     if (now == known || !now.exists)
         return OverwriteAnswer::Overwrite;
-    // The answer that writes nothing is the default, for Enter and Esc alike.
+    // The answer that writes nothing is the default, for Enter, Esc and the
+    // close box alike.
     switch (SafeMessageDialog(QStringLiteral("The file %1 was changed by another program since it was opened or last "
                                          "saved here. Overwrite it?")
                               .arg(m_document->fileName()),
                           QStringLiteral("Question"), QStringLiteral("&Overwrite"), QStringLiteral("Save &as..."),
-                          QStringLiteral("Cancel"), 32, 3, &m_window, changesOnDisk())) {
+                          QStringLiteral("Cancel"), 32, 3, &m_window, 3, changesOnDisk())) {
     case 1:
         return OverwriteAnswer::Overwrite;
     case 2:
@@ -304,22 +306,33 @@ void TFileSession::checkFileOnDisk()
                                  "away your unsaved work.")
                       .arg(m_document->fileName())
                 : QStringLiteral("The file %1 was changed by another program. Reload it?").arg(m_document->fileName());
-    // The first button is the one Enter presses (the focus starts on it).
-    const QString reload = QStringLiteral("&Reload");
-    const QString keep = QStringLiteral("&Keep mine");
-    const int answer = SafeMessageDialog(message, QStringLiteral("Question"), unsaved ? keep : reload,
-                                         unsaved ? reload : keep, QString(), 32, 1, &m_window, changesOnDisk());
-    if (answer == (unsaved ? 2 : 1))
+    // The buttons stand in one order, the answer to "Reload it?" first as
+    // Yes stands before No; Enter presses the default, the focus starts on
+    // it. The close box and Esc keep the editor's work whatever the case.
+    enum { Reload = 1, KeepMine = 2 };
+    const int answer = SafeMessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Reload"),
+                                         QStringLiteral("&Keep mine"), QString(), 32, unsaved ? KeepMine : Reload,
+                                         &m_window, KeepMine, changesOnDisk());
+    if (answer == Reload)
         openAdventureFile(m_document->nativeFileName());
 }
 
 QStringList TFileSession::changesOnDisk() const
 {
-    // What the file holds now against the record here, as ovik-tool diff tells it.
+    TOutsideChange change;
+    change.record = &m_document->record();
     auto onDisk = std::make_unique<TAdventure>();
-    if (!LoadAdventureFile(m_document->nativeFileName(), *onDisk).ok)
-        return QStringList();
-    return shortDifferenceLines(adventureDifferences(*onDisk, m_document->record()), ChangesShown);
+    const FileResult read = LoadAdventureFile(m_document->nativeFileName(), *onDisk);
+    if (read.ok)
+        change.onDisk = onDisk.get();
+    else
+        change.unreadable = read.error;
+    auto lastReadOrWritten = std::make_unique<TAdventure>();
+    if (m_document->fileBytes().size() == AdventureRecordSize) {
+        std::memcpy(lastReadOrWritten.get(), m_document->fileBytes().constData(), AdventureRecordSize);
+        change.lastReadOrWritten = lastReadOrWritten.get();
+    }
+    return outsideChangeLines(change, ChangesShown);
 }
 
 void TFileSession::close()
@@ -336,7 +349,7 @@ void TFileSession::exit()
 {
     if (m_document->isModified()) {
         switch (MessageDialog(UnsavedWorkQuestion, QStringLiteral("Question"), QStringLiteral("&Yes"),
-                              QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, &m_window)) {
+                              QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, &m_window, 3)) {
         case 1:
             save();
             return;
@@ -348,7 +361,7 @@ void TFileSession::exit()
         }
     }
     if (MessageDialog(QStringLiteral("Do you want to exit OVIK?"), QStringLiteral("Question"), QStringLiteral("&Yes"),
-                      QStringLiteral("&No"), QString(), 32, 1, &m_window)
+                      QStringLiteral("&No"), QString(), 32, 1, &m_window, 2)
         == 1)
         m_window.endProgram();
 }

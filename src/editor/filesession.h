@@ -49,8 +49,9 @@ private:
     enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
     // agreed becomes the file's state the answer was given for.
     OverwriteAnswer askBeforeOverwritingChanges(DiskState &agreed);
-    // What differs between the file on disk and the record, for the
-    // questions about outside changes: at most ChangesShown lines.
+    // What another program changed in the file and what the user changed
+    // here, for the questions about outside changes: at most ChangesShown
+    // lines a side.
     static constexpr int ChangesShown = 50;
     QStringList changesOnDisk() const;
     void lockOpenFile();

@@ -238,7 +238,7 @@ void TLevelsController::deleteLevel()
     if (*count == 1)
         return levelError(QStringLiteral("An adventure needs at least one level: its only level cannot be deleted."));
     if (MessageDialog(QStringLiteral("You are about to delete level %1. Do you wish to proceed?").arg(place),
-                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, &m_window)
+                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, &m_window, 2)
         != 1)
         return;
     m_document->deleteLevel(place, qMin(place, *count - 1));

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -108,29 +109,58 @@ void TMessageDialog::showEvent(QShowEvent *event)
 
 void TMessageDialog::keyPressEvent(QKeyEvent *event)
 {
-    // Only a third button is a cancel button; otherwise Esc does nothing.
     if (event->key() == Qt::Key_Escape) {
-        if (m_buttonCount == 3)
+        // Only a third button is a cancel button; otherwise Esc does nothing,
+        // unless the question has an answer that changes nothing.
+        if (m_safeButton != NoSafeButton)
+            done(m_safeButton);
+        else if (m_buttonCount == 3)
             done(3);
         event->accept();
         return;
     }
+    if (m_safeButton != NoSafeButton && pressLetterOfAnAnswer(event))
+        return;
     QDialog::keyPressEvent(event);
+}
+
+bool TMessageDialog::pressLetterOfAnAnswer(QKeyEvent *event)
+{
+    // As desktop dialogs do: N answers "&No" while a button has the focus.
+    // In the changes box a letter stays a letter.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)
+        || !qobject_cast<QPushButton *>(focusWidget()))
+        return false;
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        const QKeySequence letter = QKeySequence::mnemonic(button->text());
+        if (letter.isEmpty() || !button->isVisible() || !button->isEnabled())
+            continue;
+        if (letter[0].key() == Qt::Key(event->key())) {
+            event->accept();
+            button->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 void TMessageDialog::reject()
 {
     // Reached by the close box. In a three-button question the second answer
     // discards unsaved work, so closing means cancel there.
-    done(m_buttonCount == 3 ? 3 : 2);
+    if (m_safeButton != NoSafeButton)
+        done(m_safeButton);
+    else
+        done(m_buttonCount == 3 ? 3 : 2);
 }
 
 int MessageDialog(const QString &msgText, const QString &dlgCaption, const QString &button1Caption,
                   const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
-                  QWidget *ownerForm)
+                  QWidget *ownerForm, int safeButton)
 {
     TMessageDialog dialog(msgText, dlgCaption, button1Caption, button2Caption, button3Caption, iconKind,
                           defaultButton, ownerForm);
+    dialog.setSafeButton(safeButton);
     const int result = dialog.exec();
     return result >= 1 && result <= 3 ? result : 2;
 }
@@ -165,11 +195,12 @@ void TMessageDialog::setDetails(const QStringList &lines)
 
 int SafeMessageDialog(const QString &msgText, const QString &dlgCaption, const QString &button1Caption,
                       const QString &button2Caption, const QString &button3Caption, int iconKind, int defaultButton,
-                      QWidget *ownerForm, const QStringList &details)
+                      QWidget *ownerForm, int safeButton, const QStringList &details)
 {
     TMessageDialog dialog(msgText, dlgCaption, button1Caption, button2Caption, button3Caption, iconKind,
                           defaultButton, ownerForm);
     dialog.setFocusButton(defaultButton);
+    dialog.setSafeButton(safeButton);
     dialog.setDetails(details);
     const int result = dialog.exec();
     return result >= 1 && result <= 3 ? result : 2;

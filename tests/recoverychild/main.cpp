@@ -6,7 +6,9 @@
 //       and waits to be killed;
 //   ovik_recovery_child answer N RESULT [save]  answers the recovery question
 //       with button N (1 Recover, 2 Discard, 3 Later; "1,3" answers the
-//       first question with 1 and every later one with 3), saves when asked
+//       first question with 1 and every later one with 3; "close", "esc",
+//       "enter" and a small letter close the dialog or press that key),
+//       saves when asked
 //       to, writes the window's record to RESULT, prints each question
 //       ("DIALOG text"), the bound file name and the status bar's message,
 //       and ends cleanly;
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QMessageBox>
@@ -52,24 +55,44 @@ void writeRecord(const TOvikMain &window, const QString &path)
         out.write(reinterpret_cast<const char *>(&window.adventure()), AdventureRecordSize);
 }
 
-// Presses button number of each dialog that comes up, as the user would;
-// an error box is answered with its one button and its text printed.
-void answerDialogs(QList<int> numbers)
+// A key pressed where the dialog's keyboard focus is.
+void pressKey(QWidget *dialog, Qt::Key key)
+{
+    QWidget *focused = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    if (dialog->isVisible())
+        QCoreApplication::sendEvent(focused, &release);
+}
+
+// Answers each dialog that comes up as the user would: a button's number,
+// or the close box, Esc or Enter; an error box is answered with its one
+// button and its text printed.
+void answerDialogs(QStringList answers)
 {
     auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [numbers]() mutable {
+    QObject::connect(timer, &QTimer::timeout, [answers]() mutable {
         QWidget *dialog = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             std::printf("ERROR %s\n", qPrintable(box->text()));
             std::fflush(stdout);
             box->buttons().constFirst()->click();
         } else if (dialog && !dialog->property("answered").toBool()) {
-            const int number = numbers.size() > 1 ? numbers.takeFirst() : numbers.value(0, 1);
+            const QString answer = answers.size() > 1 ? answers.takeFirst() : answers.value(0, QStringLiteral("1"));
             if (auto *message = dialog->findChild<QLabel *>(QStringLiteral("Message")))
                 std::printf("DIALOG %s\n", qPrintable(message->text().replace(QLatin1Char('\n'), QLatin1Char(' '))));
             std::fflush(stdout);
             dialog->setProperty("answered", true);
-            if (auto *button = dialog->findChild<QPushButton *>(QStringLiteral("Button%1").arg(number)))
+            if (answer == QLatin1String("close"))
+                dialog->close();
+            else if (answer == QLatin1String("esc"))
+                pressKey(dialog, Qt::Key_Escape);
+            else if (answer == QLatin1String("enter"))
+                pressKey(dialog, Qt::Key_Return);
+            else if (answer.size() == 1 && answer.at(0).isLower())
+                pressKey(dialog, Qt::Key(Qt::Key_A + (answer.at(0).unicode() - 'a')));
+            else if (auto *button = dialog->findChild<QPushButton *>(QStringLiteral("Button%1").arg(answer)))
                 button->click();
         }
     });
@@ -98,14 +121,14 @@ int main(int argc, char *argv[])
                 std::fflush(stdout);
                 return;
             }
-            answerDialogs({2}); // "You have some unsaved work. Save now?": &No
+            answerDialogs({QStringLiteral("2")}); // "You have some unsaved work. Save now?": &No
             session.window->BtnExitClick();
         });
         return app.exec();
     }
     if (mode == QLatin1String("save")) {
         // Opens FILE, changes the author and saves: "SAVED" or the error shown.
-        answerDialogs({1});
+        answerDialogs({QStringLiteral("1")});
         startEditor(session, QFile::encodeName(args[2]));
         QTimer::singleShot(100, [&] {
             session.window->EditAuthor->setText(QStringLiteral("Saved under a limit"));
@@ -117,12 +140,15 @@ int main(int argc, char *argv[])
         return app.exec();
     }
     if (mode == QLatin1String("answer")) {
-        QList<int> numbers;
-        for (const QString &number : args[2].split(QLatin1Char(',')))
-            numbers << number.toInt();
-        answerDialogs(numbers);
+        answerDialogs(args[2].split(QLatin1Char(',')));
         startEditor(session, QByteArray());
-        QTimer::singleShot(500, [&] {
+        // Once the start has offered everything and every question is
+        // answered (a slow machine may take longer than a moment).
+        auto *done = new QTimer(&app);
+        QObject::connect(done, &QTimer::timeout, [&, done] {
+            if (!session.about || QApplication::activeModalWidget())
+                return;
+            done->stop();
             if (args.value(4) == QLatin1String("save"))
                 std::printf(session.window->BtnSaveClick() ? "SAVED\n" : "NOT SAVED\n");
             writeRecord(*session.window, args.value(3));
@@ -133,6 +159,7 @@ int main(int argc, char *argv[])
             session.window.reset();
             QCoreApplication::exit(0);
         });
+        done->start(500);
         return app.exec();
     }
     return 2;

@@ -167,7 +167,7 @@ void TAdventurePage::copyLevel()
 void TAdventurePage::resetHighScores()
 {
     if (MessageDialog(QStringLiteral("You are about to reset high scores. Do you wish to proceed?"),
-                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, m_dialogParent)
+                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, m_dialogParent, 2)
         != 1)
         return;
     m_steps->document()->resetHighScores();

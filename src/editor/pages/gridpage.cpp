@@ -140,7 +140,7 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
 void TGridPage::clearGrid()
 {
     if (MessageDialog(QStringLiteral("You are about to clear the whole grid. Do you wish to proceed?"),
-                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, m_dialogParent)
+                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, m_dialogParent, 2)
         != 1)
         return;
     m_steps->document()->setModified(true);
