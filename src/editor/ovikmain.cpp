@@ -132,7 +132,7 @@ void TOvikMain::enterNoAdventureState()
     CBLevel->hide();
     enableToolKeys();
     enableCellCommands();
-    m_levels->showIfOpen(false);
+    showPanelsIfOpen(false);
     updateTitle();
 }
 
@@ -148,7 +148,7 @@ void TOvikMain::enterAdventureOpenState()
     Close1->setEnabled(true);
     enableToolKeys();
     enableCellCommands();
-    m_levels->showIfOpen(true);
+    showPanelsIfOpen(true);
     updateTitle();
 }
 
@@ -167,6 +167,7 @@ void TOvikMain::closeEvent(QCloseEvent *event)
 void TOvikMain::endProgram()
 {
     m_ending = true;
+    emit ending();
     if (!m_closing)
         close();
     QCoreApplication::quit();
