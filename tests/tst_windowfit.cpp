@@ -33,6 +33,7 @@ private slots:
     void resizableAndMaximisable();
     void everyControlReachable_data();
     void everyControlReachable();
+    void focusScrollsIntoView();
     void panelsGoToEitherSideOrFloat();
     void aPanelWidensTheWindowWithinTheScreen();
     void keptOnScreen_data();
@@ -262,6 +263,25 @@ void TestWindowFit::everyControlReachable()
                                 + describe(viewport->rect())));
         }
     }
+}
+
+void TestWindowFit::focusScrollsIntoView()
+{
+    auto window = openedWindow();
+    window->resize(QSize(800, 500 - TitleBar));
+    window->PageControl->setCurrentIndex(2);
+    settle();
+    QScrollArea *scroll = pageScroll(*window, 2);
+    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    // Below the page's bottom until it has the focus.
+    QVERIFY(placeIn(window->BtnCopyGrid, scroll->viewport()).bottom() >= scroll->viewport()->height());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->BtnCopyGrid->setFocus(Qt::ShortcutFocusReason);
+    QVERIFY(window->BtnCopyGrid->hasFocus());
+    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    QVERIFY(scroll->viewport()->rect().contains(placeIn(window->BtnCopyGrid, scroll->viewport())));
 }
 
 void TestWindowFit::panelsGoToEitherSideOrFloat()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "clientarea.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QScrollArea>
 #include <QTabBar>
@@ -53,6 +54,16 @@ void TClientArea::setPages(QTabWidget *pages)
         layout->addWidget(scroll);
         m_panels.append(panel);
     }
+    // A control reached from the keyboard (a shortcut, a label's letter,
+    // Tab) scrolls into view.
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget *, QWidget *now) {
+        for (QWidget *up = now ? now->parentWidget() : nullptr; up; up = up->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+                if (scroll->widget() && scroll->widget()->isAncestorOf(now))
+                    scroll->ensureWidgetVisible(now);
+                return;
+            }
+    });
     placeAll();
 }
 
