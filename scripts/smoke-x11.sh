@@ -10,11 +10,13 @@ display=:$(( 90 + RANDOM % 9 ))
 
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$ovik" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
+trap 'kill "$ovik" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "${config:-}"' EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
-QT_QPA_PLATFORM=xcb "$build/src/app/ovik" &
+# A settings folder of its own: the window as first made, not as the user left it.
+config=$(mktemp -d)
+XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb "$build/src/app/ovik" &
 ovik=$!
 found=
 for _ in $(seq 100); do

@@ -479,6 +479,8 @@ void TestDesktop::theProgramPlacesItsWindowOnASmallScaledScreen()
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
     environment.insert(QStringLiteral("OVIK_STARTUP_PROBE"), QStringLiteral("geometry"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+    // No window kept from the user's own runs.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
     const Ran ran = runProgram(bin(QStringLiteral("/../src/app/ovik")), {}, environment);
     QCOMPARE(ran.status, 0);
     const QStringList numbers = ran.out.split(QLatin1Char(' '));
@@ -489,6 +491,8 @@ void TestDesktop::theProgramPlacesItsWindowOnASmallScaledScreen()
     // The top left corner, with the title bar and menus, is on the screen.
     QVERIFY2(available.contains(frame.topLeft()), qPrintable(ran.out));
     QVERIFY2(frame.right() <= available.right(), qPrintable(ran.out));
+    // Resizable, the whole window fits: the status bar too.
+    QVERIFY2(available.contains(frame), qPrintable(ran.out));
 }
 
 void TestDesktop::metainfoIsValid()

@@ -440,8 +440,9 @@ void TestDrawingTools::footprintAndStatusLine()
     QApplication::sendEvent(window->gridImage(), &leave);
     QVERIFY(window->gridImage()->outlinedCells().isEmpty());
     QVERIFY(window->PointerStatus->text().isEmpty());
-    // The status bar lies below the client area, which keeps its size.
-    QCOMPARE(window->centralWidget()->size(), QSize(641, 552));
+    // The status bar lies below the client area, which keeps its height
+    // (its width it shares with the levels panel on a narrow screen).
+    QCOMPARE(window->centralWidget()->height(), 552);
     QVERIFY(window->statusBar()->geometry().top() >= window->centralWidget()->geometry().bottom());
 }
 

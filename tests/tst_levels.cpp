@@ -16,6 +16,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 #include <QTabWidget>
 #include <QUndoStack>
 
@@ -330,9 +331,13 @@ void TestLevels::panelShowsAndHides()
     QVERIFY(window->ViewLevels1->isChecked());
     // Beside the client area, never over it.
     QWidget *client = window->centralWidget();
-    QCOMPARE(client->size(), QSize(641, 552));
+    QCOMPARE(client->height(), 552);
     QVERIFY(window->LevelsDock->geometry().left() >= client->geometry().right());
-    QVERIFY(window->width() >= 641 + window->LevelsDock->width());
+    // The window grows to hold it as far as the screen allows.
+    const QRect available = window->screen()->availableGeometry();
+    const int frame = window->frameGeometry().width() - window->width();
+    QVERIFY(available.contains(window->frameGeometry()));
+    QVERIFY(window->width() >= qMin(641 + window->LevelsDock->width(), available.width() - frame));
     window->ViewLevels1->trigger();
     QVERIFY(!window->LevelsDock->isVisible());
     DialogAnswerer answers;

@@ -116,7 +116,8 @@ void TestMainWindow::windowShell()
     QCOMPARE(window->PageControl->count(), 5);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(window->PageControl->tabText(i), tabs[i]);
-    QCOMPARE(window->minimumSize(), window->maximumSize());
+    // Made at its design size, it can be resized (see tst_windowfit).
+    QVERIFY(window->minimumSize() != window->maximumSize());
 }
 
 void TestMainWindow::levelSelectorItems()

@@ -4,6 +4,7 @@
 #include "about.h"
 #include "ovikmain.h"
 #include "recoverykeeper.h"
+#include "windowmemory.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -29,6 +30,10 @@ TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments)
                                                     "of the Zindra falling-block puzzle game."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption resetWindow(QStringLiteral("reset-window"),
+                                         QStringLiteral("Forget the window's size, place and panels kept from the "
+                                                        "last time, and start with the window as first made."));
+    parser.addOption(resetWindow);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An adventure file (.zdv) to open."),
                                  QStringLiteral("[FILE]"));
     QStringList text;
@@ -56,6 +61,7 @@ TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments)
         result.exitStatus = 2;
         return result;
     }
+    result.resetWindow = parser.isSet(resetWindow);
     // The file's own bytes: the argument that decoded to the positional one.
     if (!parser.positionalArguments().isEmpty()) {
         const QString wanted = parser.positionalArguments().constFirst();
@@ -105,7 +111,7 @@ TRecoveryKeeper *keepRecoveryFor(TOvikMain *window, const QString &folder)
     return keeper;
 }
 
-void startEditor(TEditorSession &session, const QByteArray &file)
+void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory memory)
 {
     session.window = std::make_unique<TOvikMain>(nullptr, TOvikMain::Build::AfterFirstPaint);
     TOvikMain *window = session.window.get();
@@ -113,12 +119,22 @@ void startEditor(TEditorSession &session, const QByteArray &file)
     if (!adventures.isEmpty())
         window->setAdventuresFolder(adventures);
     session.recovery = keepRecoveryFor(window, editorDataFolder() + QStringLiteral("/recovery"));
-    // Centred before it is shown: moving a shown window costs a round trip
+    if (memory == TWindowMemory::ForgetFirst)
+        forgetWindow();
+    // Placed before it is shown: moving a shown window costs a round trip
     // to the window system.
-    window->adjustSize();
-    if (const QScreen *screen = window->screen())
-        window->move(windowPlace(window->frameGeometry().size(), screen->availableGeometry()));
+    if (memory == TWindowMemory::Off || !restoreWindow(*window)) {
+        const QScreen *screen = window->screen();
+        if (screen)
+            window->resize(window->size().boundedTo(screen->availableGeometry().size()));
+        if (screen)
+            window->move(windowPlace(window->frameGeometry().size(), screen->availableGeometry()));
+    }
+    if (memory != TWindowMemory::Off)
+        QObject::connect(window, &TOvikMain::ending, window, [window] { rememberWindow(*window); });
     window->show();
+    // Its frame may be known now: on the screen, title bar to status bar.
+    fitOnScreen(*window);
     // Once the window is up: the rest of it, the file asked for, then any
     // work a crash left behind.
     TRecoveryKeeper *recovery = session.recovery;
@@ -128,6 +144,8 @@ void startEditor(TEditorSession &session, const QByteArray &file)
         if (*started)
             return;
         *started = true;
+        // The window system's frame is known now.
+        fitOnScreen(*window);
         window->completeWindow();
         owner->about = new TAbout(window);
         window->setAboutBox(owner->about);

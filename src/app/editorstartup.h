@@ -23,6 +23,7 @@ struct TEditorSession {
 struct TEditorCommandLine {
     std::optional<int> exitStatus; // set when the program ends at once
     QByteArray file; // the file to open, as the bytes it was given
+    bool resetWindow = false; // --reset-window: forget the window's size, place and panels
 };
 
 // Reads the command line (arguments as the bytes given: file names need not
@@ -39,8 +40,15 @@ QPoint windowPlace(const QSize &size, const QRect &available);
 // the window's status bar, recovered work shown in the window.
 TRecoveryKeeper *keepRecoveryFor(TOvikMain *window, const QString &folder);
 
+// Whether the window comes back as it was left and is kept as it ends.
+enum class TWindowMemory {
+    Off,         // the design size, centred (tests, children of tests)
+    Remember,    // the program
+    ForgetFirst, // the program started with --reset-window
+};
+
 // Shows the window, then opens the file and offers work a crash left behind.
-void startEditor(TEditorSession &session, const QByteArray &file);
+void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory memory = TWindowMemory::Off);
 
 // Where the file dialogs open for a program with no Adventures folder beside
 // it (an installed one): the user's own, made on first start with the sample

@@ -31,7 +31,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     nameTheProgram();
     TEditorSession session;
-    startEditor(session, commandLine.file);
+    startEditor(session, commandLine.file,
+                commandLine.resetWindow ? TWindowMemory::ForgetFirst : TWindowMemory::Remember);
     // scripts/startup-time.sh sets it: the time of the first paint, then the end.
     FirstPaintProbe probe;
     if (qEnvironmentVariableIsSet("OVIK_STARTUP_PROBE"))

@@ -38,9 +38,11 @@ void TLevelsController::buildDock()
 {
     LevelsDock = new QDockWidget(QStringLiteral("Levels"), &m_window);
     LevelsDock->setObjectName(QStringLiteral("LevelsDock"));
-    // Docked only: the window grows to hold it beside the client area.
-    LevelsDock->setFeatures(QDockWidget::DockWidgetClosable);
-    LevelsDock->setAllowedAreas(Qt::RightDockWidgetArea);
+    // Docked, the window grows to hold it beside the client area as far as
+    // the screen allows; it may go to either side or float.
+    LevelsDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                            | QDockWidget::DockWidgetFloatable);
+    LevelsDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     LevelsPanel = new TLevelsPanel(LevelsDock);
     LevelsDock->setWidget(LevelsPanel);
     m_window.addDockWidget(Qt::RightDockWidgetArea, LevelsDock);
@@ -114,6 +116,12 @@ void TLevelsController::showIfOpen(bool open)
     LevelsDock->setVisible(open && m_levelsPanelWanted);
     if (open)
         schedulePanelRefresh({}, true);
+}
+
+void TLevelsController::setPanelWanted(bool wanted)
+{
+    m_levelsPanelWanted = wanted;
+    LevelsDock->setVisible(adventureOpen() && wanted);
 }
 
 void TLevelsController::schedulePanelRefresh(const QVector<int> &levels, bool header)

@@ -23,6 +23,8 @@ public:
     void buildMenus(QMenuBar *bar);
     // The menu items work, and the panel shows, only while an adventure is open.
     void showIfOpen(bool open);
+    bool isPanelWanted() const { return m_levelsPanelWanted; }
+    void setPanelWanted(bool wanted);
 
     void insertLevel();
     void duplicateLevel();

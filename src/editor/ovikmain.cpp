@@ -142,7 +142,7 @@ void TOvikMain::enterNoAdventureState()
     CBLevel->hide();
     enableToolKeys();
     enableCellCommands();
-    m_levels->showIfOpen(false);
+    showPanelsIfOpen(false);
     updateTitle();
 }
 
@@ -158,7 +158,7 @@ void TOvikMain::enterAdventureOpenState()
     Close1->setEnabled(true);
     enableToolKeys();
     enableCellCommands();
-    m_levels->showIfOpen(true);
+    showPanelsIfOpen(true);
     updateTitle();
     // New, Open, a drop and Recover: typing goes to the adventure, not to
     // the button or the dialog that opened it.
@@ -180,6 +180,7 @@ void TOvikMain::closeEvent(QCloseEvent *event)
 void TOvikMain::endProgram()
 {
     m_ending = true;
+    emit ending();
     if (!m_closing)
         close();
     QCoreApplication::quit();

@@ -27,12 +27,15 @@ class QTimer;
 class QToolButton;
 class TAbout;
 class TCellSelection;
+class TClientArea;
 class TAdventurePage;
 class TFieldSteps;
 class TFlagsPage;
 class TGridPage;
 class TLevelSettingsPage;
 class TLevelsController;
+class THistoryPanel;
+class QUndoView;
 class TToolController;
 class TFileSession;
 class TComboBox;
@@ -170,6 +173,15 @@ public:
     void LevelPaste1Click();
     void moveLevelTo(int from, int to);
 
+    // The panels (levels, history) shown while an adventure is open, as the
+    // View menu asks; the window's settings keep them.
+    bool isPanelWanted(const QDockWidget *dock) const;
+    void setPanelWanted(QDockWidget *dock, bool wanted);
+
+signals:
+    // Exit is ending the program: the window is still whole and about to close.
+    void ending();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -185,7 +197,8 @@ private:
     void FormActivate();
 
     void buildWindow();
-    void buildToolBar(QWidget *client);
+    void buildToolBar(TClientArea *client);
+    void buildStatusBar();
     void buildMenu();
     void buildEditMenu(QMenu *menu);
     // Edit > cells: cut, copy, paste, delete, select all, flips, turn.
@@ -194,7 +207,7 @@ private:
     void connectCellCommands();
     void buildFileDialogs();
     bool m_painted = false;
-    void buildPageControl(QWidget *client);
+    void buildPageControl(TClientArea *client);
     void buildPages();
     // Names in words for screen readers.
     void nameFrameControls();
@@ -234,6 +247,18 @@ private:
     void showRearrangedLevels(const TStep &step, int firstLevel, bool undone);
     friend class TLevelsController;
     TLevelsController *m_levels = nullptr;
+    TClientArea *m_client = nullptr;
+    THistoryPanel *m_history = nullptr;
+    void buildPanels();
+    void buildPanelMenu(QMenuBar *bar);
+    void completePanels();
+    void showPanelsIfOpen(bool open);
+    // A panel docked beside the client area widens the window to hold it,
+    // never beyond the screen.
+    void makeRoomForPanels();
+    void giveBackRoomOfPanels();
+    QSize m_roomMadeFrom;
+    QSize m_roomMadeTo;
 
     TAdventureDocument *m_document = nullptr;
     TFileSession *m_session = nullptr;
@@ -290,6 +315,9 @@ public:
     QAction *LevelMoveDown1 = nullptr;
     QDockWidget *LevelsDock = nullptr;
     TLevelsPanel *LevelsPanel = nullptr;
+    QAction *ViewHistory1 = nullptr;
+    QDockWidget *HistoryDock = nullptr;
+    QUndoView *HistoryView = nullptr;
 
     QFileDialog *OpenDialog = nullptr;
     QFileDialog *SaveDialog = nullptr;

@@ -2,6 +2,7 @@
 // Building the window frame: toolbar, menu, file dialogs, timer and the tab control.
 #include "ovikmain.h"
 
+#include "clientarea.h"
 #include "editorfont.h"
 #include "enhlabel.h"
 #include "flatbutton.h"
@@ -26,9 +27,8 @@
 
 namespace {
 
-constexpr int ClientWidth = 641;
-constexpr int ClientHeight = 552;
-constexpr int ToolBarHeight = 27;
+constexpr int ClientWidth = TClientArea::DesignWidth;
+constexpr int ToolBarHeight = TClientArea::ToolBarHeight;
 
 } // namespace
 
@@ -36,39 +36,39 @@ void TOvikMain::buildWindow()
 {
     updateTitle();
     connect(m_document, &TAdventureDocument::recordChanged, this, &TOvikMain::updateTitle);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowIcon(editorPicture("about"));
     setFont(editorFont());
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("Client"));
-    client->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(client);
+    m_client = new TClientArea(this);
+    setCentralWidget(m_client);
 
-    buildToolBar(client);
-    m_levels = new TLevelsController(*this, m_document);
-    m_levels->buildDock();
-    LevelsDock = m_levels->LevelsDock;
-    LevelsPanel = m_levels->LevelsPanel;
+    buildToolBar(m_client);
+    buildPanels();
     connect(m_document, &TAdventureDocument::levelsReplaced, this, &TOvikMain::showRearrangedLevels);
     buildMenu();
     nameFrameControls();
-    PointerStatus = new QLabel(this);
-    PointerStatus->setObjectName(QStringLiteral("PointerStatus"));
-    // Its text changes with every pointer move: a fixed size keeps that from
-    // laying out the status bar and the window again each time.
-    PointerStatus->setFixedSize(ClientWidth - 24, PointerStatus->fontMetrics().height() + 4);
-    statusBar()->setObjectName(QStringLiteral("StatusBar"));
-    statusBar()->addWidget(PointerStatus);
+    buildStatusBar();
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(10);
     connect(Timer, &QTimer::timeout, this, &TOvikMain::TimerTimer);
     Timer->start();
+    resize(sizeHint());
+}
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+void TOvikMain::buildStatusBar()
+{
+    // The pointer's place, in a holder the status bar lays out: its text
+    // changes with every pointer move, and a fixed size keeps that from
+    // laying out the status bar and the window again each time. The holder
+    // gives it its width when the window's width changes.
+    PointerStatus = new QLabel;
+    PointerStatus->setObjectName(QStringLiteral("PointerStatus"));
+    auto *holder = new TFixedLabelHolder(PointerStatus, PointerStatus->fontMetrics().height() + 4);
+    holder->setObjectName(QStringLiteral("PointerStatusHolder"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addWidget(holder, 1);
 }
 
 void TOvikMain::completeWindow()
@@ -76,8 +76,9 @@ void TOvikMain::completeWindow()
     if (PageControl)
         return;
     // Built hidden: the tabs show once an adventure is open.
-    buildPageControl(centralWidget());
+    buildPageControl(m_client);
     PageControl->hide();
+    completePanels();
     buildFileDialogs();
     if (!FirstActivate) {
         // As the first activation would have set them.
@@ -93,7 +94,7 @@ void TOvikMain::completeWindow()
     enableToolKeys();
 }
 
-void TOvikMain::buildToolBar(QWidget *client)
+void TOvikMain::buildToolBar(TClientArea *client)
 {
     ToolBar = new QFrame(client);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -134,6 +135,7 @@ void TOvikMain::buildToolBar(QWidget *client)
     CBLevel->setLabelComponent(el_CBLevel);
     CBLevel->labelLink().endLoading();
     connect(CBLevel, &TComboBox::changed, this, &TOvikMain::CBLevelChange);
+    client->setToolBar(ToolBar, {CBLevel, BtnExit}, el_CBLevel->x(), LabelSaved->geometry().right() + 1);
 }
 
 void TOvikMain::buildMenu()
@@ -183,6 +185,7 @@ void TOvikMain::buildMenu()
     LevelDelete1 = m_levels->LevelDelete1;
     LevelMoveUp1 = m_levels->LevelMoveUp1;
     LevelMoveDown1 = m_levels->LevelMoveDown1;
+    buildPanelMenu(bar);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
@@ -236,11 +239,10 @@ void TOvikMain::updateTitle()
     setWindowModified(m_document->hasRealChanges());
 }
 
-void TOvikMain::buildPageControl(QWidget *client)
+void TOvikMain::buildPageControl(TClientArea *client)
 {
     PageControl = new QTabWidget(client);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->setGeometry(0, 31, ClientWidth, ClientHeight - 31);
     PageControl->setDocumentMode(true);
     buildPages();
     const struct {
@@ -259,4 +261,5 @@ void TOvikMain::buildPageControl(QWidget *client)
         page->setObjectName(QLatin1String(tab.name));
         PageControl->addTab(page, QLatin1String(tab.caption));
     }
+    client->setPages(PageControl);
 }

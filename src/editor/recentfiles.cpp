@@ -2,6 +2,7 @@
 #include "recentfiles.h"
 
 #include "adventuredocument.h"
+#include "editorsettings.h"
 #include "filesession.h"
 #include "messagedialog.h"
 
@@ -20,16 +21,10 @@ constexpr int RecentTextWidth = 420; // pixels
 const QString RecentKey = QStringLiteral("recentFiles");
 
 // File names are kept as their bytes, so that any name comes back exactly.
-QSettings recentSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OVIK"),
-                     QCoreApplication::applicationName());
-}
-
 QList<QByteArray> readRecent()
 {
     QList<QByteArray> files;
-    for (const QVariant &value : recentSettings().value(RecentKey).toList())
+    for (const QVariant &value : editorSettings().value(RecentKey).toList())
         files.append(value.toByteArray());
     return files;
 }
@@ -39,7 +34,7 @@ void writeRecent(const QList<QByteArray> &files)
     QVariantList values;
     for (const QByteArray &file : files)
         values.append(file);
-    QSettings settings = recentSettings();
+    QSettings settings = editorSettings();
     settings.setValue(RecentKey, values);
 }
 

@@ -22,6 +22,9 @@ int main(int argc, char *argv[])
     if (!window.openAdventureFile(QString::fromLocal8Bit(argv[1])))
         return 1;
     window.TimerTimer(); // the saved notice idles, as a tick after start leaves it
+    // The client area at its design size beside the levels panel, whatever
+    // the size of the screen the pictures are drawn on.
+    window.resize(window.sizeHint());
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const char *names[] = {"adventure", "level-settings", "logical-scheme", "elements", "letters"};
     for (int tab = 0; tab < 5; ++tab) {

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// The panels beside the client area: the levels panel and the edit history,
+// the View menu's items for them, and the room the window makes for them.
+#include "ovikmain.h"
+
+#include "historypanel.h"
+#include "levelscontroller.h"
+#include "windowmemory.h"
+
+#include <QDockWidget>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+void TOvikMain::buildPanels()
+{
+    m_levels = new TLevelsController(*this, m_document);
+    m_levels->buildDock();
+    LevelsDock = m_levels->LevelsDock;
+    LevelsPanel = m_levels->LevelsPanel;
+    m_history = new THistoryPanel(*this, m_document);
+    HistoryDock = m_history->HistoryDock;
+    connect(this, &TOvikMain::adventureSaved, m_history, &THistoryPanel::markSaved);
+    for (QDockWidget *dock : {LevelsDock, HistoryDock}) {
+        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool visible) {
+            if (dock->isFloating())
+                return;
+            if (visible)
+                makeRoomForPanels();
+            else
+                giveBackRoomOfPanels();
+        });
+    }
+}
+
+void TOvikMain::buildPanelMenu(QMenuBar *bar)
+{
+    m_history->addMenuItem(bar->findChild<QMenu *>(QStringLiteral("View1")));
+    ViewHistory1 = m_history->ViewHistory1;
+}
+
+void TOvikMain::completePanels()
+{
+    m_history->buildView();
+    HistoryView = m_history->HistoryView;
+}
+
+void TOvikMain::showPanelsIfOpen(bool open)
+{
+    m_levels->showIfOpen(open);
+    m_history->showIfOpen(open);
+}
+
+bool TOvikMain::isPanelWanted(const QDockWidget *dock) const
+{
+    return dock == LevelsDock ? m_levels->isPanelWanted() : dock == HistoryDock && m_history->isWanted();
+}
+
+void TOvikMain::setPanelWanted(QDockWidget *dock, bool wanted)
+{
+    if (dock == LevelsDock)
+        m_levels->setPanelWanted(wanted);
+    else if (dock == HistoryDock)
+        m_history->setWanted(wanted);
+}
+
+void TOvikMain::makeRoomForPanels()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    layout()->activate();
+    const QSize wanted = sizeHint().expandedTo(size());
+    if (wanted == size())
+        return;
+    if (size() != m_roomMadeTo)
+        m_roomMadeFrom = size();
+    resize(wanted);
+    fitOnScreen(*this);
+    m_roomMadeTo = size();
+}
+
+void TOvikMain::giveBackRoomOfPanels()
+{
+    // Only the room made for them, and only while nobody changed the size since.
+    if (m_roomMadeTo.isEmpty() || size() != m_roomMadeTo || isMaximized() || isFullScreen() || m_ending)
+        return;
+    for (const QDockWidget *dock : {LevelsDock, HistoryDock})
+        if (!dock->isHidden() && !dock->isFloating())
+            return;
+    m_roomMadeTo = QSize();
+    resize(m_roomMadeFrom);
+}

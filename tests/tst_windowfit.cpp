@@ -1,0 +1,433 @@
+// SPDX-License-Identifier: MIT
+// The window on screens of every size: at its design size every control
+// where the window description puts it, smaller every control reachable by
+// scrolling its page, larger the room given to the pages; and the window's
+// size, place and panels kept from one start to the next.
+#include "editorstartup.h"
+#include "gridimage.h"
+#include "windowfixture.h"
+#include "windowmemory.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+class TestWindowFit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void designPlaces_data();
+    void designPlaces();
+    void pagesAddNoOffset();
+    void resizableAndMaximisable();
+    void everyControlReachable_data();
+    void everyControlReachable();
+    void focusScrollsIntoView();
+    void panelsGoToEitherSideOrFloat();
+    void aPanelWidensTheWindowWithinTheScreen();
+    void keptOnScreen_data();
+    void keptOnScreen();
+    void settingsRestoreTheWindow();
+    void exitKeepsTheWindowAndResetForgetsIt();
+    void resetWindowOption();
+
+private:
+    std::unique_ptr<TOvikMain> openedWindow();
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+// The window's menu bar, status bar and title bar (at most 32 pixels on the
+// desktops tried) around the client area.
+constexpr int TitleBar = 32;
+
+// What the window lays out once the event loop runs (a page shown, a
+// panel moved), done now.
+void settle() { QCoreApplication::processEvents(); }
+
+QScrollArea *pageScroll(TOvikMain &w, int tab)
+{
+    return w.PageControl->widget(tab)->findChild<QScrollArea *>();
+}
+
+QRect placeIn(const QWidget *widget, const QWidget *ancestor)
+{
+    return QRect(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
+}
+
+QString describe(const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+} // namespace
+
+void TestWindowFit::initTestCase()
+{
+    // The settings go to a test place, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestWindowFit::init()
+{
+    QVERIFY(m_dir.isValid());
+    forgetWindow();
+}
+
+std::unique_ptr<TOvikMain> TestWindowFit::openedWindow()
+{
+    auto window = shownWindow();
+    openCrafted(*window, m_dir.filePath(QStringLiteral("fit.zdv")), *validAdventure(5));
+    return window;
+}
+
+void TestWindowFit::designPlaces_data()
+{
+    // Places in the client area: the toolbar's from the window description,
+    // the tabs' from their panels' places (the panel fills the page below
+    // the tab row, which starts 31 pixels down).
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place"); // y of a page's control: in its panel
+    QTest::newRow("BtnNew") << -1 << "BtnNew" << QRect(1, 2, 23, 23);
+    QTest::newRow("BtnSave") << -1 << "BtnSave" << QRect(74, 2, 23, 23);
+    QTest::newRow("CBLevel") << -1 << "CBLevel" << QRect(568, 3, 41, 21);
+    QTest::newRow("BtnExit") << -1 << "BtnExit" << QRect(616, 2, 23, 23);
+    QTest::newRow("EditAdventureTitle") << 0 << "EditAdventureTitle" << QRect(24, 30, 585, 21);
+    QTest::newRow("EditAuthor") << 0 << "EditAuthor" << QRect(80, 94, 240, 21);
+    QTest::newRow("EditLevelTitle") << 1 << "EditLevelTitle" << QRect(24, 30, 585, 21);
+    QTest::newRow("RGLevelType") << 1 << "RGLevelType" << QRect(8, 72, 150, 130);
+    QTest::newRow("CBStartSpeed") << 1 << "CBStartSpeed" << QRect(104, 236, 50, 21);
+    QTest::newRow("EditLinesToFinish") << 1 << "EditLinesToFinish" << QRect(178, 346, 80, 21);
+    QTest::newRow("GridImage") << 2 << "GridImage" << QRect(143, 4, 481, 481);
+    QTest::newRow("RGDrawCube") << 2 << "RGDrawCube" << QRect(32, 8, 105, 420);
+    QTest::newRow("BtnClearAllBricks") << 2 << "BtnClearAllBricks" << QRect(64, 432, 73, 25);
+    QTest::newRow("BtnCopyGrid") << 2 << "BtnCopyGrid" << QRect(5, 460, 105, 25);
+    QTest::newRow("EditCopyGrid") << 2 << "EditCopyGrid" << QRect(112, 462, 25, 21);
+    QTest::newRow("BtnSelectAllElements") << 3 << "BtnSelectAllElements" << QRect(431, 446, 150, 25);
+    QTest::newRow("BtnSelectAllLetters") << 4 << "BtnSelectAllLetters" << QRect(453, 442, 150, 25);
+    QTest::newRow("Tab3Panel") << 2 << "Tab3Panel" << QRect(0, 0, 635, 493);
+}
+
+void TestWindowFit::designPlaces()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    auto window = openedWindow();
+    // Without the levels panel, at the size the window is made at.
+    window->ViewLevels1->trigger();
+    window->resize(window->sizeHint());
+    QWidget *client = window->centralWidget();
+    QCOMPARE(client->size(), QSize(641, 552));
+    QCOMPARE(window->PageControl->geometry(), QRect(0, 31, 641, 521));
+    if (tab >= 0)
+        window->PageControl->setCurrentIndex(tab);
+    settle();
+    auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control);
+    const int top = tab < 0 ? 0 : 31 + window->PageControl->tabBar()->height();
+    QCOMPARE(placeIn(control, client), place.translated(0, top));
+    if (tab >= 0) {
+        // Nothing to scroll at the design size.
+        QScrollArea *scroll = pageScroll(*window, tab);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible() && !scroll->verticalScrollBar()->isVisible());
+    }
+}
+
+void TestWindowFit::pagesAddNoOffset()
+{
+    // Every named control of every page stands where its panel puts it, as
+    // the panel stood in the page before pages scrolled.
+    auto window = openedWindow();
+    window->ViewLevels1->trigger();
+    window->resize(window->sizeHint());
+    QWidget *client = window->centralWidget();
+    int checked = 0;
+    for (int tab = 0; tab < window->PageControl->count(); ++tab) {
+        window->PageControl->setCurrentIndex(tab);
+        settle();
+        QWidget *panel = pageScroll(*window, tab)->widget();
+        QCOMPARE(panel->objectName(), QStringLiteral("Tab%1Panel").arg(tab + 1));
+        QCOMPARE(panel->geometry(), QRect(0, 0, 635, 493));
+        const QPoint pageTop(0, 31 + window->PageControl->tabBar()->height());
+        for (QWidget *control : panel->findChildren<QWidget *>()) {
+            if (control->objectName().isEmpty())
+                continue;
+            QCOMPARE(placeIn(control, client), placeIn(control, panel).translated(pageTop));
+            ++checked;
+        }
+    }
+    QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
+}
+
+void TestWindowFit::resizableAndMaximisable()
+{
+    auto window = openedWindow();
+    QVERIFY(window->minimumSize().width() < 641 && window->minimumSize().height() < 400);
+    QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    window->ViewLevels1->trigger();
+    window->resize(900, 700);
+    QWidget *client = window->centralWidget();
+    QCOMPARE(client->width(), 900);
+    // The toolbar spans the window, its right end keeping to the right edge.
+    QCOMPARE(window->ToolBar->width(), 900);
+    QCOMPARE(placeIn(window->BtnExit, client), QRect(900 - 25, 2, 23, 23));
+    QCOMPARE(placeIn(window->CBLevel, client), QRect(900 - 73, 3, 41, 21));
+    QCOMPARE(placeIn(window->BtnSave, client), QRect(74, 2, 23, 23));
+    // The pages get the room; the grid keeps its place at the top left.
+    QCOMPARE(window->PageControl->geometry(), QRect(0, 31, 900, client->height() - 31));
+    window->PageControl->setCurrentIndex(2);
+    settle();
+    QScrollArea *scroll = pageScroll(*window, 2);
+    QCOMPARE(scroll->widget()->size(), QSize(635 + 259, 493 + client->height() - 552));
+    QCOMPARE(window->GridImage->geometry(), QRect(143, 4, 481, 481));
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_COMPARE(window->frameGeometry().width(), window->screen()->availableGeometry().width());
+}
+
+void TestWindowFit::everyControlReachable_data()
+{
+    QTest::addColumn<QSize>("screen");
+    // 1,600 x 1,000 at scale 2 is 800 x 500 to lay out in.
+    QTest::newRow("1600x1000 at scale 2") << QSize(800, 500);
+    QTest::newRow("1280x720") << QSize(1280, 720);
+    QTest::newRow("1024x600") << QSize(1024, 600);
+}
+
+void TestWindowFit::everyControlReachable()
+{
+    QFETCH(QSize, screen);
+    auto window = openedWindow();
+    window->ViewHistory1->trigger();
+    QVERIFY(window->LevelsDock->isVisible() && window->HistoryDock->isVisible());
+    const QSize size = screen - QSize(0, TitleBar);
+    QVERIFY2(window->minimumSize().width() <= size.width() && window->minimumSize().height() <= size.height(),
+             qPrintable(QStringLiteral("smallest %1x%2").arg(window->minimumSize().width()).arg(window->minimumSize().height())));
+    window->resize(size);
+    QCOMPARE(window->size(), size);
+    const QRect inside = window->rect();
+    // The frame's parts.
+    for (QWidget *part : std::initializer_list<QWidget *>{window->menuBar(), window->statusBar(), window->LevelsDock,
+                                                          window->HistoryDock, window->ToolBar})
+        QVERIFY2(inside.contains(placeIn(part, window.get())), qPrintable(part->objectName()));
+    // The toolbar's controls, side by side.
+    QList<QWidget *> bar;
+    for (QWidget *control : window->ToolBar->findChildren<QWidget *>())
+        if (control->isVisible())
+            bar << control;
+    QVERIFY(bar.size() >= 7);
+    for (QWidget *control : bar) {
+        QVERIFY2(window->ToolBar->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        for (QWidget *other : bar)
+            QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
+                     qPrintable(control->objectName() + QStringLiteral(" meets ") + other->objectName()));
+    }
+    // Every control of every page, scrolled to.
+    for (int tab = 0; tab < window->PageControl->count(); ++tab) {
+        window->PageControl->setCurrentIndex(tab);
+        settle();
+        QScrollArea *scroll = pageScroll(*window, tab);
+        QWidget *viewport = scroll->viewport();
+        QVERIFY(inside.contains(placeIn(viewport, window.get())));
+        QWidget *panel = scroll->widget();
+        // All of the panel can be scrolled into the page.
+        QVERIFY(panel->width() <= viewport->width() + scroll->horizontalScrollBar()->maximum());
+        QVERIFY(panel->height() <= viewport->height() + scroll->verticalScrollBar()->maximum());
+        for (QWidget *control : panel->findChildren<QWidget *>()) {
+            if (control->objectName().isEmpty() || !control->isVisibleTo(panel))
+                continue;
+            if (control->width() > viewport->width() || control->height() > viewport->height())
+                continue; // seen a part at a time: the panel's reach covers it
+            // The whole control scrolled into view (ensureWidgetVisible would
+            // show only a text box's cursor).
+            const QRect wanted = placeIn(control, panel);
+            scroll->ensureVisible(wanted.center().x(), wanted.center().y(), wanted.width() / 2 + 1, wanted.height() / 2 + 1);
+            const QRect place = placeIn(control, viewport);
+            QVERIFY2(viewport->rect().contains(place),
+                     qPrintable(control->objectName() + QStringLiteral(" at ") + describe(place) + QStringLiteral(" in ")
+                                + describe(viewport->rect())));
+        }
+    }
+}
+
+void TestWindowFit::focusScrollsIntoView()
+{
+    auto window = openedWindow();
+    window->resize(QSize(800, 500 - TitleBar));
+    window->PageControl->setCurrentIndex(2);
+    settle();
+    QScrollArea *scroll = pageScroll(*window, 2);
+    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    // Below the page's bottom until it has the focus.
+    QVERIFY(placeIn(window->BtnCopyGrid, scroll->viewport()).bottom() >= scroll->viewport()->height());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->BtnCopyGrid->setFocus(Qt::ShortcutFocusReason);
+    QVERIFY(window->BtnCopyGrid->hasFocus());
+    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    QVERIFY(scroll->viewport()->rect().contains(placeIn(window->BtnCopyGrid, scroll->viewport())));
+}
+
+void TestWindowFit::panelsGoToEitherSideOrFloat()
+{
+    auto window = openedWindow();
+    for (QDockWidget *dock : {window->LevelsDock, window->HistoryDock}) {
+        QCOMPARE(dock->allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+        QVERIFY(dock->features() & QDockWidget::DockWidgetFloatable);
+        QVERIFY(dock->features() & QDockWidget::DockWidgetMovable);
+        QVERIFY(dock->features() & QDockWidget::DockWidgetClosable);
+    }
+    window->addDockWidget(Qt::LeftDockWidgetArea, window->LevelsDock);
+    settle();
+    QCOMPARE(window->dockWidgetArea(window->LevelsDock), Qt::LeftDockWidgetArea);
+    QVERIFY(window->LevelsDock->geometry().right() < window->centralWidget()->geometry().left());
+}
+
+void TestWindowFit::aPanelWidensTheWindowWithinTheScreen()
+{
+    auto window = shownWindow();
+    QCOMPARE(window->centralWidget()->size(), QSize(641, 552));
+    window->BtnNewClick();
+    QVERIFY(window->LevelsDock->isVisible());
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(describe(frame) + QStringLiteral(" on ") + describe(available)));
+    // As wide as the screen lets it, up to the client's design width beside the panel.
+    const int wanted = 641 + window->LevelsDock->width();
+    QVERIFY(window->width() >= qMin(wanted, available.width() - (frame.width() - window->width())));
+    QVERIFY(window->LevelsDock->geometry().left() > window->centralWidget()->geometry().right());
+    // Hidden again, it gives the room back.
+    window->ViewLevels1->trigger();
+    QCOMPARE(window->centralWidget()->size(), QSize(641, 552));
+}
+
+void TestWindowFit::keptOnScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1280, 720);
+    QTest::newRow("inside stays") << QRect(100, 50, 700, 600) << screen << QPoint(100, 50);
+    QTest::newRow("touching the right edge stays") << QRect(580, 0, 700, 600) << screen << QPoint(580, 0);
+    QTest::newRow("one past the right edge") << QRect(581, 0, 700, 600) << screen << QPoint(580, 0);
+    QTest::newRow("touching the bottom stays") << QRect(0, 120, 700, 600) << screen << QPoint(0, 120);
+    QTest::newRow("one past the bottom") << QRect(0, 121, 700, 600) << screen << QPoint(0, 120);
+    QTest::newRow("left of the screen") << QRect(-1, 10, 700, 600) << screen << QPoint(0, 10);
+    QTest::newRow("above the screen") << QRect(10, -300, 700, 600) << screen << QPoint(10, 0);
+    QTest::newRow("too big: top left") << QRect(200, 200, 1400, 800) << screen << QPoint(0, 0);
+    QTest::newRow("on a screen gone") << QRect(2000, 900, 700, 600) << screen << QPoint(580, 120);
+    QTest::newRow("second screen") << QRect(1500, 30, 700, 600) << QRect(1280, 0, 1920, 1080) << QPoint(1500, 30);
+}
+
+void TestWindowFit::keptOnScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, place);
+    QCOMPARE(::keptOnScreen(frame, available), place);
+}
+
+void TestWindowFit::settingsRestoreTheWindow()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        auto window = openedWindow();
+        window->ViewLevels1->trigger(); // hidden
+        window->ViewHistory1->trigger(); // shown
+        window->addDockWidget(Qt::LeftDockWidgetArea, window->HistoryDock);
+        window->resize(700, 500);
+        window->move(30, 40);
+        rememberWindow(*window);
+    }
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OVIK"),
+                       QCoreApplication::applicationName());
+    QCOMPARE(settings.value(QStringLiteral("window/size")).toSize(), QSize(700, 500));
+    QVERIFY2(settings.fileName().contains(QStringLiteral(".qttest")), qPrintable(settings.fileName()));
+
+    TOvikMain window;
+    QVERIFY(restoreWindow(window));
+    QCOMPARE(window.size(), QSize(700, 500));
+    QCOMPARE(window.pos(), QPoint(30, 40));
+    QVERIFY(!window.isPanelWanted(window.LevelsDock));
+    QVERIFY(window.isPanelWanted(window.HistoryDock));
+    QCOMPARE(window.dockWidgetArea(window.HistoryDock), Qt::LeftDockWidgetArea);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.BtnNewClick();
+    QVERIFY(window.HistoryDock->isVisible());
+    QVERIFY(!window.LevelsDock->isVisible());
+
+    // A place off every screen comes back onto it.
+    settings.setValue(QStringLiteral("window/position"), QPoint(available.right() + 500, 40));
+    settings.sync();
+    TOvikMain moved;
+    QVERIFY(restoreWindow(moved));
+    QCOMPARE(moved.pos(), QPoint(available.right() + 1 - 700, 40));
+}
+
+void TestWindowFit::exitKeepsTheWindowAndResetForgetsIt()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OVIK"),
+                       QCoreApplication::applicationName());
+    {
+        TEditorSession session;
+        startEditor(session, QByteArray(), TWindowMemory::Remember);
+        TOvikMain &window = *session.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.BtnNewClick();
+        typeText(window.EditAuthor, QStringLiteral("someone"));
+        window.resize(720, 520);
+        // Cancel keeps the window and keeps nothing.
+        DialogAnswerer answers;
+        answers.button(3);
+        window.BtnExitClick();
+        QVERIFY(answers.allAnswered());
+        settings.sync();
+        QVERIFY(!settings.contains(QStringLiteral("window/size")));
+        answers.button(2); // do not save
+        window.BtnExitClick();
+        QVERIFY(answers.allAnswered());
+    }
+    settings.sync();
+    QCOMPARE(settings.value(QStringLiteral("window/size")).toSize(), QSize(720, 520));
+    {
+        TEditorSession session;
+        startEditor(session, QByteArray(), TWindowMemory::Remember);
+        QCOMPARE(session.window->size(), QSize(720, 520));
+    }
+    {
+        TEditorSession session;
+        startEditor(session, QByteArray(), TWindowMemory::ForgetFirst);
+        QCOMPARE(session.window->centralWidget()->size(), QSize(641, 552));
+        settings.sync();
+        QVERIFY(!settings.contains(QStringLiteral("window/size")));
+    }
+}
+
+void TestWindowFit::resetWindowOption()
+{
+    QVERIFY(readEditorCommandLine({"ovik", "--reset-window"}).resetWindow);
+    QVERIFY(!readEditorCommandLine({"ovik", "a.zdv"}).resetWindow);
+    const TEditorCommandLine both = readEditorCommandLine({"ovik", "--reset-window", "a.zdv"});
+    QVERIFY(both.resetWindow);
+    QCOMPARE(both.file, QByteArray("a.zdv"));
+}
+
+QTEST_MAIN(TestWindowFit)
+#include "tst_windowfit.moc"
