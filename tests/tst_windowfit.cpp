@@ -312,6 +312,12 @@ void TestWindowFit::aPanelWidensTheWindowWithinTheScreen()
     const int wanted = 641 + window->LevelsDock->width();
     QVERIFY(window->width() >= qMin(wanted, available.width() - (frame.width() - window->width())));
     QVERIFY(window->LevelsDock->geometry().left() > window->centralWidget()->geometry().right());
+    // On an 800-pixel screen the panel narrows before the client does: the
+    // client keeps its design width and the right end of the toolbar its place.
+    if (available.width() >= 800) {
+        QCOMPARE(window->centralWidget()->width(), 641);
+        QCOMPARE(placeIn(window->BtnExit, window->centralWidget()), QRect(616, 2, 23, 23));
+    }
     // Hidden again, it gives the room back.
     window->ViewLevels1->trigger();
     QCOMPARE(window->centralWidget()->size(), QSize(641, 552));

@@ -257,6 +257,7 @@ private:
     // never beyond the screen.
     void makeRoomForPanels();
     void giveBackRoomOfPanels();
+    void panelsGiveWayToClient();
     QSize m_roomMadeFrom;
     QSize m_roomMadeTo;
 

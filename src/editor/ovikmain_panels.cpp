@@ -3,6 +3,7 @@
 // the View menu's items for them, and the room the window makes for them.
 #include "ovikmain.h"
 
+#include "clientarea.h"
 #include "historypanel.h"
 #include "levelscontroller.h"
 #include "windowmemory.h"
@@ -76,7 +77,33 @@ void TOvikMain::makeRoomForPanels()
         m_roomMadeFrom = size();
     resize(wanted);
     fitOnScreen(*this);
+    panelsGiveWayToClient();
     m_roomMadeTo = size();
+}
+
+void TOvikMain::panelsGiveWayToClient()
+{
+    // On a screen too narrow for both, the panels narrow first, down to their
+    // least width: at its design width every control of the client stands
+    // where it always stood. Only a screen narrower still narrows the client.
+    layout()->activate();
+    int shortfall = TClientArea::DesignWidth - centralWidget()->width();
+    QList<QDockWidget *> docks;
+    QList<int> widths;
+    for (QDockWidget *dock : {LevelsDock, HistoryDock}) {
+        if (shortfall <= 0 || dock->isHidden() || dock->isFloating())
+            continue;
+        const int given = qBound(0, dock->width() - dock->minimumSizeHint().width(), shortfall);
+        if (given == 0)
+            continue;
+        docks << dock;
+        widths << dock->width() - given;
+        shortfall -= given;
+    }
+    if (!docks.isEmpty()) {
+        resizeDocks(docks, widths, Qt::Horizontal);
+        layout()->activate();
+    }
 }
 
 void TOvikMain::giveBackRoomOfPanels()

@@ -97,7 +97,9 @@ TLevelsPanel::TLevelsPanel(QWidget *parent) : QWidget(parent), m_summary(new QLa
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_summary);
     layout->addWidget(m_list, 1);
-    setMinimumWidth(210);
+    // Narrow enough that the panel and the client at its design width fit
+    // side by side on an 800-pixel screen.
+    setMinimumWidth(140);
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { emit levelClicked(m_list->row(item) + 1); });
     connect(m_list, &TLevelList::levelMoved, this, &TLevelsPanel::levelMoved);
