@@ -750,8 +750,8 @@ void TestTool::statsExitStatus_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no file") << QStringList{"stats"} << 2 << "stats takes one FILE";
-    QTest::newRow("two files") << QStringList{"stats", "@", "@"} << 2 << "stats takes one FILE";
+    QTest::newRow("no file") << QStringList{"stats"} << 2 << "Wrong number of arguments.";
+    QTest::newRow("two files") << QStringList{"stats", "@", "@"} << 2 << "Wrong number of arguments.";
     QTest::newRow("csv and json") << QStringList{"stats", "@", "--csv", "--json"} << 2 << "at most one of";
     QTest::newRow("missing file") << QStringList{"stats", "missing.zdv"} << 2 << "missing.zdv: File not found";
     QTest::newRow("bad option") << QStringList{"stats", "@", "--xml"} << 2 << "Unknown option 'xml'";

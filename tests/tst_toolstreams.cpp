@@ -160,7 +160,9 @@ void TestToolStreams::pipesAreInputs_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out"); // a pattern for the whole output
-    QTest::addColumn<QString>("written"); // what out.zdv holds after: A, BC (B's title, C's author), or nothing
+    // What out.zdv holds after: A, BC (B's title, C's author), S (A with
+    // level 1 previewing 3 elements), or nothing.
+    QTest::addColumn<QString>("written");
     // $1 A, $2 B, $3 C, $4 A as JSON, $5 out.zdv
     QTest::newRow("info") << R"("$0" info <(cat "$1"))" << 0 << "Title: Test adventure\n.*Number of levels: 2\n.*"
                           << "";
@@ -175,6 +177,11 @@ void TestToolStreams::pipesAreInputs_data()
     QTest::newRow("import") << R"("$0" import <(cat "$4") -o "$5")" << 0 << "" << "A";
     QTest::newRow("export, then import from standard input's pipe")
         << R"("$0" export <(cat "$1") -o - | "$0" import /dev/stdin -o "$5")" << 0 << "" << "A";
+    QTest::newRow("stats") << R"("$0" stats --csv <(cat "$1"))" << 0 << "Level,Title,.*\n1,.*\n2,.*\n" << "";
+    QTest::newRow("replace") << R"("$0" replace <(cat "$1") --find Clear --with Clear -o "$5")" << 0
+                             << "Replaced [0-9]+ cells in [0-9]+ levels.\n" << "A";
+    QTest::newRow("set") << R"("$0" set <(cat "$1") --levels 1 --next-elements 3 -o "$5")" << 0
+                         << "Changed 1 levels.\n" << "S";
     QTest::newRow("a record and more: one record is read") << R"("$0" diff <(cat "$1" "$2") "$1")" << 0 << "" << "";
     // Never more than what the record needs, and a short one is refused.
     QTest::newRow("short") << R"("$0" info <(head -c 191479 "$1"))" << 2 << "" << "";
@@ -202,6 +209,8 @@ void TestToolStreams::pipesAreInputs()
     if (written == "BC") {
         setShortStringBytes(expected->Title, "Other title");
         setShortStringBytes(expected->Author, "Somebody");
+    } else if (written == "S") {
+        levelAt(*expected, 1).NextElements = 3;
     }
     QCOMPARE(QFile::exists(path("out.zdv")), !written.isEmpty());
     if (!written.isEmpty())

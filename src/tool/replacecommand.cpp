@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // ovik-tool replace: every cell of one item becomes another, across levels.
+#include "toolparse.h"
 #include "toolsupport.h"
 
 #include "cellcodes.h"
@@ -114,9 +115,8 @@ int runReplace(const QStringList &arguments, ToolStreams io)
                                                    "summary then goes to standard error)."),
                                     QStringLiteral("OUT"));
     parser.addOptions({findOption, withOption, levelsOption, output});
-    int status = ToolExit::Ok;
-    if (!parseToolArguments(parser, arguments, io, 1, 1, &status))
-        return status;
+    if (const Parsed parsed = parse(parser, arguments, io, 1, 1); !parsed.ok)
+        return parsed.status;
     if (!parser.isSet(findOption) || !parser.isSet(withOption)) {
         io.err << "replace needs --find ITEM and --with ITEM.\n";
         return ToolExit::Usage;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // ovik-tool set: settings of many levels changed at once.
+#include "toolparse.h"
 #include "toolsupport.h"
 
 #include "levelsettingsbatch.h"
@@ -95,9 +96,8 @@ int runSet(const QStringList &arguments, ToolStreams io)
                                     QStringLiteral("OUT"));
     parser.addOptions({levelsOption, typeOption, linesOption, secondsOption, startOption, endOption, speedUpOption,
                        nextOption, specialityOption, appearanceOption, elementsOption, lettersOption, output});
-    int status = ToolExit::Ok;
-    if (!parseToolArguments(parser, arguments, io, 1, 1, &status))
-        return status;
+    if (const Parsed parsed = parse(parser, arguments, io, 1, 1); !parsed.ok)
+        return parsed.status;
     if (!parser.isSet(levelsOption)) {
         io.err << "set needs --levels A-B.\n";
         return ToolExit::Usage;

@@ -3,6 +3,8 @@
 
 #include "adventurefile.h"
 #include "levelchart.h"
+#include "toolparse.h"
+#include "toolsupport.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -33,29 +35,19 @@ int runStats(const QStringList &arguments, ToolStreams io)
         "Prints every level's figures, one row per level up to the number of levels: settings, how many elements "
         "and letters take part, how many cells of each kind the grid holds, and what would stop a Save."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The adventure file."));
-    const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
     const QCommandLineOption csvOption(QStringLiteral("csv"), QStringLiteral("CSV with a header row."));
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("A JSON array of objects."));
-    parser.addOptions({help, csvOption, jsonOption});
-    if (!parser.parse(arguments)) {
-        io.err << parser.errorText() << "\n\n" << parser.helpText();
-        return ToolExit::Usage;
-    }
-    if (parser.isSet(help)) {
-        io.out << parser.helpText();
-        return ToolExit::Ok;
-    }
-    if (parser.positionalArguments().size() != 1 || (parser.isSet(csvOption) && parser.isSet(jsonOption))) {
+    parser.addOptions({csvOption, jsonOption});
+    if (const Parsed parsed = parse(parser, arguments, io, 1, 1); !parsed.ok)
+        return parsed.status;
+    if (parser.isSet(csvOption) && parser.isSet(jsonOption)) {
         io.err << "stats takes one FILE and at most one of --csv and --json.\n\n" << parser.helpText();
         return ToolExit::Usage;
     }
-    const QString path = parser.positionalArguments().constFirst();
     auto adventure = std::make_unique<TAdventure>();
-    const FileResult loaded = LoadAdventureFile(nativeArgument(path), *adventure);
-    if (!loaded.ok) {
-        io.err << QFile::decodeName(nativeArgument(path)) << ": " << loaded.error << "\n";
+    // Read as every command reads its input: a named pipe as well as a file.
+    if (!loadToolAdventure(parser.positionalArguments().constFirst(), *adventure, io))
         return ToolExit::Usage;
-    }
     const QList<TLevelStats> rows = adventureStats(*adventure);
     if (parser.isSet(jsonOption))
         io.out << QString::fromUtf8(QJsonDocument(statsJson(rows)).toJson(QJsonDocument::Indented));

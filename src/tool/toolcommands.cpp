@@ -538,13 +538,6 @@ int runThumbnail(const QStringList &arguments, ToolStreams io)
 }
 
 // For the commands in files of their own (toolsupport.h).
-bool parseToolArguments(QCommandLineParser &parser, const QStringList &arguments, ToolStreams io, int minPositional,
-                        int maxPositional, int *status)
-{
-    const Parsed parsed = parse(parser, arguments, io, minPositional, maxPositional);
-    *status = parsed.status;
-    return parsed.ok;
-}
 bool loadToolAdventure(const QString &path, TAdventure &adventure, ToolStreams io) { return load(path, adventure, io); }
 bool saveToolAdventure(const QString &path, const TAdventure &adventure, ToolStreams io)
 {

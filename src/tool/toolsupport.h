@@ -11,11 +11,6 @@
 #include <QList>
 #include <optional>
 
-// Parses a subcommand's arguments as every command does: --help prints the
-// help (status 0), bad usage prints the error and the help (status 2).
-// False when the command is to end with *status.
-bool parseToolArguments(QCommandLineParser &parser, const QStringList &arguments, ToolStreams io, int minPositional,
-                        int maxPositional, int *status);
 // A file named on the command line, read or written whole through the safe
 // writer ("-" writes standard output); failures are printed.
 bool loadToolAdventure(const QString &path, TAdventure &adventure, ToolStreams io);
