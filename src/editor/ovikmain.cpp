@@ -4,6 +4,7 @@
 #include "about.h"
 #include "filesession.h"
 #include "levelscontroller.h"
+#include "overviewdock.h"
 #include "codepagevalidator.h"
 #include "adventurefile.h"
 #include "combobox.h"
@@ -143,6 +144,7 @@ void TOvikMain::enterNoAdventureState()
     enableToolKeys();
     enableCellCommands();
     m_levels->showIfOpen(false);
+    m_overview->showIfOpen(false);
     updateTitle();
 }
 
@@ -159,6 +161,7 @@ void TOvikMain::enterAdventureOpenState()
     enableToolKeys();
     enableCellCommands();
     m_levels->showIfOpen(true);
+    m_overview->showIfOpen(true);
     updateTitle();
     // New, Open, a drop and Recover: typing goes to the adventure, not to
     // the button or the dialog that opened it.

@@ -33,6 +33,7 @@ class TFlagsPage;
 class TGridPage;
 class TLevelSettingsPage;
 class TLevelsController;
+class TOverviewController;
 class TToolController;
 class TFileSession;
 class TComboBox;
@@ -234,6 +235,7 @@ private:
     void showRearrangedLevels(const TStep &step, int firstLevel, bool undone);
     friend class TLevelsController;
     TLevelsController *m_levels = nullptr;
+    TOverviewController *m_overview = nullptr;
 
     TAdventureDocument *m_document = nullptr;
     TFileSession *m_session = nullptr;

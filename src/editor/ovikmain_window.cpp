@@ -7,6 +7,7 @@
 #include "flatbutton.h"
 #include "labeledcontrol.h"
 #include "levelscontroller.h"
+#include "overviewdock.h"
 #include "recentfiles.h"
 #include "pages/fieldsteps.h"
 
@@ -51,6 +52,8 @@ void TOvikMain::buildWindow()
     m_levels->buildDock();
     LevelsDock = m_levels->LevelsDock;
     LevelsPanel = m_levels->LevelsPanel;
+    m_overview = new TOverviewController(*this, m_document);
+    m_overview->buildDock();
     connect(m_document, &TAdventureDocument::levelsReplaced, this, &TOvikMain::showRearrangedLevels);
     buildMenu();
     nameFrameControls();
@@ -183,6 +186,7 @@ void TOvikMain::buildMenu()
     LevelDelete1 = m_levels->LevelDelete1;
     LevelMoveUp1 = m_levels->LevelMoveUp1;
     LevelMoveDown1 = m_levels->LevelMoveDown1;
+    m_overview->buildMenu(bar);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
