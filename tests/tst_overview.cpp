@@ -292,7 +292,13 @@ void TestOverview::ctrlCCopiesTheSelectedRows()
     view->clearSelection();
     view->selectionModel()->select(view->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     view->selectionModel()->select(view->model()->index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    // Active, so that the window's shortcuts (Close has Ctrl+C too) are in play.
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     view->setFocus();
+    // Were Ctrl+C to reach Close, this answers its question and the adventure closes.
+    DialogAnswerer answers;
+    answers.button(2);
     QApplication::clipboard()->clear();
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),

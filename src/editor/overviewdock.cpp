@@ -150,7 +150,13 @@ void TOverviewController::follow(const QVector<int> &levels)
 void TOverviewController::showChart()
 {
     const auto column = StatColumn(CBOverviewColumn->currentData().toInt());
-    OverviewChart->setSeries(statSeries(m_model->rows(), column, m_document->levelOnShow()));
+    const TStatSeries series = statSeries(m_model->rows(), column, m_document->levelOnShow());
+    const TStatSeries &shown = OverviewChart->series();
+    // Most strokes leave the charted figure as it was: no new picture then.
+    if (series.caption == shown.caption && series.values == shown.values && series.farOut == shown.farOut
+        && series.shownLevel == shown.shownLevel)
+        return;
+    OverviewChart->setSeries(series);
 }
 
 void TOverviewController::markLevelOnShow()
@@ -209,7 +215,8 @@ QString TOverviewController::selectedRowsText() const
 
 bool TOverviewController::eventFilter(QObject *watched, QEvent *event)
 {
-    // Ctrl+C copies rows here, not the window's Close.
+    // Ctrl+C copies the rows here, not the window's Close, and all of each
+    // row, not just the current cell as the view would.
     if (watched == OverviewTable && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
         event->accept();
