@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -498,7 +499,8 @@ void BM_SaveWithForeignBackups(benchmark::State &state)
         if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(AdventureRecordSize, 'a')) != AdventureRecordSize)
             return state.SkipWithError("cannot write the other files");
         file.close();
-        ::link(other.constData(), (other + ".link").constData());
+        if (::link(other.constData(), (other + ".link").constData()) != 0)
+            return state.SkipWithError("cannot give the other files a second name");
         const pid_t child = ::fork();
         if (child == 0) {
             filewritertesting::stageReached = [](WriteStage stage) {
@@ -850,6 +852,35 @@ void BM_OverviewFollowOneStroke(benchmark::State &state)
     state.SetLabel(state.range(0) == 1 ? "row, series and far-out marks" : "row");
 }
 BENCHMARK(BM_OverviewFollowOneStroke)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+
+// A pencil press in the window and everything that follows it, the levels
+// panel's refresh and the repaint included: Arg 0 with the overview hidden,
+// Arg 1 with it open, charting Clear (which every press changes) or, Arg 2,
+// Start speed (which no press changes).
+void BM_OverviewDockFollowsAPress(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    auto *overview = w.findChild<QAction *>(QStringLiteral("ViewOverview1"));
+    auto *column = w.findChild<QComboBox *>(QStringLiteral("CBOverviewColumn"));
+    column->setCurrentIndex(column->findText(state.range(0) == 2 ? QStringLiteral("Start speed") : QStringLiteral("Clear")));
+    if (overview->isChecked() != (state.range(0) != 0))
+        overview->trigger();
+    w.BtnPencil->setChecked(true);
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        w.RGDrawCube->setItemIndex(i % 2 ? 0 : 3);
+        gridMouse(w, QEvent::MouseButtonPress, 1 + i % 30, 1 + i / 30 % 30);
+        gridMouse(w, QEvent::MouseButtonRelease, 1 + i % 30, 1 + i / 30 % 30);
+        QApplication::processEvents();
+        ++i;
+    }
+    if (overview->isChecked())
+        overview->trigger();
+    w.document()->undoStack()->clear();
+    state.SetLabel(state.range(0) == 0 ? "overview hidden" : state.range(0) == 1 ? "open, charting Clear" : "open, charting Start speed");
+}
+BENCHMARK(BM_OverviewDockFollowsAPress)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Arg(2);
 
 } // namespace
 

@@ -122,7 +122,7 @@ void TAdventureDocument::startAfresh(const TShownHeader &headerShown, const TSho
     storeBackHeader(*m_record, headerShown);
     TLevel &first = levelAt(*m_record, 1);
     first = storedBackLevel(first, levelShown);
-    m_levelOnShow = 1;
+    setLevelOnShow(1);
     m_typedLevelCount = wholeNumberText(m_record->LastLevelIndex + 1);
     m_history.clear();
     setModified(true);
@@ -180,7 +180,14 @@ void TAdventureDocument::replaceRecord(const TAdventure &record, const QByteArra
     startAfresh(headerShown, levelShown, false);
 }
 
-void TAdventureDocument::setLevelOnShow(int levelNumber) { m_levelOnShow = qBound(1, levelNumber, LevelCount); }
+void TAdventureDocument::setLevelOnShow(int levelNumber)
+{
+    const int shown = qBound(1, levelNumber, LevelCount);
+    if (shown == m_levelOnShow)
+        return;
+    m_levelOnShow = shown;
+    emit levelOnShowChanged(shown);
+}
 
 void TAdventureDocument::showLevel(int levelNumber, const TShownLevel &shownBefore)
 {

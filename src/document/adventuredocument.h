@@ -187,6 +187,8 @@ signals:
     // The bytes of these levels (1..100) or of the header changed, however:
     // for views of the whole adventure.
     void recordChanged(const QVector<int> &levels, bool header);
+    // Another level is on show (1..100).
+    void levelOnShowChanged(int levelNumber);
 
 private:
     // Steps apply their bytes here; nobody else writes the record.

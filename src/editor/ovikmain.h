@@ -35,6 +35,7 @@ class TGridPage;
 class TLevelSettingsPage;
 class TLevelsController;
 class THistoryPanel;
+class TOverviewController;
 class QUndoView;
 class TToolController;
 class TFileSession;
@@ -249,6 +250,7 @@ private:
     TLevelsController *m_levels = nullptr;
     TClientArea *m_client = nullptr;
     THistoryPanel *m_history = nullptr;
+    TOverviewController *m_overview = nullptr;
     void buildPanels();
     void buildPanelMenu(QMenuBar *bar);
     void completePanels();

@@ -6,6 +6,7 @@
 #include "clientarea.h"
 #include "historypanel.h"
 #include "levelscontroller.h"
+#include "overviewdock.h"
 #include "windowmemory.h"
 
 #include <QDockWidget>
@@ -19,10 +20,12 @@ void TOvikMain::buildPanels()
     m_levels->buildDock();
     LevelsDock = m_levels->LevelsDock;
     LevelsPanel = m_levels->LevelsPanel;
+    m_overview = new TOverviewController(*this, m_document);
+    m_overview->buildDock();
     m_history = new THistoryPanel(*this, m_document);
     HistoryDock = m_history->HistoryDock;
     connect(this, &TOvikMain::adventureSaved, m_history, &THistoryPanel::markSaved);
-    for (QDockWidget *dock : {LevelsDock, HistoryDock}) {
+    for (QDockWidget *dock : {LevelsDock, m_overview->OverviewDock, HistoryDock}) {
         connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool visible) {
             if (dock->isFloating())
                 return;
@@ -36,6 +39,7 @@ void TOvikMain::buildPanels()
 
 void TOvikMain::buildPanelMenu(QMenuBar *bar)
 {
+    m_overview->buildMenu(bar);
     m_history->addMenuItem(bar->findChild<QMenu *>(QStringLiteral("View1")));
     ViewHistory1 = m_history->ViewHistory1;
 }
@@ -49,6 +53,7 @@ void TOvikMain::completePanels()
 void TOvikMain::showPanelsIfOpen(bool open)
 {
     m_levels->showIfOpen(open);
+    m_overview->showIfOpen(open);
     m_history->showIfOpen(open);
 }
 
@@ -90,7 +95,7 @@ void TOvikMain::panelsGiveWayToClient()
     int shortfall = TClientArea::DesignWidth - centralWidget()->width();
     QList<QDockWidget *> docks;
     QList<int> widths;
-    for (QDockWidget *dock : {LevelsDock, HistoryDock}) {
+    for (QDockWidget *dock : {LevelsDock, m_overview->OverviewDock, HistoryDock}) {
         if (shortfall <= 0 || dock->isHidden() || dock->isFloating())
             continue;
         const int given = qBound(0, dock->width() - dock->minimumSizeHint().width(), shortfall);
@@ -111,7 +116,7 @@ void TOvikMain::giveBackRoomOfPanels()
     // Only the room made for them, and only while nobody changed the size since.
     if (m_roomMadeTo.isEmpty() || size() != m_roomMadeTo || isMaximized() || isFullScreen() || m_ending)
         return;
-    for (const QDockWidget *dock : {LevelsDock, HistoryDock})
+    for (const QDockWidget *dock : {LevelsDock, m_overview->OverviewDock, HistoryDock})
         if (!dock->isHidden() && !dock->isFloating())
             return;
     m_roomMadeTo = QSize();

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#include "overviewchart.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+TOverviewChart::TOverviewChart(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setMinimumSize(320, 180);
+    setAccessibleName(QStringLiteral("Chart"));
+}
+
+void TOverviewChart::setSeries(const TStatSeries &series)
+{
+    m_series = series;
+    m_picture = QImage();
+    setAccessibleName(series.caption + QStringLiteral(" chart"));
+    setAccessibleDescription(chartDescription(series));
+    update();
+}
+
+int TOverviewChart::levelAt(int x) const { return chartLevelAt(chartLayout(m_series, size()), x); }
+
+QString TOverviewChart::hoverText(int levelNumber) const
+{
+    QStringList farOut;
+    for (int i = 0; i < m_series.farOut.size(); ++i)
+        if (m_series.farOut[i])
+            farOut << QString::number(i + 1);
+    QString text = chartHoverText(m_series, levelNumber);
+    if (!farOut.isEmpty())
+        text += (farOut.size() == 1 ? QStringLiteral("; far out: level ") : QStringLiteral("; far out: levels "))
+                + farOut.join(QStringLiteral(", "));
+    return text;
+}
+
+void TOverviewChart::paintEvent(QPaintEvent *)
+{
+    if (m_picture.size() != size())
+        m_picture = levelChart(m_series, size());
+    QPainter(this).drawImage(0, 0, m_picture);
+}
+
+void TOverviewChart::mouseMoveEvent(QMouseEvent *event)
+{
+    const int level = levelAt(event->position().toPoint().x());
+    if (level == m_hoveredLevel)
+        return;
+    m_hoveredLevel = level;
+    if (level == 0 || level > m_series.values.size()) {
+        QToolTip::hideText();
+        emit hovered(QString());
+        return;
+    }
+    const QString text = hoverText(level);
+    QToolTip::showText(event->globalPosition().toPoint(), chartHoverText(m_series, level), this);
+    emit hovered(text);
+}
+
+void TOverviewChart::mousePressEvent(QMouseEvent *event)
+{
+    const int level = levelAt(event->position().toPoint().x());
+    if (event->button() == Qt::LeftButton && level >= 1 && level <= m_series.values.size())
+        emit levelClicked(level);
+}
+
+void TOverviewChart::leaveEvent(QEvent *)
+{
+    m_hoveredLevel = 0;
+    emit hovered(QString());
+}

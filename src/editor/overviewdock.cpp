@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+#include "overviewdock.h"
+
+#include "adventuredocument.h"
+#include "labeledcontrol.h"
+#include "overviewchart.h"
+#include "overviewmodel.h"
+#include "ovikmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TOverviewController::TOverviewController(TOvikMain &window, TAdventureDocument *document)
+    : QObject(&window), m_window(window), m_document(document)
+{
+}
+
+bool TOverviewController::adventureOpen() const { return m_window.PageControl && !m_window.PageControl->isHidden(); }
+
+// Nothing is computed while nobody sees it; showing the dock catches up.
+bool TOverviewController::following() const { return adventureOpen() && OverviewDock->isVisible(); }
+
+void TOverviewController::buildDock()
+{
+    OverviewDock = new QDockWidget(QStringLiteral("Adventure overview"), &m_window);
+    OverviewDock->setObjectName(QStringLiteral("OverviewDock"));
+    OverviewDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                              | QDockWidget::DockWidgetFloatable);
+    OverviewDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+
+    auto *panel = new QWidget(OverviewDock);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto *splitter = new QSplitter(Qt::Vertical, panel);
+    layout->addWidget(splitter);
+
+    m_model = new TOverviewModel(this);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(TOverviewModel::SortRole);
+    OverviewTable = new QTableView(splitter);
+    OverviewTable->setObjectName(QStringLiteral("OverviewTable"));
+    OverviewTable->setAccessibleName(QStringLiteral("Figures of every level"));
+    OverviewTable->setModel(m_sorted);
+    OverviewTable->setSortingEnabled(true);
+    OverviewTable->sortByColumn(int(StatColumn::Level), Qt::AscendingOrder);
+    OverviewTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    OverviewTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    OverviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    OverviewTable->setWordWrap(false);
+    OverviewTable->verticalHeader()->hide();
+    OverviewTable->verticalHeader()->setDefaultSectionSize(OverviewTable->fontMetrics().height() + 4);
+    OverviewTable->horizontalHeader()->setDefaultSectionSize(72);
+    OverviewTable->installEventFilter(this);
+    const auto showRow = [this](const QModelIndex &index) {
+        if (index.isValid())
+            showLevel(index.data(TOverviewModel::LevelRole).toInt());
+    };
+    connect(OverviewTable, &QTableView::clicked, this, showRow);
+    connect(OverviewTable, &QTableView::activated, this, showRow);
+
+    auto *chartPanel = new QWidget(splitter);
+    auto *chartLayout = new QVBoxLayout(chartPanel);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    auto *choice = new QHBoxLayout;
+    CBOverviewColumn = new QComboBox(chartPanel);
+    CBOverviewColumn->setObjectName(QStringLiteral("CBOverviewColumn"));
+    for (const TStatColumnInfo &info : statColumns())
+        if (statColumnNumeric(info.column) && info.column != StatColumn::Level)
+            CBOverviewColumn->addItem(QString::fromUtf8(info.heading), int(info.column));
+    CBOverviewColumn->setCurrentIndex(CBOverviewColumn->findData(int(StatColumn::StartSpeed)));
+    auto *label = new QLabel(QStringLiteral("C&hart of:"), chartPanel);
+    label->setBuddy(CBOverviewColumn);
+    CBOverviewColumn->setAccessibleName(QStringLiteral("Chart of"));
+    choice->addWidget(label);
+    choice->addWidget(CBOverviewColumn, 1);
+    chartLayout->addLayout(choice);
+    OverviewChart = new TOverviewChart(chartPanel);
+    OverviewChart->setObjectName(QStringLiteral("OverviewChart"));
+    chartLayout->addWidget(OverviewChart, 1);
+    connect(CBOverviewColumn, &QComboBox::currentIndexChanged, this, &TOverviewController::showChart);
+    connect(OverviewChart, &TOverviewChart::levelClicked, this, &TOverviewController::showLevel);
+    connect(OverviewChart, &TOverviewChart::hovered, this, [this](const QString &text) {
+        if (text.isEmpty())
+            m_window.statusBar()->clearMessage();
+        else
+            m_window.statusBar()->showMessage(text);
+    });
+
+    OverviewDock->setWidget(panel);
+    m_window.addDockWidget(Qt::LeftDockWidgetArea, OverviewDock);
+    OverviewDock->hide();
+    connect(OverviewDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            follow({});
+    });
+    connect(m_document, &TAdventureDocument::recordChanged, this,
+            [this](const QVector<int> &levels, bool) { follow(levels); });
+    connect(m_document, &TAdventureDocument::levelOnShowChanged, this, &TOverviewController::markLevelOnShow);
+}
+
+void TOverviewController::buildMenu(QMenuBar *bar)
+{
+    auto *view = bar->findChild<QMenu *>(QStringLiteral("View1"));
+    ViewOverview1 = OverviewDock->toggleViewAction();
+    ViewOverview1->setObjectName(QStringLiteral("ViewOverview1"));
+    ViewOverview1->setText(QStringLiteral("Adventure &overview"));
+    ViewOverview1->setShortcut(QKeySequence(Qt::Key_F3));
+    ViewOverview1->setShortcutContext(Qt::WindowShortcut);
+    ViewOverview1->setEnabled(false);
+    const QList<QAction *> items = view->actions();
+    const int levelsItem = int(items.indexOf(m_window.ViewLevels1));
+    view->insertAction(levelsItem >= 0 && levelsItem + 1 < items.size() ? items[levelsItem + 1] : nullptr, ViewOverview1);
+    m_window.addAction(ViewOverview1);
+    connect(ViewOverview1, &QAction::triggered, this, [this](bool shown) { m_wanted = shown; });
+}
+
+void TOverviewController::showIfOpen(bool open)
+{
+    ViewOverview1->setEnabled(open);
+    if (!open)
+        m_model->clear();
+    OverviewDock->setVisible(open && m_wanted);
+    if (open)
+        follow({});
+}
+
+void TOverviewController::follow(const QVector<int> &levels)
+{
+    if (!following())
+        return;
+    if (m_model->follow(m_document->record(), levels) || OverviewChart->series().values.size() != m_model->rowCount())
+        showChart();
+    markLevelOnShow();
+}
+
+void TOverviewController::showChart()
+{
+    const auto column = StatColumn(CBOverviewColumn->currentData().toInt());
+    const TStatSeries series = statSeries(m_model->rows(), column, m_document->levelOnShow());
+    const TStatSeries &shown = OverviewChart->series();
+    // Most strokes leave the charted figure as it was: no new picture then.
+    if (series.caption == shown.caption && series.values == shown.values && series.farOut == shown.farOut
+        && series.shownLevel == shown.shownLevel)
+        return;
+    OverviewChart->setSeries(series);
+}
+
+void TOverviewController::markLevelOnShow()
+{
+    if (!following())
+        return;
+    const int shown = m_document->levelOnShow();
+    if (OverviewChart->series().shownLevel != shown) {
+        TStatSeries series = OverviewChart->series();
+        series.shownLevel = shown;
+        OverviewChart->setSeries(series);
+    }
+    const QModelIndex current = OverviewTable->currentIndex();
+    if (current.isValid() && current.data(TOverviewModel::LevelRole).toInt() == shown)
+        return;
+    if (shown > m_model->rowCount()) {
+        OverviewTable->clearSelection();
+        return;
+    }
+    const QModelIndex row = m_sorted->mapFromSource(m_model->index(shown - 1, 0));
+    OverviewTable->setCurrentIndex(row);
+    OverviewTable->scrollTo(row);
+}
+
+void TOverviewController::showLevel(int levelNumber)
+{
+    if (!adventureOpen() || levelNumber < 1 || levelNumber == m_document->levelOnShow())
+        return;
+    // Exactly as picking it in the selector.
+    m_window.CBLevel->setCurrentIndex(levelNumber - 1);
+    m_window.CBLevelChange();
+}
+
+QString TOverviewController::selectedRowsText() const
+{
+    QStringList lines;
+    QStringList headings;
+    for (const TStatColumnInfo &info : statColumns())
+        headings << QString::fromUtf8(info.heading);
+    lines << headings.join(QLatin1Char('\t'));
+    QModelIndexList selected = OverviewTable->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    for (const QModelIndex &index : selected) {
+        const TLevelStats &row = m_model->rows()[m_sorted->mapToSource(index).row()];
+        QStringList cells;
+        for (const TStatColumnInfo &info : statColumns()) {
+            // A tab or a line break inside a cell would split it.
+            QString text = statText(row, info.column);
+            text.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            cells << text;
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool TOverviewController::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+C copies the rows here, not the window's Close, and all of each
+    // row, not just the current cell as the view would.
+    if (watched == OverviewTable && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress && OverviewTable->selectionModel()->hasSelection())
+            QApplication::clipboard()->setText(selectedRowsText());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
