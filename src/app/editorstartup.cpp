@@ -152,6 +152,7 @@ void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory 
         if (!file.isEmpty())
             window->openAdventureFile(file);
         recovery->offerRecovery();
+        owner->started = true;
     };
     QObject::connect(window, &TOvikMain::firstPainted, window, finish, Qt::QueuedConnection);
     QTimer::singleShot(1000, window, finish); // a window never painted (started minimised)

@@ -18,6 +18,7 @@ struct TEditorSession {
     std::unique_ptr<TOvikMain> window;
     TAbout *about = nullptr; // owned by the window
     TRecoveryKeeper *recovery = nullptr; // owned by the window
+    bool started = false; // the window complete, the file opened and every offer of recovery answered
 };
 
 struct TEditorCommandLine {

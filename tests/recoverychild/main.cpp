@@ -146,7 +146,7 @@ int main(int argc, char *argv[])
         // answered (a slow machine may take longer than a moment).
         auto *done = new QTimer(&app);
         QObject::connect(done, &QTimer::timeout, [&, done] {
-            if (!session.about || QApplication::activeModalWidget())
+            if (!session.started || QApplication::activeModalWidget())
                 return;
             done->stop();
             if (args.value(4) == QLatin1String("save"))
