@@ -18,6 +18,9 @@
 #include "levelstats.h"
 #include "levelspanel.h"
 #include "ovikmain.h"
+#include "overviewchart.h"
+#include "overviewdock.h"
+#include "adventuredocument.h"
 #include "radiogroup.h"
 #include "recoverykeeper.h"
 #include "sampleadventure.h"
@@ -26,7 +29,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
@@ -82,7 +87,13 @@ QString sampleFile()
 TOvikMain &window()
 {
     static TOvikMain *main = [] {
+        // The window's file dialogs watch the folder they start in: a quiet
+        // one, so that files coming and going elsewhere cost the presses nothing.
+        static QTemporaryDir quiet;
+        const QString was = QDir::currentPath();
+        QDir::setCurrent(quiet.path());
         auto *w = new TOvikMain;
+        QDir::setCurrent(was);
         w->show();
         w->BtnNewClick();
         const auto record = sample();
@@ -857,6 +868,25 @@ BENCHMARK(BM_OverviewFollowOneStroke)->Unit(benchmark::kMicrosecond)->Arg(0)->Ar
 // panel's refresh and the repaint included: Arg 0 with the overview hidden,
 // Arg 1 with it open, charting Clear (which every press changes) or, Arg 2,
 // Start speed (which no press changes).
+// Counts the paint events a widget receives, to show what a press repaints.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *watched) : m_watched(watched) { watched->installEventFilter(this); }
+    ~PaintCounter() override { m_watched->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+
+private:
+    QWidget *m_watched;
+};
+
 void BM_OverviewDockFollowsAPress(benchmark::State &state)
 {
     TOvikMain &w = window();
@@ -867,20 +897,87 @@ void BM_OverviewDockFollowsAPress(benchmark::State &state)
         overview->trigger();
     w.BtnPencil->setChecked(true);
     QApplication::processEvents();
+    PaintCounter chart(w.findChild<QWidget *>(QStringLiteral("OverviewChart")));
+    PaintCounter table(w.findChild<QAbstractItemView *>(QStringLiteral("OverviewTable"))->viewport());
     int i = 0;
     for (auto _ : state) {
-        w.RGDrawCube->setItemIndex(i % 2 ? 0 : 3);
+        w.RGDrawCube->setItemIndex((i + i / 900) % 2 ? 0 : 3); // every press changes a cell
         gridMouse(w, QEvent::MouseButtonPress, 1 + i % 30, 1 + i / 30 % 30);
         gridMouse(w, QEvent::MouseButtonRelease, 1 + i % 30, 1 + i / 30 % 30);
         QApplication::processEvents();
         ++i;
     }
+    state.counters["chart paints"] = benchmark::Counter(chart.paints, benchmark::Counter::kAvgIterations);
+    state.counters["table paints"] = benchmark::Counter(table.paints, benchmark::Counter::kAvgIterations);
     if (overview->isChecked())
         overview->trigger();
     w.document()->undoStack()->clear();
     state.SetLabel(state.range(0) == 0 ? "overview hidden" : state.range(0) == 1 ? "open, charting Clear" : "open, charting Start speed");
 }
 BENCHMARK(BM_OverviewDockFollowsAPress)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Arg(2);
+
+// The dock's own share of following a stroke, timed alone: the press is made,
+// and the window painted, with the dock deaf to the document; then the dock
+// catches up with the stroked level and paints what it would ask the event
+// loop to paint: the stroked level's row, and the chart when its figure
+// changed. Each is painted on its own, so this counts two flushes of the
+// window where the event loop makes one. Arg as above.
+void BM_OverviewDockFollowsAStroke(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    auto *overview = w.findChild<QAction *>(QStringLiteral("ViewOverview1"));
+    auto *column = w.findChild<QComboBox *>(QStringLiteral("CBOverviewColumn"));
+    auto *controller = w.findChild<TOverviewController *>();
+    auto *chart = w.findChild<TOverviewChart *>(QStringLiteral("OverviewChart"));
+    auto *view = w.findChild<QTableView *>(QStringLiteral("OverviewTable"));
+    QWidget *table = view->viewport();
+    column->setCurrentIndex(column->findText(state.range(0) == 2 ? QStringLiteral("Start speed") : QStringLiteral("Clear")));
+    if (!overview->isChecked())
+        overview->trigger();
+    w.BtnPencil->setChecked(true);
+    QApplication::processEvents();
+    QObject::disconnect(w.document(), &TAdventureDocument::recordChanged, controller, nullptr);
+    const int level = w.document()->levelOnShow();
+    // With the counts in sight, so that the cells a stroke changes are painted.
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        if (view->model()->index(row, 0).data().toInt() == level)
+            view->scrollTo(view->model()->index(row, int(StatColumn::Clear)));
+    QApplication::processEvents();
+    // The cells the table's model reports changed, as the view would update them.
+    QRect changedCells;
+    const QMetaObject::Connection reported = QObject::connect(
+        view->model(), &QAbstractItemModel::dataChanged, view,
+        [&](const QModelIndex &first, const QModelIndex &last) {
+            changedCells |= view->visualRect(first) | view->visualRect(last);
+        });
+    PaintCounter chartPaints(chart), tablePaints(table);
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.RGDrawCube->setItemIndex((i + i / 900) % 2 ? 0 : 3); // every press changes a cell
+        gridMouse(w, QEvent::MouseButtonPress, 1 + i % 30, 1 + i / 30 % 30);
+        gridMouse(w, QEvent::MouseButtonRelease, 1 + i % 30, 1 + i / 30 % 30);
+        QApplication::processEvents();
+        const auto charted = chart->series().values;
+        ++i;
+        changedCells = QRect();
+        state.ResumeTiming();
+        controller->follow({level});
+        if (chart->series().values != charted)
+            chart->repaint();
+        if (!changedCells.isEmpty())
+            table->repaint(changedCells);
+    }
+    QObject::disconnect(reported);
+    QObject::connect(w.document(), &TAdventureDocument::recordChanged, controller,
+                     [controller](const QVector<int> &levels, bool) { controller->follow(levels); });
+    overview->trigger();
+    w.document()->undoStack()->clear();
+    state.counters["chart paints"] = benchmark::Counter(chartPaints.paints, benchmark::Counter::kAvgIterations);
+    state.counters["table paints"] = benchmark::Counter(tablePaints.paints, benchmark::Counter::kAvgIterations);
+    state.SetLabel(state.range(0) == 2 ? "charting Start speed" : "charting Clear");
+}
+BENCHMARK(BM_OverviewDockFollowsAStroke)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(2);
 
 } // namespace
 

@@ -27,6 +27,7 @@ private slots:
     void chartPicture();
     void chartMarksTheShownLevelOverFarOut();
     void chartWithNegativeValues();
+    void chartInLayers();
     void chartWords();
 };
 
@@ -280,6 +281,37 @@ void TestLevelStats::chartWithNegativeValues()
     QCOMPARE(chart.pixel(bar.center().x(), bar.top() + 3) | 0xFF000000, qRgb(255, 255, 255));
     // The zero line runs over it.
     QCOMPARE(chart.pixel(bar.center().x(), bar.top()) | 0xFF000000, qRgb(0, 0, 0));
+}
+
+void TestLevelStats::chartInLayers()
+{
+    // A view keeps the frame and draws the bars over it while the axes stay.
+    const QSize size(500, 300);
+    const TStatSeries series = breakableSeries(3);
+    QImage layered = levelChartFrame(series, size);
+    const auto at = [&](int x, int y) { return layered.pixel(x, y) | 0xFF000000; };
+    QCOMPARE(at(100, 253), qRgb(255, 255, 255)); // no bar in the frame
+    QCOMPARE(at(271, 150), qRgb(255, 255, 255)); // nor the band
+    QCOMPARE(at(441, 50), qRgb(255, 255, 255));  // nor a dot
+    QCOMPARE(at(100, 212), qRgb(225, 225, 225)); // but the grid line of 100
+    QCOMPARE(at(59, 150), qRgb(0, 0, 0));       // and the axes
+    QCOMPARE(at(100, 256), qRgb(0, 0, 0));
+    drawChartBars(layered, series, chartLayout(series, size));
+    QCOMPARE(at(100, 253), qRgb(70, 130, 180));
+    QCOMPARE(at(271, 150), qRgb(255, 236, 170));
+    QCOMPARE(at(441, 50), qRgb(200, 30, 30));
+    QCOMPARE(at(100, 212), qRgb(225, 225, 225)); // the grid line beside level 1's bar
+    QCOMPARE(layered, levelChart(series, size));
+
+    // A far-out bar reaching the top: its dot lies above the plot, in the
+    // caption's margin, and is drawn over whatever is there.
+    TStatSeries top = series;
+    top.values = {10, 10, 10, 10, 400}; // the axis ends at 400 exactly: the bar's top is the plot's, y 36
+    const QImage chart = levelChart(top, size);
+    const int x = chartBarRect(chartLayout(top, size), 5, 400).center().x();
+    QCOMPARE(chart.pixel(x, 36) | 0xFF000000, qRgb(200, 30, 30));
+    QCOMPARE(chart.pixel(x, 28) | 0xFF000000, qRgb(200, 30, 30)); // the dot's centre, 8 above
+    QCOMPARE(chart.pixel(x, 34) | 0xFF000000, qRgb(255, 255, 255)); // between them
 }
 
 void TestLevelStats::chartWords()

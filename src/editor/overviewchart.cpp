@@ -15,7 +15,6 @@ TOverviewChart::TOverviewChart(QWidget *parent) : QWidget(parent)
 void TOverviewChart::setSeries(const TStatSeries &series)
 {
     m_series = series;
-    m_picture = QImage();
     setAccessibleName(series.caption + QStringLiteral(" chart"));
     setAccessibleDescription(chartDescription(series));
     update();
@@ -38,9 +37,21 @@ QString TOverviewChart::hoverText(int levelNumber) const
 
 void TOverviewChart::paintEvent(QPaintEvent *)
 {
-    if (m_picture.size() != size())
-        m_picture = levelChart(m_series, size());
-    QPainter(this).drawImage(0, 0, m_picture);
+    const TChartLayout layout = chartLayout(m_series, size());
+    const auto same = [](const TChartLayout &a, const TChartLayout &b) {
+        return a.plot == b.plot && a.levelCount == b.levelCount && a.axisLow == b.axisLow && a.axisHigh == b.axisHigh
+               && a.tickStep == b.tickStep && a.levelStep == b.levelStep;
+    };
+    if (m_frame.size() != size() || !same(layout, m_frameLayout) || m_frameCaption != m_series.caption) {
+        m_frame = levelChartFrame(m_series, size());
+        m_frameLayout = layout;
+        m_frameCaption = m_series.caption;
+    }
+    // The bars straight onto the screen over the kept frame: a stroke costs
+    // neither a new frame nor a copy of it.
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_frame);
+    drawChartBars(painter, m_series, layout);
 }
 
 void TOverviewChart::mouseMoveEvent(QMouseEvent *event)

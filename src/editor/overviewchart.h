@@ -31,7 +31,10 @@ protected:
 
 private:
     TStatSeries m_series;
-    // Drawn again at the next paint after the series or the size changed.
-    QImage m_picture;
+    // The scales, axes and caption, kept while a stroke changes only the
+    // bars; drawn again when the layout, the caption or the size changes.
+    QImage m_frame;
+    TChartLayout m_frameLayout;
+    QString m_frameCaption;
     int m_hoveredLevel = 0;
 };

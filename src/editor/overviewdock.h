@@ -32,6 +32,8 @@ public:
 
     // The selected rows as shown (sorted), tab-separated, under a header row.
     QString selectedRowsText() const;
+    // Catches up with the levels whose bytes may have changed (all when empty).
+    void follow(const QVector<int> &levels);
 
     QDockWidget *OverviewDock = nullptr;
     QTableView *OverviewTable = nullptr;
@@ -46,7 +48,6 @@ protected:
 private:
     bool adventureOpen() const;
     bool following() const;
-    void follow(const QVector<int> &levels);
     void showChart();
     void markLevelOnShow();
     void showLevel(int levelNumber);

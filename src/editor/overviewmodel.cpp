@@ -55,8 +55,19 @@ bool TOverviewModel::followLevel(const TAdventure &adventure, int levelNumber)
     if (std::memcmp(&seen, &level, sizeof level) == 0)
         return false;
     std::memcpy(&seen, &level, sizeof level);
-    m_rows[levelNumber - 1] = levelStats(level, levelNumber);
-    emit dataChanged(index(levelNumber - 1, 0), index(levelNumber - 1, StatColumnCount - 1));
+    TLevelStats row = levelStats(level, levelNumber);
+    // A stroke changes a count or two: the view paints only the cells between
+    // the first and the last column that changed.
+    int first = StatColumnCount, last = -1;
+    for (int column = 0; column < StatColumnCount; ++column)
+        if (statText(row, StatColumn(column)) != statText(m_rows[levelNumber - 1], StatColumn(column))) {
+            first = qMin(first, column);
+            last = column;
+        }
+    m_rows[levelNumber - 1] = std::move(row);
+    if (last < 0)
+        return false;
+    emit dataChanged(index(levelNumber - 1, first), index(levelNumber - 1, last));
     return true;
 }
 

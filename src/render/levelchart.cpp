@@ -108,19 +108,13 @@ int chartLevelAt(const TChartLayout &layout, int x)
     return level;
 }
 
-QImage levelChart(const TStatSeries &series, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(ChartColor::Background);
-    const TChartLayout layout = chartLayout(series, size);
-    const QRect &plot = layout.plot;
-    const int plotBottom = plot.top() + plot.height(); // the x axis's row
-    QPainter painter(&image);
-    const QFont labelFont = chartFont(12);
-    painter.setFont(labelFont);
-    const QFontMetrics metrics(labelFont);
+namespace {
 
-    // Value grid lines and labels.
+// The value grid lines, the value ticks and their labels.
+void drawValueScale(QPainter &painter, const TChartLayout &layout)
+{
+    const QRect &plot = layout.plot;
+    const QFontMetrics metrics(painter.font());
     for (qint64 tick = layout.axisLow; tick <= layout.axisHigh; tick += layout.tickStep) {
         const int y = chartValueY(layout, tick);
         if (tick != layout.axisLow) {
@@ -132,34 +126,56 @@ QImage levelChart(const TStatSeries &series, QSize size)
         painter.drawText(QRect(0, y - metrics.height() / 2, plot.left() - TickLength - 4, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(tick));
     }
+}
 
+// The band of the level on show and the bars.
+void drawBars(QPainter &painter, const TStatSeries &series, const TChartLayout &layout)
+{
     if (series.shownLevel >= 1 && series.shownLevel <= layout.levelCount)
         painter.fillRect(chartSlotRect(layout, series.shownLevel), QColor::fromRgb(ChartColor::ShownBand));
-
     for (int n = 1; n <= layout.levelCount; ++n) {
-        const qint64 value = series.values[n - 1];
         const bool farOut = series.farOut.value(n - 1);
         const QRgb colour = n == series.shownLevel ? ChartColor::Shown : farOut ? ChartColor::FarOut : ChartColor::Bar;
-        const QRect bar = chartBarRect(layout, n, value);
-        painter.fillRect(bar, QColor::fromRgb(colour));
-        if (farOut) {
-            const int endY = value >= 0 ? bar.top() - FarOutDotGap : bar.top() + bar.height() + FarOutDotGap;
-            painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor::fromRgb(ChartColor::FarOut));
-            painter.drawEllipse(QPoint(bar.center().x(), endY), FarOutDotRadius, FarOutDotRadius);
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setBrush(Qt::NoBrush);
-        }
+        painter.fillRect(chartBarRect(layout, n, series.values[n - 1]), QColor::fromRgb(colour));
     }
+}
 
-    // Axes: the value axis left of the plot, the level axis under it, and the
-    // zero line when values go below zero.
+// A dot beyond each far-out bar's end. Drawn last: a dot over a full bar
+// reaches into the caption's margin, and the mark matters more than the text.
+void drawFarOutDots(QPainter &painter, const TStatSeries &series, const TChartLayout &layout)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgb(ChartColor::FarOut));
+    for (int n = 1; n <= layout.levelCount; ++n) {
+        if (!series.farOut.value(n - 1))
+            continue;
+        const qint64 value = series.values[n - 1];
+        const QRect bar = chartBarRect(layout, n, value);
+        const int endY = value >= 0 ? bar.top() - FarOutDotGap : bar.top() + bar.height() + FarOutDotGap;
+        painter.drawEllipse(QPoint(bar.center().x(), endY), FarOutDotRadius, FarOutDotRadius);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+}
+
+void drawZeroLine(QPainter &painter, const TChartLayout &layout)
+{
+    painter.setPen(QColor::fromRgb(ChartColor::Axis));
+    if (layout.axisLow < 0)
+        painter.drawLine(layout.plot.left(), chartValueY(layout, 0), layout.plot.right(), chartValueY(layout, 0));
+}
+
+// Axes: the value axis left of the plot, the level axis under it, the level
+// numbers, the axis title and the caption. All of it lies outside the plot.
+void drawLevelScale(QPainter &painter, const TStatSeries &series, const TChartLayout &layout, QSize size)
+{
+    const QRect &plot = layout.plot;
+    const int plotBottom = plot.top() + plot.height(); // the x axis's row
+    const QFontMetrics metrics(painter.font());
     painter.setPen(QColor::fromRgb(ChartColor::Axis));
     painter.drawLine(plot.left() - 1, plot.top(), plot.left() - 1, plotBottom);
     painter.drawLine(plot.left() - 1, plotBottom, plot.right(), plotBottom);
-    if (layout.axisLow < 0)
-        painter.drawLine(plot.left(), chartValueY(layout, 0), plot.right(), chartValueY(layout, 0));
     for (int n = layout.levelStep; n <= layout.levelCount; n += layout.levelStep) {
         const int x = chartSlotRect(layout, n).center().x();
         painter.drawLine(x, plotBottom, x, plotBottom + TickLength);
@@ -170,7 +186,40 @@ QImage levelChart(const TStatSeries &series, QSize size)
                      Qt::AlignHCenter, QStringLiteral("Level"));
     painter.setFont(chartFont(15, true));
     painter.drawText(QRect(0, 6, size.width(), TopMargin - 12), Qt::AlignHCenter | Qt::AlignVCenter, series.caption);
+}
+
+} // namespace
+
+QImage levelChart(const TStatSeries &series, QSize size)
+{
+    QImage image = levelChartFrame(series, size);
+    drawChartBars(image, series, chartLayout(series, size));
     return image;
+}
+
+QImage levelChartFrame(const TStatSeries &series, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ChartColor::Background);
+    const TChartLayout layout = chartLayout(series, size);
+    QPainter painter(&image);
+    painter.setFont(chartFont(12));
+    drawValueScale(painter, layout);
+    drawLevelScale(painter, series, layout, size);
+    return image;
+}
+
+void drawChartBars(QImage &frame, const TStatSeries &series, const TChartLayout &layout)
+{
+    QPainter painter(&frame);
+    drawChartBars(painter, series, layout);
+}
+
+void drawChartBars(QPainter &painter, const TStatSeries &series, const TChartLayout &layout)
+{
+    drawBars(painter, series, layout);
+    drawZeroLine(painter, layout);
+    drawFarOutDots(painter, series, layout);
 }
 
 QString chartHoverText(const TStatSeries &series, int levelNumber)
@@ -185,15 +234,20 @@ QString chartHoverText(const TStatSeries &series, int levelNumber)
 
 QString chartDescription(const TStatSeries &series)
 {
-    QStringList values;
-    for (int n = 1; n <= series.values.size(); ++n)
-        values << QStringLiteral("level %1: %2%3")
-                      .arg(n)
-                      .arg(series.values[n - 1])
-                      .arg(series.farOut.value(n - 1) ? QLatin1String(" (far out)") : QLatin1String());
-    QString text = series.caption + QLatin1String(" by level: ")
-                   + (values.isEmpty() ? QStringLiteral("no levels") : values.join(QLatin1String(", "))) + QLatin1Char('.');
+    // Built by appending: the chart sets it anew whenever a stroke changes its figure.
+    QString text = series.caption + QLatin1String(" by level: ");
+    text.reserve(text.size() + 20 * series.values.size() + 40);
+    for (int n = 1; n <= series.values.size(); ++n) {
+        if (n > 1)
+            text += QLatin1String(", ");
+        text += QLatin1String("level ") + QString::number(n) + QLatin1String(": ") + QString::number(series.values[n - 1]);
+        if (series.farOut.value(n - 1))
+            text += QLatin1String(" (far out)");
+    }
+    if (series.values.isEmpty())
+        text += QLatin1String("no levels");
+    text += QLatin1Char('.');
     if (series.shownLevel >= 1 && series.shownLevel <= series.values.size())
-        text += QStringLiteral(" Level %1 is on show.").arg(series.shownLevel);
+        text += QLatin1String(" Level ") + QString::number(series.shownLevel) + QLatin1String(" is on show.");
     return text;
 }

@@ -9,6 +9,7 @@
 #include "levelstats.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRgb>
 #include <QSize>
@@ -48,6 +49,14 @@ QRect chartBarRect(const TChartLayout &layout, int levelNumber, qint64 value);
 int chartLevelAt(const TChartLayout &layout, int x);
 
 QImage levelChart(const TStatSeries &series, QSize size = QSize(DefaultChartWidth, DefaultChartHeight));
+
+// The same picture in two layers, so that a view can keep the first while
+// the values change and the axes do not: the frame (scales, grid lines, axes,
+// labels and caption) and the band, bars, zero line and far-out dots over it.
+QImage levelChartFrame(const TStatSeries &series, QSize size);
+void drawChartBars(QImage &frame, const TStatSeries &series, const TChartLayout &layout);
+// The same onto any painter whose origin is the frame's top left.
+void drawChartBars(QPainter &painter, const TStatSeries &series, const TChartLayout &layout);
 
 // "level 37: Breakable 212", with " (far out)" when it is.
 QString chartHoverText(const TStatSeries &series, int levelNumber);
