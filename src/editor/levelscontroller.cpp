@@ -30,7 +30,12 @@ const QString LevelMimeType = QStringLiteral("application/x-ovik-level+json");
 TLevelsController::TLevelsController(TOvikMain &window, TAdventureDocument *document)
     : QObject(&window), m_window(window), m_document(document)
 {
+    // stand-in until the panel selects several levels
+    connect(m_document, &TAdventureDocument::levelOnShowChanged, this, &TLevelsController::selectionChanged);
 }
+
+// stand-in until the panel selects several levels
+QList<int> TLevelsController::selectedLevelNumbers() const { return {m_document->levelOnShow()}; }
 
 bool TLevelsController::adventureOpen() const { return m_window.PageControl && !m_window.PageControl->isHidden(); }
 

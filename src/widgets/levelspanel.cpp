@@ -116,9 +116,28 @@ void TLevelsPanel::drawItem(QListWidgetItem *item, const TLevel &level, int leve
         return;
     m_drawn[levelNumber - 1] = bytes;
     item->setIcon(QPixmap::fromImage(levelThumbnail(level, ThumbnailCellPixels)));
-    item->setText(QStringLiteral("%1  %2")
-                      .arg(levelNumber, 2, 10, QLatin1Char('0'))
-                      .arg(decodeText(shortStringBytes(level.Title))));
+    if (m_titles.size() < levelNumber)
+        m_titles.resize(levelNumber);
+    m_titles[levelNumber - 1] = QStringLiteral("%1  %2")
+                                    .arg(levelNumber, 2, 10, QLatin1Char('0'))
+                                    .arg(decodeText(shortStringBytes(level.Title)));
+    writeText(item, levelNumber);
+}
+
+void TLevelsPanel::writeText(QListWidgetItem *item, int levelNumber)
+{
+    const int found = m_found.value(levelNumber - 1);
+    const QString &title = m_titles.at(levelNumber - 1);
+    item->setText(found == 0 ? title : QStringLiteral("%1  (%2 found)").arg(title).arg(found));
+}
+
+void TLevelsPanel::showFoundCounts(const QVector<int> &counts)
+{
+    const QVector<int> before = m_found;
+    m_found = counts;
+    for (int row = 0; row < m_list->count() && row < m_titles.size(); ++row)
+        if (before.value(row) != m_found.value(row))
+            writeText(m_list->item(row), row + 1);
 }
 
 void TLevelsPanel::showLevels(const TAdventure &record, int count)
@@ -128,6 +147,7 @@ void TLevelsPanel::showLevels(const TAdventure &record, int count)
     while (m_list->count() > count)
         delete m_list->takeItem(m_list->count() - 1);
     m_drawn.resize(count);
+    m_titles.resize(qMin(int(m_titles.size()), count));
     while (m_list->count() < count) {
         m_list->addItem(new QListWidgetItem);
         m_drawn.append(QByteArray());

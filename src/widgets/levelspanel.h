@@ -48,6 +48,10 @@ public:
     // words for screen readers, and the line on top.
     void showProblems(const QStringList &problems, const QStringList &briefs, const QString &summary);
     void selectLevel(int levelNumber);
+    // How many cells a search found in each level (index 0 is level 1),
+    // shown after the level's title; empty when no search is shown. Only
+    // rows whose count changed are written again.
+    void showFoundCounts(const QVector<int> &counts);
 
     TLevelList *list() const { return m_list; }
     QLabel *summary() const { return m_summary; }
@@ -61,10 +65,14 @@ signals:
 
 private:
     void drawItem(QListWidgetItem *item, const TLevel &level, int levelNumber);
+    void writeText(QListWidgetItem *item, int levelNumber);
 
     QLabel *m_summary;
     TLevelList *m_list;
     // The bytes of each listed level as drawn: a level whose bytes are the
     // same (a move undone, a tidied value) is not drawn again.
     QVector<QByteArray> m_drawn;
+    // Number and title of each listed level, and the counts found.
+    QStringList m_titles;
+    QVector<int> m_found;
 };
