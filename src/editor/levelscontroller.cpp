@@ -153,8 +153,7 @@ void TLevelsController::refreshPanel()
     if (m_panelCountChanged && count != LevelsPanel->levelCount()) {
         LevelsPanel->showLevels(record, count);
     } else {
-        for (int n : qAsConst(m_panelLevels))
-            LevelsPanel->refreshLevel(record, n);
+        LevelsPanel->refreshLevels(record, m_panelLevels);
     }
     m_panelLevels.clear();
     m_panelCountChanged = false;

@@ -131,13 +131,41 @@ void TLevelsPanel::writeText(QListWidgetItem *item, int levelNumber)
     item->setText(found == 0 ? title : QStringLiteral("%1  (%2 found)").arg(title).arg(found));
 }
 
+template <class Change>
+void TLevelsPanel::changeRows(int rows, Change &&change)
+{
+    constexpr int FewRows = 4;
+    if (rows <= FewRows) {
+        change();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(m_list->model());
+        change();
+    }
+    m_list->viewport()->update();
+}
+
 void TLevelsPanel::showFoundCounts(const QVector<int> &counts)
 {
     const QVector<int> before = m_found;
     m_found = counts;
+    QVector<int> changed;
     for (int row = 0; row < m_list->count() && row < m_titles.size(); ++row)
         if (before.value(row) != m_found.value(row))
+            changed.append(row);
+    changeRows(int(changed.size()), [&] {
+        for (int row : changed)
             writeText(m_list->item(row), row + 1);
+    });
+}
+
+void TLevelsPanel::refreshLevels(const TAdventure &record, const QVector<int> &levelNumbers)
+{
+    changeRows(int(levelNumbers.size()), [&] {
+        for (int n : levelNumbers)
+            refreshLevel(record, n);
+    });
 }
 
 void TLevelsPanel::showLevels(const TAdventure &record, int count)
