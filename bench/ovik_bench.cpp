@@ -5,6 +5,8 @@
 #include "cellsearch.h"
 #include "levelsettingsbatch.h"
 #include "cellselection.h"
+#include "findreplacecontroller.h"
+#include "findreplacedialog.h"
 #include "adventurejson.h"
 #include "filewriter.h"
 // Speed of the editor's main operations, each beside the floor it is judged
@@ -805,6 +807,61 @@ void BM_ReplaceAll100Levels(benchmark::State &state)
     state.SetLabel(std::to_string(replaced) + (state.range(0) == 0 ? " cells to Solid" : " cells, random variants"));
 }
 BENCHMARK(BM_ReplaceAll100Levels)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+
+// Find and Replace all over the 100 levels in the real window, each with the
+// grid's marks or picture and the levels panel following (its refresh at the
+// next pass of the event loop inside the time). Arg 0: Find, Breakable and
+// Solid in turn, so that every Find changes the panel's counts; 1: Replace
+// all, Breakable to Solid (undone untimed); 2: the undo of that replace (the
+// replace untimed).
+void BM_FindReplaceInTheWindow(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.EditNoOfLevels->setText(QStringLiteral("100"));
+    w.CBLevel->setCurrentIndex(0);
+    w.CBLevelChange();
+    w.FindReplaceCells1Click();
+    TFindReplaceController *findReplace = w.findReplace();
+    TFindReplaceDialog *dialog = findReplace->dialog();
+    dialog->CBScope->setCurrentIndex(TFindReplaceDialog::AllLevelsScope);
+    dialog->CBReplaceItem->setCurrentText(QStringLiteral("Solid"));
+    const int breakable = dialog->CBFindItem->findText(QStringLiteral("Breakable"));
+    const int solid = dialog->CBFindItem->findText(QStringLiteral("Solid"));
+    dialog->CBFindItem->setCurrentIndex(breakable);
+    w.document()->undoStack()->clear();
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            dialog->CBFindItem->setCurrentIndex(i % 2 ? solid : breakable);
+            findReplace->find();
+            QApplication::processEvents();
+            break;
+        case 1:
+            findReplace->replaceAll();
+            QApplication::processEvents();
+            state.PauseTiming();
+            w.Undo1->trigger();
+            QApplication::processEvents();
+            state.ResumeTiming();
+            break;
+        default:
+            state.PauseTiming();
+            findReplace->replaceAll();
+            QApplication::processEvents();
+            state.ResumeTiming();
+            w.Undo1->trigger();
+            QApplication::processEvents();
+            break;
+        }
+        ++i;
+    }
+    state.SetLabel(dialog->LblFindResult->text().toStdString());
+    findReplace->close();
+    w.document()->undoStack()->clear();
+}
+BENCHMARK(BM_FindReplaceInTheWindow)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_LevelSettings100Levels(benchmark::State &state)
 {

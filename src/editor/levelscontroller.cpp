@@ -30,7 +30,12 @@ const QString LevelMimeType = QStringLiteral("application/x-ovik-level+json");
 TLevelsController::TLevelsController(TOvikMain &window, TAdventureDocument *document)
     : QObject(&window), m_window(window), m_document(document)
 {
+    // stand-in until the panel selects several levels
+    connect(m_document, &TAdventureDocument::levelOnShowChanged, this, &TLevelsController::selectionChanged);
 }
+
+// stand-in until the panel selects several levels
+QList<int> TLevelsController::selectedLevelNumbers() const { return {m_document->levelOnShow()}; }
 
 bool TLevelsController::adventureOpen() const { return m_window.PageControl && !m_window.PageControl->isHidden(); }
 
@@ -148,8 +153,7 @@ void TLevelsController::refreshPanel()
     if (m_panelCountChanged && count != LevelsPanel->levelCount()) {
         LevelsPanel->showLevels(record, count);
     } else {
-        for (int n : qAsConst(m_panelLevels))
-            LevelsPanel->refreshLevel(record, n);
+        LevelsPanel->refreshLevels(record, m_panelLevels);
     }
     m_panelLevels.clear();
     m_panelCountChanged = false;

@@ -3,6 +3,7 @@
 // The levels of the adventure as a whole: the levels panel with its problem
 // strips, the View and Level menus (insert, duplicate, delete, move) and
 // levels through the clipboard.
+#include <QList>
 #include <QObject>
 #include <QVector>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     void pasteLevel();
     // The level step levels on (-1 the previous, 1 the next), if counted.
     void showNeighbourLevel(int step);
+    // The levels selected in the panel (1-based, ascending).
+    // stand-in until the panel selects several levels
+    QList<int> selectedLevelNumbers() const;
 
     QDockWidget *LevelsDock = nullptr;
     TLevelsPanel *LevelsPanel = nullptr;
@@ -47,6 +51,9 @@ public:
     QAction *LevelDelete1 = nullptr;
     QAction *LevelMoveUp1 = nullptr;
     QAction *LevelMoveDown1 = nullptr;
+
+signals:
+    void selectionChanged();
 
 private:
     bool adventureOpen() const;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ovikmain.h"
+#include "findreplacecontroller.h"
 
 #include "about.h"
 #include "filesession.h"
@@ -140,6 +141,8 @@ void TOvikMain::enterNoAdventureState()
     Save1->setEnabled(false);
     SaveAs1->setEnabled(false);
     CBLevel->hide();
+    if (m_findReplace)
+        m_findReplace->close();
     enableToolKeys();
     enableCellCommands();
     showPanelsIfOpen(false);

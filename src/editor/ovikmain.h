@@ -39,6 +39,7 @@ class TOverviewController;
 class QUndoView;
 class TToolController;
 class TFileSession;
+class TFindReplaceController;
 class TComboBox;
 class TEnhLabel;
 class TGridImage;
@@ -163,6 +164,10 @@ public:
     void BtnCopyGridClick();
 
     void AboutOVIK1Click();
+    // Edit > Find and replace cells: its dialog, shown beside the window.
+    void FindReplaceCells1Click();
+    TFindReplaceController *findReplace() const { return m_findReplace; }
+    TLevelsController *levelsController() const { return m_levels; }
 
     // Levels panel and level management.
     void LevelInsert1Click();
@@ -251,6 +256,7 @@ private:
     TClientArea *m_client = nullptr;
     THistoryPanel *m_history = nullptr;
     TOverviewController *m_overview = nullptr;
+    TFindReplaceController *m_findReplace = nullptr;
     void buildPanels();
     void buildPanelMenu(QMenuBar *bar);
     void completePanels();
@@ -308,6 +314,7 @@ public:
     QAction *FlipHorizontal1 = nullptr;
     QAction *FlipVertical1 = nullptr;
     QAction *RotateCells1 = nullptr;
+    QAction *FindReplaceCells1 = nullptr;
     QAction *ViewLevels1 = nullptr;
     QAction *PreviousLevel1 = nullptr;
     QAction *NextLevel1 = nullptr;

@@ -5,6 +5,7 @@
 #include "ovikmain.h"
 
 #include "cellselection.h"
+#include "findreplacecontroller.h"
 #include "pages/gridpage.h"
 
 #include <QAction>
@@ -44,6 +45,23 @@ void TOvikMain::buildCellCommands(QMenu *menu)
     addItem(FlipVertical1, "FlipVertical1", "Flip &vertically", QKeySequence(Qt::Key_Y),
             &TCellSelection::flipVertically);
     addItem(RotateCells1, "RotateCells1", "R&otate clockwise", QKeySequence(Qt::Key_Z), &TCellSelection::rotate);
+    menu->addSeparator();
+    FindReplaceCells1 = menu->addAction(QStringLiteral("&Find and replace cells..."));
+    FindReplaceCells1->setObjectName(QStringLiteral("FindReplaceCells1"));
+    FindReplaceCells1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    FindReplaceCells1->setShortcutContext(Qt::WindowShortcut);
+    FindReplaceCells1->setEnabled(false);
+    addAction(FindReplaceCells1);
+    connect(FindReplaceCells1, &QAction::triggered, this, &TOvikMain::FindReplaceCells1Click);
+}
+
+void TOvikMain::FindReplaceCells1Click()
+{
+    if (!PageControl || PageControl->isHidden())
+        return;
+    if (!m_findReplace)
+        m_findReplace = new TFindReplaceController(*this, m_document);
+    m_findReplace->open();
 }
 
 TCellSelection *TOvikMain::cellSelection() const
@@ -57,6 +75,8 @@ void TOvikMain::enableCellCommands()
     const bool onGrid = selection && PageControl && !PageControl->isHidden()
                         && PageControl->currentIndex() == LogicalSchemeTab;
     const bool selected = onGrid && selection->hasArea();
+    // Across levels, whichever tab is on show.
+    FindReplaceCells1->setEnabled(PageControl && !PageControl->isHidden());
     for (QAction *action : {PasteCells1, SelectAllCells1})
         action->setEnabled(onGrid);
     for (QAction *action : {CutCells1, CopyCells1, DeleteCells1, FlipHorizontal1, FlipVertical1, RotateCells1})

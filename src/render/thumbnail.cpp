@@ -3,7 +3,9 @@
 #include "cellcodes.h"
 
 #include <QPainter>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -17,14 +19,36 @@ QRgb thumbnailColor(quint8 code)
     return qRgb((ink.red() + 255) / 2, (ink.green() + 255) / 2, (ink.blue() + 255) / 2);
 }
 
-void fillCell(QImage &picture, int col, int row, int cellPixels, QRgb color)
+// The picture's pixels, reached from their start: scanLine() and bits()
+// check whether the picture is shared on every call, which cost most of a
+// panel's refresh when done for each cell.
+struct Pixels {
+    uchar *bits;
+    qsizetype stride;
+    int cellPixels;
+};
+
+void fillCell(const Pixels &pixels, int col, int row, QRgb color)
 {
     if (!isGridCell(col, row))
         return;
-    for (int y = 0; y < cellPixels; ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(picture.scanLine((row - 1) * cellPixels + y)) + (col - 1) * cellPixels;
-        std::fill(line, line + cellPixels, color);
+    const int side = pixels.cellPixels;
+    for (int y = 0; y < side; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(pixels.bits + ((row - 1) * side + y) * pixels.stride) + (col - 1) * side;
+        std::fill(line, line + side, color);
     }
+}
+
+// Each code's colour, worked out once.
+const std::array<QRgb, 256> &thumbnailColors()
+{
+    static const std::array<QRgb, 256> colors = [] {
+        std::array<QRgb, 256> made{};
+        for (int code = 0; code < 256; ++code)
+            made[size_t(code)] = thumbnailColor(quint8(code));
+        return made;
+    }();
+    return colors;
 }
 
 } // namespace
@@ -33,16 +57,23 @@ QImage levelThumbnail(const TLevel &level, int cellPixels)
 {
     cellPixels = qMax(cellPixels, 1);
     QImage picture(GridColumns * cellPixels, GridRows * cellPixels, QImage::Format_RGB32);
-    QRgb colors[256];
-    for (int code = 0; code < 256; ++code)
-        colors[code] = thumbnailColor(quint8(code));
-    for (int col = 1; col <= GridColumns; ++col)
-        for (int row = 1; row <= GridRows; ++row)
-            fillCell(picture, col, row, cellPixels, colors[cellAt(level, col, row).Code]);
+    const std::array<QRgb, 256> &colors = thumbnailColors();
+    const Pixels pixels{picture.bits(), picture.bytesPerLine(), cellPixels};
+    // A row of cells is one line of pixels, copied to the lines below it.
+    const qsizetype lineBytes = qsizetype(GridColumns) * cellPixels * qsizetype(sizeof(QRgb));
+    for (int row = 1; row <= GridRows; ++row) {
+        uchar *first = pixels.bits + (row - 1) * cellPixels * pixels.stride;
+        QRgb *pixel = reinterpret_cast<QRgb *>(first);
+        for (int col = 1; col <= GridColumns; ++col) {
+            pixel = std::fill_n(pixel, cellPixels, colors[cellAt(level, col, row).Code]);
+        }
+        for (int y = 1; y < cellPixels; ++y)
+            std::memcpy(first + y * pixels.stride, first, size_t(lineBytes));
+    }
     if (level.P1Source.Col != 0)
-        fillCell(picture, level.P1Source.Col, level.P1Source.Row, cellPixels, qRgb(0, 255, 0));
+        fillCell(pixels, level.P1Source.Col, level.P1Source.Row, qRgb(0, 255, 0));
     if (level.SecondMarker.Col != 0)
-        fillCell(picture, level.SecondMarker.Col, level.SecondMarker.Row, cellPixels, qRgb(255, 0, 255));
+        fillCell(pixels, level.SecondMarker.Col, level.SecondMarker.Row, qRgb(255, 0, 255));
     return picture;
 }
 

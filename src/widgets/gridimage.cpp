@@ -139,11 +139,44 @@ void TGridImage::setFloating(const CellDraws &cells, const QRect &area)
     update(dirty);
 }
 
+void TGridImage::setFoundCells(const QVector<QPoint> &cells, QPoint current)
+{
+    if (cells == m_found && current == m_currentFound)
+        return;
+    QRect dirty;
+    for (const QPoint &cell : m_found)
+        dirty |= cellRect(cell.x(), cell.y());
+    for (const QPoint &cell : cells)
+        dirty |= cellRect(cell.x(), cell.y());
+    dirty |= cellRect(m_currentFound.x(), m_currentFound.y()) | cellRect(current.x(), current.y());
+    m_found = cells;
+    m_currentFound = current;
+    update(dirty);
+}
+
 void TGridImage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     for (const QRect &area : event->region())
         painter.drawImage(area, m_picture, area);
+    // A found cell keeps its look round a small black and white square, seen
+    // on every look; the one the search stands on has a thick frame besides.
+    for (const QPoint &cell : std::as_const(m_found)) {
+        const QRect mark = cellRect(cell.x(), cell.y()).adjusted(5, 5, -5, -5);
+        if (event->region().intersects(mark)) {
+            painter.fillRect(mark, Qt::black);
+            painter.fillRect(mark.adjusted(1, 1, -1, -1), Qt::white);
+        }
+    }
+    if (!m_currentFound.isNull()) {
+        const QRect frame = cellRect(m_currentFound.x(), m_currentFound.y()).adjusted(1, 1, -2, -2);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(frame);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(frame.adjusted(1, 1, -1, -1));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(frame.adjusted(2, 2, -2, -2));
+    }
     // Frames and floating cells are painted here only, never into the picture.
     if (!m_selection.isNull())
         drawDashedFrame(painter, m_selection);

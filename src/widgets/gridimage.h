@@ -3,8 +3,8 @@
 // The grid picture on the "Logical scheme" tab. It keeps its picture and
 // repaints from it; the editor draws into the picture. Over it the widget
 // shows, without touching the picture, a tool's preview, the outline of the
-// cells under the pointer, a selection's dashed frame and a pasted block that
-// is not placed yet.
+// cells under the pointer, a selection's dashed frame, a pasted block that
+// is not placed yet and the cells a search found.
 #include "strokes.h"
 
 #include <QImage>
@@ -31,6 +31,11 @@ public:
     // dashed frame round area; none when area is null.
     void setFloating(const CellDraws &cells, const QRect &area);
     const QRect &floatingArea() const { return m_floatingArea; }
+    // The cells a search found on this level (col, row from 1), current the
+    // one the search stands on (none: (0, 0)).
+    void setFoundCells(const QVector<QPoint> &cells, QPoint current);
+    const QVector<QPoint> &foundCells() const { return m_found; }
+    QPoint currentFoundCell() const { return m_currentFound; }
     // While set, Ctrl+C pressed with the focus here is this widget's, as a
     // text box takes it, and not the window's shortcut.
     void setTakesCopyKey(bool takes) { m_takesCopyKey = takes; }
@@ -80,6 +85,8 @@ private:
     QRect m_selection;
     CellDraws m_floatingCells;
     QRect m_floatingArea;
+    QVector<QPoint> m_found;
+    QPoint m_currentFound;
     bool m_takesCopyKey = false;
     QPoint m_cursor{1, 1};
     std::function<QString(QPoint)> m_cellNames;

@@ -116,9 +116,56 @@ void TLevelsPanel::drawItem(QListWidgetItem *item, const TLevel &level, int leve
         return;
     m_drawn[levelNumber - 1] = bytes;
     item->setIcon(QPixmap::fromImage(levelThumbnail(level, ThumbnailCellPixels)));
-    item->setText(QStringLiteral("%1  %2")
-                      .arg(levelNumber, 2, 10, QLatin1Char('0'))
-                      .arg(decodeText(shortStringBytes(level.Title))));
+    if (m_titles.size() < levelNumber)
+        m_titles.resize(levelNumber);
+    m_titles[levelNumber - 1] = QStringLiteral("%1  %2")
+                                    .arg(levelNumber, 2, 10, QLatin1Char('0'))
+                                    .arg(decodeText(shortStringBytes(level.Title)));
+    writeText(item, levelNumber);
+}
+
+void TLevelsPanel::writeText(QListWidgetItem *item, int levelNumber)
+{
+    const int found = m_found.value(levelNumber - 1);
+    const QString &title = m_titles.at(levelNumber - 1);
+    item->setText(found == 0 ? title : QStringLiteral("%1  (%2 found)").arg(title).arg(found));
+}
+
+template <class Change>
+void TLevelsPanel::changeRows(int rows, Change &&change)
+{
+    constexpr int FewRows = 4;
+    if (rows <= FewRows) {
+        change();
+        return;
+    }
+    {
+        const QSignalBlocker quiet(m_list->model());
+        change();
+    }
+    m_list->viewport()->update();
+}
+
+void TLevelsPanel::showFoundCounts(const QVector<int> &counts)
+{
+    const QVector<int> before = m_found;
+    m_found = counts;
+    QVector<int> changed;
+    for (int row = 0; row < m_list->count() && row < m_titles.size(); ++row)
+        if (before.value(row) != m_found.value(row))
+            changed.append(row);
+    changeRows(int(changed.size()), [&] {
+        for (int row : changed)
+            writeText(m_list->item(row), row + 1);
+    });
+}
+
+void TLevelsPanel::refreshLevels(const TAdventure &record, const QVector<int> &levelNumbers)
+{
+    changeRows(int(levelNumbers.size()), [&] {
+        for (int n : levelNumbers)
+            refreshLevel(record, n);
+    });
 }
 
 void TLevelsPanel::showLevels(const TAdventure &record, int count)
@@ -128,6 +175,7 @@ void TLevelsPanel::showLevels(const TAdventure &record, int count)
     while (m_list->count() > count)
         delete m_list->takeItem(m_list->count() - 1);
     m_drawn.resize(count);
+    m_titles.resize(qMin(int(m_titles.size()), count));
     while (m_list->count() < count) {
         m_list->addItem(new QListWidgetItem);
         m_drawn.append(QByteArray());

@@ -44,10 +44,16 @@ public:
     void showLevels(const TAdventure &record, int count);
     // Draws one level again (picture and title), if it is listed.
     void refreshLevel(const TAdventure &record, int levelNumber);
+    // The same for several levels, the list repainted once.
+    void refreshLevels(const TAdventure &record, const QVector<int> &levelNumbers);
     // The problem of each listed level (empty: none), the same in a few
     // words for screen readers, and the line on top.
     void showProblems(const QStringList &problems, const QStringList &briefs, const QString &summary);
     void selectLevel(int levelNumber);
+    // How many cells a search found in each level (index 0 is level 1),
+    // shown after the level's title; empty when no search is shown. Only
+    // rows whose count changed are written again.
+    void showFoundCounts(const QVector<int> &counts);
 
     TLevelList *list() const { return m_list; }
     QLabel *summary() const { return m_summary; }
@@ -61,10 +67,18 @@ signals:
 
 private:
     void drawItem(QListWidgetItem *item, const TLevel &level, int levelNumber);
+    void writeText(QListWidgetItem *item, int levelNumber);
+    // Rows changed by many at once tell the list nothing one by one (each
+    // such notice costs the list about 10 µs); it is repainted once instead.
+    template <class Change>
+    void changeRows(int rows, Change &&change);
 
     QLabel *m_summary;
     TLevelList *m_list;
     // The bytes of each listed level as drawn: a level whose bytes are the
     // same (a move undone, a tidied value) is not drawn again.
     QVector<QByteArray> m_drawn;
+    // Number and title of each listed level, and the counts found.
+    QStringList m_titles;
+    QVector<int> m_found;
 };

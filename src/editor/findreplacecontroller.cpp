@@ -1,0 +1,288 @@
+// SPDX-License-Identifier: MIT
+#include "findreplacecontroller.h"
+
+#include "adventuredocument.h"
+#include "cellselection.h"
+#include "findreplacedialog.h"
+#include "gridimage.h"
+#include "labeledcontrol.h"
+#include "levelscontroller.h"
+#include "levelspanel.h"
+#include "messagedialog.h"
+#include "ovikmain.h"
+#include "wholenumber.h"
+
+#include <QDateTime>
+#include <QTabWidget>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int LogicalSchemeTab = 2;
+
+quint32 timeOfDaySeed() { return quint32(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()); }
+
+QString cellsInLevels(int cells, int levels)
+{
+    return QStringLiteral("%1 %2 in %3 %4")
+        .arg(cells)
+        .arg(cells == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
+        .arg(levels)
+        .arg(levels == 1 ? QStringLiteral("level") : QStringLiteral("levels"));
+}
+
+QByteArray gridBytes(const TLevel &level) { return {reinterpret_cast<const char *>(&level.Grid), int(sizeof level.Grid)}; }
+
+// The bytes a replace may write in a level: the P1 source marker and the grid.
+ByteRange cellsRange(int level)
+{
+    constexpr int first = int(offsetof(TLevel, P1Source));
+    return levelFieldRange(level, first, int(offsetof(TLevel, Grid) + sizeof(TLevel::Grid)) - first);
+}
+
+} // namespace
+
+TFindReplaceController::TFindReplaceController(TOvikMain &window, TAdventureDocument *document)
+    : QObject(&window), m_window(window), m_document(document), m_seed(timeOfDaySeed)
+{
+    connect(m_document, &TAdventureDocument::recordChanged, this,
+            [this](const QVector<int> &levels) { searchedCellsMayHaveChanged(levels); });
+    connect(m_document, &TAdventureDocument::recordReplacedWhole, this, &TFindReplaceController::clearFind);
+    connect(m_document, &TAdventureDocument::levelOnShowChanged, this, &TFindReplaceController::showMarks);
+}
+
+void TFindReplaceController::open()
+{
+    if (!m_dialog) {
+        m_dialog = new TFindReplaceDialog(&m_window);
+        connect(m_dialog, &TFindReplaceDialog::findClicked, this, &TFindReplaceController::find);
+        connect(m_dialog, &TFindReplaceDialog::nextClicked, this, &TFindReplaceController::next);
+        connect(m_dialog, &TFindReplaceDialog::previousClicked, this, &TFindReplaceController::previous);
+        connect(m_dialog, &TFindReplaceDialog::replaceAllClicked, this, &TFindReplaceController::replaceAll);
+        connect(m_dialog, &TFindReplaceDialog::closed, this, &TFindReplaceController::clearFind);
+    }
+    if (!m_dialog->isVisible()) {
+        const std::optional<qint32> count = parseWholeNumber(m_document->typedLevelCount());
+        m_dialog->offerLevelRange(1, count ? qBound(1, *count, LevelCount) : LevelCount);
+    }
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
+
+void TFindReplaceController::close()
+{
+    if (m_dialog)
+        m_dialog->hide();
+    clearFind();
+}
+
+void TFindReplaceController::refuse(const QString &message)
+{
+    MessageDialog(message, QStringLiteral("Find and replace cells"), QStringLiteral("&OK"), QString(), QString(), 48, 1,
+                  m_dialog ? static_cast<QWidget *>(m_dialog) : &m_window);
+}
+
+std::optional<int> TFindReplaceController::countedLevels()
+{
+    const std::optional<qint32> count = parseWholeNumber(m_document->typedLevelCount());
+    if (!count || *count < 1 || *count > LevelCount) {
+        refuse(QStringLiteral("Adventure number of levels must be between 1 and 100!"));
+        return std::nullopt;
+    }
+    return *count;
+}
+
+std::optional<TCellScope> TFindReplaceController::askedScope()
+{
+    switch (m_dialog->scope()) {
+    case TFindReplaceDialog::SelectionScope: {
+        const TCellSelection *selection = m_window.cellSelection();
+        if (!selection || !selection->hasArea()) {
+            refuse(QStringLiteral("No cells are selected: select the cells to look in on the Logical scheme tab."));
+            return std::nullopt;
+        }
+        return selectionScope(m_document->levelOnShow(), selection->area());
+    }
+    case TFindReplaceDialog::LevelOnShowScope:
+        return levelScope(m_document->levelOnShow());
+    case TFindReplaceDialog::SelectedLevelsScope:
+        return levelsScope(m_window.levelsController()->selectedLevelNumbers());
+    case TFindReplaceDialog::LevelRangeScope: {
+        const std::optional<int> count = countedLevels();
+        if (!count)
+            return std::nullopt;
+        const std::optional<qint32> from = parseWholeNumber(m_dialog->levelsFrom());
+        const std::optional<qint32> to = parseWholeNumber(m_dialog->levelsTo());
+        if (!from || !to || *from < 1 || *to < 1 || *from > *count || *to > *count) {
+            refuse(QStringLiteral("The levels to look in are numbered 1 to %1.").arg(*count));
+            return std::nullopt;
+        }
+        if (*from > *to) {
+            refuse(QStringLiteral("The first level to look in (%1) comes after the last (%2).").arg(*from).arg(*to));
+            return std::nullopt;
+        }
+        return levelRangeScope(*from, *to);
+    }
+    case TFindReplaceDialog::AllLevelsScope:
+        if (const std::optional<int> count = countedLevels())
+            return allLevelsScope(*count);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void TFindReplaceController::find()
+{
+    const std::optional<TCellScope> scope = askedScope();
+    if (!scope)
+        return;
+    const TCellPattern pattern = m_dialog->pattern();
+    for (const QString &problem : {cellScopeProblem(*scope), cellPatternProblem(pattern)})
+        if (!problem.isEmpty())
+            return refuse(problem);
+    const TAdventure &record = m_document->record();
+    m_found = findCells(record, *scope, pattern);
+    m_active = true;
+    m_current = -1;
+    m_searchedGrids.fill(QByteArray(), LevelCount);
+    for (int level : scope->levels)
+        m_searchedGrids[level - 1] = gridBytes(levelAt(record, level));
+    QVector<int> counts(LevelCount, 0);
+    for (const TLevelMatchCount &count : m_found.perLevel)
+        counts[count.level - 1] = count.cells;
+    m_window.LevelsPanel->showFoundCounts(counts);
+    m_dialog->setResultText(m_found.matches.isEmpty() ? QStringLiteral("No cells found.")
+                                                      : cellsInLevels(m_found.cellCount(), m_found.levelCount()));
+    m_dialog->setPlaceText(QString());
+    showMarks();
+}
+
+void TFindReplaceController::step(int direction)
+{
+    if (!m_active)
+        find();
+    if (!m_active)
+        return;
+    const int count = m_found.cellCount();
+    if (count == 0) {
+        m_dialog->setPlaceText(QStringLiteral("There is no cell to go to."));
+        return;
+    }
+    // Past either end the walk goes round to the other, and says so.
+    int index = m_current < 0 ? (direction > 0 ? 0 : count - 1) : m_current + direction;
+    const bool wrapped = m_current >= 0 && (index < 0 || index >= count);
+    index = (index + count) % count;
+    goTo(index, wrapped);
+}
+
+void TFindReplaceController::goTo(int index, bool wrapped)
+{
+    m_current = index;
+    const TCellMatch match = m_found.matches.at(index);
+    if (match.level != m_document->levelOnShow()) {
+        // Exactly as picking it in the selector.
+        m_window.CBLevel->setCurrentIndex(match.level - 1);
+        m_window.CBLevelChange();
+    }
+    if (!m_active)
+        return;
+    m_window.PageControl->setCurrentIndex(LogicalSchemeTab);
+    m_window.gridImage()->setCursorCell(QPoint(match.col, match.row));
+    showMarks();
+    QString place = QStringLiteral("Cell %1 of %2: level %3, column %4, row %5")
+                        .arg(index + 1)
+                        .arg(m_found.cellCount())
+                        .arg(match.level)
+                        .arg(match.col)
+                        .arg(match.row);
+    if (wrapped)
+        place += index == 0 ? QStringLiteral(" (from the first again)") : QStringLiteral(" (from the last again)");
+    m_dialog->setPlaceText(place);
+}
+
+void TFindReplaceController::showMarks()
+{
+    TGridImage *grid = m_window.gridImage();
+    if (!grid)
+        return;
+    const int level = m_document->levelOnShow();
+    QVector<QPoint> cells;
+    QPoint current;
+    if (m_active) {
+        // Matches come level by level.
+        const auto first = std::lower_bound(m_found.matches.cbegin(), m_found.matches.cend(), level,
+                                            [](const TCellMatch &match, int n) { return match.level < n; });
+        for (auto it = first; it != m_found.matches.cend() && it->level == level; ++it)
+            cells.append(QPoint(it->col, it->row));
+        if (m_current >= 0 && m_found.matches.at(m_current).level == level)
+            current = QPoint(m_found.matches.at(m_current).col, m_found.matches.at(m_current).row);
+    }
+    grid->setFoundCells(cells, current);
+}
+
+void TFindReplaceController::clearFind()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_found = TCellFindResult();
+    m_current = -1;
+    m_searchedGrids.clear();
+    if (m_window.LevelsPanel)
+        m_window.LevelsPanel->showFoundCounts({});
+    if (m_dialog) {
+        m_dialog->setResultText(QString());
+        m_dialog->setPlaceText(QString());
+    }
+    showMarks();
+}
+
+void TFindReplaceController::searchedCellsMayHaveChanged(const QVector<int> &levels)
+{
+    if (!m_active)
+        return;
+    const TAdventure &record = m_document->record();
+    for (int level : levels) {
+        const QByteArray &seen = m_searchedGrids.at(level - 1);
+        if (!seen.isEmpty() && std::memcmp(seen.constData(), &levelAt(record, level).Grid, size_t(seen.size())) != 0)
+            return clearFind();
+    }
+}
+
+void TFindReplaceController::replaceAll()
+{
+    const std::optional<TCellScope> scope = askedScope();
+    if (!scope)
+        return;
+    const TCellPattern pattern = m_dialog->pattern();
+    const TCellReplacement replacement = m_dialog->replacement();
+    QVector<ByteRange> ranges;
+    ranges.reserve(scope->levels.size());
+    for (int level : scope->levels)
+        if (level >= 1 && level <= LevelCount)
+            ranges.append(cellsRange(level));
+    const int shown = m_document->levelOnShow();
+    TStep step;
+    step.place = {shown, TRecordPart::Grid};
+    TCellReplaceResult result;
+    // The name needs the count, known once the cells are replaced; the step
+    // is read after the change.
+    const bool changed = m_document->edit(ranges, step, [&](TAdventure &record) {
+        result = replaceCells(record, *scope, pattern, replacement, m_seed());
+        step.name = result.cellCount == 1 ? QStringLiteral("Replace 1 cell")
+                                          : QStringLiteral("Replace %1 cells").arg(result.cellCount);
+    });
+    if (!result.ok())
+        return refuse(result.refusal);
+    if (changed && result.levels.contains(shown))
+        m_window.RedrawGrid(shown);
+    if (result.cellCount == 0)
+        m_dialog->setResultText(QStringLiteral("No cells found: nothing was replaced."));
+    else if (!changed)
+        m_dialog->setResultText(QStringLiteral("The %1 already hold what they would become: nothing changed.")
+                                    .arg(cellsInLevels(result.cellCount, result.levelCount())));
+    else
+        m_dialog->setResultText(QStringLiteral("Replaced %1.").arg(cellsInLevels(result.cellCount, result.levelCount())));
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Edit > Find and replace cells: the dialog, the cells a Find found (marked
+// over the grid, counted per level in the levels panel), walking them level
+// by level, and Replace all as one step. The marks last until the cells
+// searched change or the dialog closes.
+#include "cellsearch.h"
+#include "findreplacedialog.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+class TAdventureDocument;
+class TOvikMain;
+
+class TFindReplaceController : public QObject {
+    Q_OBJECT
+public:
+    TFindReplaceController(TOvikMain &window, TAdventureDocument *document);
+
+    // Shows the dialog (built the first time) beside the window.
+    void open();
+    void close();
+    TFindReplaceDialog *dialog() const { return m_dialog; }
+
+    void find();
+    void next() { step(1); }
+    void previous() { step(-1); }
+    void replaceAll();
+
+    // Where the random Breakable variants of a replace start: the time of
+    // day, as the pencil's.
+    void setSeedSource(std::function<quint32()> seed) { m_seed = std::move(seed); }
+
+    bool findShown() const { return m_active; }
+    const TCellFindResult &found() const { return m_found; }
+
+private:
+    // The scope the dialog names, or a message and nothing.
+    std::optional<TCellScope> askedScope();
+    std::optional<int> countedLevels();
+    void refuse(const QString &message);
+    void step(int direction);
+    void goTo(int index, bool wrapped);
+    void clearFind();
+    void showMarks();
+    void searchedCellsMayHaveChanged(const QVector<int> &levels);
+
+    TOvikMain &m_window;
+    TAdventureDocument *m_document;
+    QPointer<TFindReplaceDialog> m_dialog;
+    std::function<quint32()> m_seed;
+
+    bool m_active = false;
+    TCellFindResult m_found;
+    int m_current = -1; // the match the search stands on, -1 before Next or Previous
+    // The grid of each level searched as the Find saw it (empty for the
+    // others): the marks go once any of them changes.
+    QVector<QByteArray> m_searchedGrids;
+};
