@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ovikmain.h"
 
+#include "compareview.h"
+
 #include "about.h"
 #include "filesession.h"
 #include "levelscontroller.h"
@@ -139,6 +141,9 @@ void TOvikMain::enterNoAdventureState()
     Close1->setEnabled(false);
     Save1->setEnabled(false);
     SaveAs1->setEnabled(false);
+    CompareWith1->setEnabled(false);
+    if (m_compare)
+        m_compare->hide();
     CBLevel->hide();
     enableToolKeys();
     enableCellCommands();
@@ -156,6 +161,7 @@ void TOvikMain::enterAdventureOpenState()
     Save1->setEnabled(true);
     SaveAs1->setEnabled(true);
     Close1->setEnabled(true);
+    CompareWith1->setEnabled(true);
     enableToolKeys();
     enableCellCommands();
     showPanelsIfOpen(true);
