@@ -176,7 +176,9 @@ void TestCompareView::keysMoveBetweenDifferences()
     view->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(view));
     const auto where = [view] {
-        return view->CompareLevels->currentItem()->text() + " | " + view->CompareLines->currentItem()->text();
+        const QListWidgetItem *part = view->CompareLevels->currentItem();
+        const QListWidgetItem *line = view->CompareLines->currentItem();
+        return (part ? part->text() : "no part") + " | " + (line ? line->text() : "no line");
     };
     QCOMPARE(where(), QStringLiteral("header: 1 difference | header: author \"Bea\" -> \"Cid\""));
     const QStringList forward{
@@ -238,6 +240,13 @@ void TestCompareView::takesAreOneStepEach_data()
     QTest::newRow("cells in a rectangle") << "level 1: 3 differences" << QString() << QRect(1, 1, 1, 2)
                                           << Change([](TAdventure &a) { setCell(a, 1, 1, 1, 3, 0); })
                                           << "level 1: 2 differences";
+    QTest::newRow("a title") << "level 5: 1 difference" << "level 5: title \"Ours5\" -> \"L5\"" << QRect()
+                             << Change([](TAdventure &a) {
+                                    // The whole field, the bytes past its length too.
+                                    setText(a, levelOffset(5), QByteArray("L5\0\0\0", 5));
+                                    poke(a, levelOffset(5), 2);
+                                })
+                             << "level 5: no differences";
 }
 
 void TestCompareView::takesAreOneStepEach()
@@ -274,6 +283,13 @@ void TestCompareView::takesAreOneStepEach()
     QVERIFY2(recordBytes(m_window->adventure()) == recordBytes(*want), "the take changed other bytes than expected");
     QVERIFY(m_window->isModified());
     QVERIFY(!view->CompareLevels->findItems(rowAfter, Qt::MatchExactly).isEmpty());
+    // The main window shows the level taken into, as it is now.
+    const int level = m_window->currentLevel() + 1;
+    if (row.startsWith("level ")) {
+        QCOMPARE(QString::number(level), row.section(':', 0, 0).mid(6));
+        QCOMPARE(m_window->CBLevel->currentText(), QString::number(level).rightJustified(2, '0'));
+    }
+    QCOMPARE(m_window->EditLevelTitle->text(), QString::fromLatin1(shortStringBytes(levelAt(*want, level).Title)));
     m_window->Undo1->trigger();
     QVERIFY2(recordBytes(m_window->adventure()) == recordBytes(*ours()), "undo did not give back ours");
     QVERIFY(!view->CompareLevels->findItems(row, Qt::MatchExactly).isEmpty());
