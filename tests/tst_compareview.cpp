@@ -35,7 +35,7 @@ private slots:
     void offersTheFileOnDiskWhenItChanged();
     void mergeSettledInTheWindow_data();
     void mergeSettledInTheWindow();
-    void mergeUnsettledEndsWithStatusOne();
+    void mergeStatusFollowsSettlingAndSaving();
     void programMergesHeadlessly_data();
     void programMergesHeadlessly();
     void gitMergetoolSettlesAConflict();
@@ -381,7 +381,7 @@ void TestCompareView::mergeSettledInTheWindow()
     QCOMPARE(m_window->document()->undoStack()->count(), theirs ? 4 : 0);
 }
 
-void TestCompareView::mergeUnsettledEndsWithStatusOne()
+void TestCompareView::mergeStatusFollowsSettlingAndSaving()
 {
     QVERIFY(writeAdventureFile(path("base.zdv"), *base()));
     QVERIFY(writeAdventureFile(path("ours.zdv"), *ours()));
@@ -398,12 +398,22 @@ void TestCompareView::mergeUnsettledEndsWithStatusOne()
     QVERIFY(QFileInfo::exists(path("out.zdv")));
     QCOMPARE(view->settledCount(), 1);
     QCOMPARE(view->mergeStatus(), 1);
+    // The rest settled and saved with the window's own Save: the merge is done.
+    for (int row = 1; row < 4; ++row) {
+        view->CompareConflicts->setCurrentRow(row);
+        view->BtnTakeOurs->click();
+    }
+    QCOMPARE(view->mergeStatus(), 1);
+    m_window->Save1->trigger();
+    QCOMPARE(view->mergeStatus(), 0);
+    QVERIFY(fileBytes(path("out.zdv"))
+            == recordBytes(*changed({oursOnly, oursConflicts, theirsOnly, [](TAdventure &a) { setText(a, 31, "Cid"); }})));
     // Ending the merge here must not end this test's own event loop.
     QObject::disconnect(view, &TCompareView::mergeEnded, nullptr, nullptr);
-    QSignalSpy endedAgain(view, &TCompareView::mergeEnded);
+    QSignalSpy ended(view, &TCompareView::mergeEnded);
     view->close();
-    QCOMPARE(endedAgain.size(), 1);
-    QCOMPARE(endedAgain.first().first().toInt(), 1);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().toInt(), 0);
 }
 
 QProcessEnvironment TestCompareView::childEnvironment() const

@@ -67,6 +67,11 @@ TCompareView::TCompareView(TOvikMain *window)
     buildControls();
     connect(m_document, &TAdventureDocument::recordChanged, this, [this] { refresh(); });
     connect(m_document, &TAdventureDocument::recordReplacedWhole, this, [this] { refresh(); });
+    // Saved by Save merge, the toolbar's Save or Ctrl+S alike.
+    connect(window, &TOvikMain::adventureSaved, this, [this] {
+        if (m_merging && m_document->nativeFileName() == m_output)
+            m_savedSettled = settledCount() == m_conflicts.size();
+    });
 }
 
 TCompareView::~TCompareView() = default;
@@ -367,6 +372,7 @@ void TCompareView::startMerge(const TAdventure &base, const TAdventure &ours, co
     m_conflicts = conflicts;
     m_settled = QList<int>(conflicts.size(), 0);
     m_savedSettled = false;
+    m_output = m_document->nativeFileName();
     setWindowTitle(QStringLiteral("Merge adventures"));
     for (QWidget *merging : std::initializer_list<QWidget *>{CompareConflicts, ConflictDetails, BtnTakeOurs, BtnTakeTheirs, BtnMergeSave})
         merging->show();
@@ -434,13 +440,7 @@ void TCompareView::settleConflict(int index, Side side)
     showChosenConflict();
 }
 
-bool TCompareView::saveMerge()
-{
-    if (!m_window->BtnSaveClick())
-        return false;
-    m_savedSettled = settledCount() == m_conflicts.size();
-    return true;
-}
+bool TCompareView::saveMerge() { return m_window->BtnSaveClick(); }
 
 void TCompareView::closeEvent(QCloseEvent *event)
 {

@@ -27,7 +27,8 @@ public:
     // Compares the open adventure with other, named otherName.
     void compareWith(const TAdventure &other, const QString &otherName);
     // Settles the conflicts of merging ours and theirs from base; the open
-    // adventure already holds the merge (ours where they conflict).
+    // adventure already holds the merge (ours where they conflict), bound to
+    // the file it is saved to.
     void startMerge(const TAdventure &base, const TAdventure &ours, const TAdventure &theirs,
                     const QList<TDifference> &conflicts);
 
@@ -92,6 +93,7 @@ private:
     QList<TDifference> m_conflicts;
     QList<int> m_settled; // 0 not yet, else 1 + Side
     bool m_savedSettled = false;
+    QByteArray m_output; // the file the merge is bound to
     bool m_refreshing = false;
 
 public:
