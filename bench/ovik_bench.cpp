@@ -7,6 +7,7 @@
 #include "cellselection.h"
 #include "findreplacecontroller.h"
 #include "findreplacedialog.h"
+#include "compareview.h"
 #include "adventurejson.h"
 #include "filewriter.h"
 // Speed of the editor's main operations, each beside the floor it is judged
@@ -1035,6 +1036,60 @@ void BM_OverviewDockFollowsAStroke(benchmark::State &state)
     state.SetLabel(state.range(0) == 2 ? "charting Start speed" : "charting Clear");
 }
 BENCHMARK(BM_OverviewDockFollowsAStroke)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(2);
+// The sample with every level changed: a few settings, a run of cells and
+// an element, so that every part has lines and outlines to show.
+std::unique_ptr<TAdventure> otherSample()
+{
+    auto other = sample();
+    setShortStringBytes(other->Author, "Someone else");
+    for (int n = 1; n <= LevelCount; ++n) {
+        TLevel &level = levelAt(*other, n);
+        level.StartSpeed = quint8(n % 10);
+        level.LinesToFinish += n;
+        level.Elements[n % ElementCount] ^= 1;
+        for (int c = 1; c <= 1 + n % 15; ++c)
+            cellAt(level, c, 1 + n % 30).Code = quint8((cellAt(level, c, 1 + n % 30).Code + 1) % 20);
+    }
+    return other;
+}
+
+// A new compare view on two whole adventures, shown and painted.
+void BM_CompareViewOpen(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    const auto other = otherSample();
+    for (auto _ : state) {
+        auto *view = new TCompareView(&w);
+        view->compareWith(*other, QStringLiteral("other"));
+        view->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        delete view;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CompareViewOpen)->Unit(benchmark::kMillisecond);
+
+// Another level in an open compare view: counts kept, lines, outlines, two
+// pictures and their repaint.
+void BM_CompareViewNextLevel(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    const auto other = otherSample();
+    TCompareView view(&w);
+    view.compareWith(*other, QStringLiteral("other"));
+    view.show();
+    QApplication::processEvents();
+    int n = 0;
+    for (auto _ : state) {
+        view.showLevel(n + 1);
+        if (state.range(0))
+            QApplication::processEvents();
+        n = (n + 1) % LevelCount;
+    }
+    state.SetLabel(state.range(0) ? "with the repaint" : "the view's work alone");
+}
+BENCHMARK(BM_CompareViewNextLevel)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
 
 } // namespace
 

@@ -143,7 +143,10 @@ void TestMainWindow::fileMenuOrderAndShortcuts()
     QCOMPARE(menus[3]->text(), QStringLiteral("&Level"));
     QCOMPARE(menus[4]->text(), QStringLiteral("&Help"));
     const QList<QAction *> items = menus[0]->menu()->actions();
-    QCOMPARE(items.size(), 11); // Open Recent comes last, after a separator
+    QCOMPARE(items.size(), 12); // Open Recent and Compare with... come last, after a separator
+    QVERIFY(items[9]->isSeparator());
+    QCOMPARE(items[10]->menu(), window.OpenRecent1);
+    QCOMPARE(items[11], window.CompareWith1);
     QCOMPARE(items[0], window.New1);
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[2], window.Open1);

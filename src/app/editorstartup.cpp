@@ -34,6 +34,17 @@ TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments)
                                          QStringLiteral("Forget the window's size, place and panels kept from the "
                                                         "last time, and start with the window as first made."));
     parser.addOption(resetWindow);
+    const QCommandLineOption compare(QStringLiteral("compare"),
+                                     QStringLiteral("Open the first of two files, A and B, and show it beside the "
+                                                    "second, every difference marked: ovik --compare A B."));
+    const QCommandLineOption merge(QStringLiteral("merge"),
+                                   QStringLiteral("Merge OURS and THEIRS, both from BASE, and settle their conflicts "
+                                                  "in the editor: ovik --merge BASE OURS THEIRS -o OUT (the form of "
+                                                  "a git mergetool). Exit status 0 when every conflict was settled "
+                                                  "and OUT saved, 1 otherwise."));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("The file a merge is saved to."), QStringLiteral("OUT"));
+    parser.addOptions({compare, merge, output});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An adventure file (.zdv) to open."),
                                  QStringLiteral("[FILE]"));
     QStringList text;
@@ -56,19 +67,40 @@ TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments)
         result.exitStatus = 0;
         return result;
     }
-    if (parser.positionalArguments().size() > 1) {
-        std::fprintf(stderr, "ovik opens one file at a time.\n\n%s", qPrintable(parser.helpText()));
+    const qsizetype given = parser.positionalArguments().size();
+    const char *wrong = nullptr;
+    if (parser.isSet(compare) && parser.isSet(merge))
+        wrong = "ovik compares or merges, not both.";
+    else if (parser.isSet(compare) && given != 2)
+        wrong = "ovik --compare needs two files: A and B.";
+    else if (parser.isSet(merge) && (given != 3 || !parser.isSet(output)))
+        wrong = "ovik --merge needs BASE OURS THEIRS -o OUT.";
+    else if (!parser.isSet(compare) && !parser.isSet(merge) && given > 1)
+        wrong = "ovik opens one file at a time.";
+    if (wrong) {
+        std::fprintf(stderr, "%s\n\n%s", wrong, qPrintable(parser.helpText()));
         result.exitStatus = 2;
         return result;
     }
     result.resetWindow = parser.isSet(resetWindow);
-    // The file's own bytes: the argument that decoded to the positional one.
-    if (!parser.positionalArguments().isEmpty()) {
-        const QString wanted = parser.positionalArguments().constFirst();
-        for (int i = int(arguments.size()) - 1; i >= 1 && result.file.isEmpty(); --i)
+    // Each file's own bytes: the argument that decoded to the text given.
+    const auto bytesOf = [&arguments](const QString &wanted) {
+        for (int i = int(arguments.size()) - 1; i >= 1; --i)
             if (QFile::decodeName(arguments[i]) == wanted)
-                result.file = arguments[i];
-    }
+                return arguments[i];
+        return QFile::encodeName(wanted);
+    };
+    QByteArrayList files;
+    for (const QString &positional : parser.positionalArguments())
+        files << bytesOf(positional);
+    if (parser.isSet(compare))
+        result.compare = files;
+    else if (parser.isSet(merge))
+        result.merge = files;
+    else if (!files.isEmpty())
+        result.file = files.constFirst();
+    if (parser.isSet(output))
+        result.output = bytesOf(parser.value(output));
     return result;
 }
 
@@ -152,6 +184,8 @@ void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory 
         if (!file.isEmpty())
             window->openAdventureFile(file);
         recovery->offerRecovery();
+        if (owner->onStarted)
+            owner->onStarted();
         owner->started = true;
     };
     QObject::connect(window, &TOvikMain::firstPainted, window, finish, Qt::QueuedConnection);

@@ -5,6 +5,7 @@
 #include <QByteArrayList>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,12 +20,17 @@ struct TEditorSession {
     TAbout *about = nullptr; // owned by the window
     TRecoveryKeeper *recovery = nullptr; // owned by the window
     bool started = false; // the window complete, the file opened and every offer of recovery answered
+    // Run once the window is complete and the file opened (--compare, --merge).
+    std::function<void()> onStarted;
 };
 
 struct TEditorCommandLine {
     std::optional<int> exitStatus; // set when the program ends at once
     QByteArray file; // the file to open, as the bytes it was given
     bool resetWindow = false; // --reset-window: forget the window's size, place and panels
+    QByteArrayList compare; // --compare A B: A opened, B beside it
+    QByteArrayList merge; // --merge BASE OURS THEIRS
+    QByteArray output; // -o OUT of --merge
 };
 
 // Reads the command line (arguments as the bytes given: file names need not

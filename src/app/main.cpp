@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "comparestartup.h"
+#include "compareview.h"
 #include "editorstartup.h"
 #include "firstpaintprobe.h"
 #include "ovikmain.h"
@@ -31,11 +33,23 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     nameTheProgram();
     TEditorSession session;
+    if (!commandLine.compare.isEmpty() || !commandLine.merge.isEmpty())
+        session.onStarted = [&session, &commandLine] {
+            const bool started = commandLine.merge.isEmpty()
+                                     ? startCompare(*session.window, commandLine.compare[0], commandLine.compare[1])
+                                     : startMerge(*session.window, commandLine.merge, commandLine.output);
+            if (!started && !commandLine.merge.isEmpty())
+                QCoreApplication::exit(2);
+        };
     startEditor(session, commandLine.file,
                 commandLine.resetWindow ? TWindowMemory::ForgetFirst : TWindowMemory::Remember);
     // scripts/startup-time.sh sets it: the time of the first paint, then the end.
     FirstPaintProbe probe;
     if (qEnvironmentVariableIsSet("OVIK_STARTUP_PROBE"))
         session.window->installEventFilter(&probe);
-    return app.exec();
+    const int status = app.exec();
+    // A merge left by Exit or the window's close box says whether it was settled.
+    if (!commandLine.merge.isEmpty() && status == 0 && session.window && session.window->compareView())
+        return session.window->compareView()->mergeStatus();
+    return status;
 }

@@ -2,6 +2,8 @@
 #include "ovikmain.h"
 #include "findreplacecontroller.h"
 
+#include "compareview.h"
+
 #include "about.h"
 #include "filesession.h"
 #include "levelscontroller.h"
@@ -140,6 +142,9 @@ void TOvikMain::enterNoAdventureState()
     Close1->setEnabled(false);
     Save1->setEnabled(false);
     SaveAs1->setEnabled(false);
+    CompareWith1->setEnabled(false);
+    if (m_compare)
+        m_compare->hide();
     CBLevel->hide();
     if (m_findReplace)
         m_findReplace->close();
@@ -159,6 +164,7 @@ void TOvikMain::enterAdventureOpenState()
     Save1->setEnabled(true);
     SaveAs1->setEnabled(true);
     Close1->setEnabled(true);
+    CompareWith1->setEnabled(true);
     enableToolKeys();
     enableCellCommands();
     showPanelsIfOpen(true);

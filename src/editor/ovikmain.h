@@ -27,6 +27,7 @@ class QTimer;
 class QToolButton;
 class TAbout;
 class TCellSelection;
+class TCompareView;
 class TClientArea;
 class TAdventurePage;
 class TFieldSteps;
@@ -169,6 +170,17 @@ public:
     TFindReplaceController *findReplace() const { return m_findReplace; }
     TLevelsController *levelsController() const { return m_levels; }
 
+    // File > Compare with...: the open adventure beside another file, or
+    // beside the bound file as it is on disk now when another program
+    // changed it.
+    void CompareWith1Click();
+    // Shows the compare view (made on first use) on the open adventure and other.
+    TCompareView *compareWith(const TAdventure &other, const QString &otherName);
+    TCompareView *compareView() const { return m_compare; }
+    // Copies ranges of other into the open adventure as one step; whether
+    // any byte changed.
+    bool takeFromOther(const TAdventure &other, const QVector<ByteRange> &ranges, const TStep &step);
+
     // Levels panel and level management.
     void LevelInsert1Click();
     void LevelDuplicate1Click();
@@ -257,6 +269,7 @@ private:
     THistoryPanel *m_history = nullptr;
     TOverviewController *m_overview = nullptr;
     TFindReplaceController *m_findReplace = nullptr;
+    TCompareView *m_compare = nullptr;
     void buildPanels();
     void buildPanelMenu(QMenuBar *bar);
     void completePanels();
@@ -300,6 +313,7 @@ public:
     QAction *Save1 = nullptr;
     QAction *SaveAs1 = nullptr;
     QAction *Quit1 = nullptr;
+    QAction *CompareWith1 = nullptr;
     QMenu *OpenRecent1 = nullptr;
     QAction *Undo1 = nullptr;
     QAction *Redo1 = nullptr;
@@ -331,6 +345,7 @@ public:
 
     QFileDialog *OpenDialog = nullptr;
     QFileDialog *SaveDialog = nullptr;
+    QFileDialog *CompareDialog = nullptr;
     QTimer *Timer = nullptr;
     QTabWidget *PageControl = nullptr;
 

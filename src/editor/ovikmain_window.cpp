@@ -171,6 +171,9 @@ void TOvikMain::buildMenu()
     connect(Quit1, &QAction::triggered, this, [this] { BtnExitClick(); });
     // After Exit, so that every item keeps its place.
     OpenRecent1 = (new TRecentFiles(file, m_session, m_document))->OpenRecent1;
+    CompareWith1 = file->addAction(QStringLiteral("Co&mpare with..."));
+    CompareWith1->setObjectName(QStringLiteral("CompareWith1"));
+    connect(CompareWith1, &QAction::triggered, this, &TOvikMain::CompareWith1Click);
 
     QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));

@@ -3,6 +3,7 @@
 
 #include "codepage.h"
 #include "gridshapes.h"
+#include "recordspans.h"
 
 #include <QJsonObject>
 #include <cstddef>
@@ -174,6 +175,8 @@ TDifference difference(const Field &field, const char *a, const char *b)
     d.field = fieldName(field, whole);
     d.before = valueText(field, a, whole);
     d.after = valueText(field, b, whole);
+    d.offset = field.offset;
+    d.size = field.size;
     return d;
 }
 
@@ -300,6 +303,8 @@ QList<TDifference> adventureDifferences(const TAdventure &before, const TAdventu
                 summary.number = n;
                 summary.field = QStringLiteral("cells");
                 summary.count = changedCells;
+                summary.offset = grid;
+                summary.size = GridColumns * GridRows * int(sizeof(TCell));
                 found.append(summary);
             }
         });
@@ -307,6 +312,38 @@ QList<TDifference> adventureDifferences(const TAdventure &before, const TAdventu
     if (!options.level)
         walkScoresAndEnd(compare);
     return found;
+}
+
+int TDifferenceCounts::total() const
+{
+    int sum = header + highScores + end;
+    for (int count : levels)
+        sum += count;
+    return sum;
+}
+
+TDifferenceCounts differenceCounts(const TAdventure &before, const TAdventure &after)
+{
+    TDifferenceCounts counts;
+    const char *a = bytesOf(before);
+    const char *b = bytesOf(after);
+    int *counter = &counts.header;
+    const auto count = [&](const Field &field) { *counter += !sameBytes(a, b, field.offset, field.size); };
+    walkHeader(count);
+    for (int n = 1; n <= LevelCount; ++n) {
+        // Most levels are alike: one comparison each.
+        if (sameBytes(a, b, levelRange(n).offset, LevelRecordSize))
+            continue;
+        counter = &counts.levels[n - 1];
+        walkLevel(n, count);
+    }
+    const int scores = int(offsetof(TAdventure, HighScores));
+    for (int k = 0; k < HighScoreCount; ++k)
+        counts.highScores += !sameBytes(a, b, scores + k * int(sizeof(THighScore)), int(sizeof(THighScore)));
+    const int end = int(offsetof(TAdventure, Reserved));
+    for (int i = 0; i < int(sizeof(TAdventure::Reserved)); ++i)
+        counts.end += a[end + i] != b[end + i];
+    return counts;
 }
 
 QStringList differenceLines(const QList<TDifference> &differences)
@@ -374,7 +411,9 @@ TMergeResult mergeAdventures(const TAdventure &base, const TAdventure &ours, con
             std::memcpy(out.data() + field.offset, b + field.offset, size_t(field.size));
             return;
         }
-        result.conflicts.append(difference(field, a + field.offset, b + field.offset));
+        TDifference conflict = difference(field, a + field.offset, b + field.offset);
+        conflict.base = valueText(field, o + field.offset, hiddenBytesDiffer(field, a + field.offset, b + field.offset));
+        result.conflicts.append(conflict);
     };
     walkHeader(take);
     for (int n = 1; n <= LevelCount; ++n) {

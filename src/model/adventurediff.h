@@ -19,6 +19,11 @@ struct TDifference {
     QString before;
     QString after;
     int count = 0; // a summary's number of changed cells
+    // The bytes of the record the field holds (a summary: the whole grid),
+    // so that one side's value can be taken into the other.
+    int offset = 0;
+    int size = 0;
+    QString base; // a conflict's value in the common base
     // "level 3: start speed 5 -> 7"
     QString line() const;
     // "level 3", "header", "high score 2", "end"
@@ -37,6 +42,17 @@ constexpr int CellLinesLimit = 20;
 // reserved bytes at the end.
 QList<TDifference> adventureDifferences(const TAdventure &before, const TAdventure &after,
                                         const TDiffOptions &options = TDiffOptions());
+// How many fields differ in each part, every changed cell counted: what a
+// view lists before it is asked for any part's lines.
+struct TDifferenceCounts {
+    int header = 0;
+    int levels[LevelCount] = {}; // level n at n - 1
+    int highScores = 0;
+    int end = 0;
+    int total() const;
+};
+TDifferenceCounts differenceCounts(const TAdventure &before, const TAdventure &after);
+
 QStringList differenceLines(const QList<TDifference> &differences);
 QJsonArray differencesToJson(const QList<TDifference> &differences);
 // At most limit lines, then "and N more".

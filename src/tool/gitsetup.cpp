@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -23,6 +24,19 @@ QString quotedForShell(const QString &word)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+// The editor settles conflicts for git mergetool: installed beside this
+// program, or in its own folder of the build tree; else found on the PATH.
+QString editorProgram()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (folder.isEmpty())
+        return QStringLiteral("ovik");
+    for (const QString &candidate : {folder + QStringLiteral("/ovik"), folder + QStringLiteral("/../app/ovik")})
+        if (QFileInfo(candidate).isExecutable())
+            return quotedForShell(QFileInfo(candidate).canonicalFilePath());
+    return QStringLiteral("ovik");
+}
+
 } // namespace
 
 int runGitSetup(const QStringList &arguments, ToolStreams io)
@@ -31,7 +45,8 @@ int runGitSetup(const QStringList &arguments, ToolStreams io)
     parser.setApplicationDescription(QStringLiteral(
         "Makes git show adventures as text in diffs and merge them by meaning, in the repository of the current "
         "folder: adds \"*.zdv diff=ovik merge=ovik\" to .gitattributes and sets diff.ovik.textconv and "
-        "merge.ovik.driver in the repository's own config."));
+        "merge.ovik.driver in the repository's own config, and mergetool.ovik.cmd for settling conflicts in the "
+        "editor with git mergetool --tool=ovik."));
     const Parsed parsed = parse(parser, arguments, io, 0, 0);
     if (!parsed.ok)
         return parsed.status;
@@ -58,7 +73,10 @@ int runGitSetup(const QStringList &arguments, ToolStreams io)
     if (!git({QStringLiteral("config"), QStringLiteral("diff.ovik.textconv"), program + QStringLiteral(" info --all")})
         || !git({QStringLiteral("config"), QStringLiteral("merge.ovik.name"), QStringLiteral("OVIK adventure merge")})
         || !git({QStringLiteral("config"), QStringLiteral("merge.ovik.driver"),
-                 program + QStringLiteral(" merge %O %A %B -o %A")}))
+                 program + QStringLiteral(" merge %O %A %B -o %A")})
+        || !git({QStringLiteral("config"), QStringLiteral("mergetool.ovik.cmd"),
+                 editorProgram() + QStringLiteral(" --merge \"$BASE\" \"$LOCAL\" \"$REMOTE\" -o \"$MERGED\"")})
+        || !git({QStringLiteral("config"), QStringLiteral("mergetool.ovik.trustExitCode"), QStringLiteral("true")}))
         return ToolExit::Usage;
     const QString attributesPath = QDir(top).filePath(QStringLiteral(".gitattributes"));
     const QByteArray line = "*.zdv diff=ovik merge=ovik";

@@ -1,0 +1,450 @@
+// SPDX-License-Identifier: MIT
+#include "compareview.h"
+
+#include "adventurecompare.h"
+#include "comparegrid.h"
+#include "ovikmain.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+QString countText(int count)
+{
+    if (count == 0)
+        return QStringLiteral("no differences");
+    return count == 1 ? QStringLiteral("1 difference") : QStringLiteral("%1 differences").arg(count);
+}
+
+// The group of controls that shows a field of a level, so that a take shows
+// the right tab of the main window.
+TRecordPart levelPartOf(int offsetInLevel)
+{
+    if (offsetInLevel < int(offsetof(TLevel, P1Source)))
+        return TRecordPart::Settings;
+    if (offsetInLevel < int(offsetof(TLevel, Elements)))
+        return TRecordPart::Grid;
+    if (offsetInLevel < int(offsetof(TLevel, Letters)))
+        return TRecordPart::Elements;
+    if (offsetInLevel < int(offsetof(TLevel, LevelHighScore)))
+        return TRecordPart::Letters;
+    return TRecordPart::Settings;
+}
+
+TRecordPart partOf(const TDifference &difference)
+{
+    switch (difference.scope) {
+    case TDifference::Scope::Level:
+        return levelPartOf(difference.offset - levelRange(difference.number).offset);
+    case TDifference::Scope::HighScore:
+        return TRecordPart::HighScores;
+    default:
+        return TRecordPart::Header;
+    }
+}
+
+QPushButton *newButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+} // namespace
+
+TCompareView::TCompareView(TOvikMain *window)
+    : QWidget(window, Qt::Window), m_window(window), m_document(window->document())
+{
+    setObjectName(QStringLiteral("CompareView"));
+    setWindowTitle(QStringLiteral("Compare adventures"));
+    buildControls();
+    connect(m_document, &TAdventureDocument::recordChanged, this, [this] { refresh(); });
+    connect(m_document, &TAdventureDocument::recordReplacedWhole, this, [this] { refresh(); });
+    // Saved by Save merge, the toolbar's Save or Ctrl+S alike.
+    connect(window, &TOvikMain::adventureSaved, this, [this] {
+        if (m_merging && m_document->nativeFileName() == m_output)
+            m_savedSettled = settledCount() == m_conflicts.size();
+    });
+}
+
+TCompareView::~TCompareView() = default;
+
+void TCompareView::buildControls()
+{
+    auto *outer = new QVBoxLayout(this);
+    CompareCaption = new QLabel(this);
+    CompareCaption->setObjectName(QStringLiteral("CompareCaption"));
+    outer->addWidget(CompareCaption);
+
+    auto *body = new QHBoxLayout;
+    CompareLevels = new QListWidget(this);
+    CompareLevels->setObjectName(QStringLiteral("CompareLevels"));
+    CompareLevels->setAccessibleName(QStringLiteral("Levels and their differences"));
+    CompareLevels->setFixedWidth(200);
+    body->addWidget(CompareLevels);
+    CompareLeftGrid = new TCompareGrid(this, false);
+    CompareLeftGrid->setObjectName(QStringLiteral("CompareLeftGrid"));
+    CompareLeftGrid->setAccessibleName(QStringLiteral("Open adventure's grid"));
+    CompareRightGrid = new TCompareGrid(this, true);
+    CompareRightGrid->setObjectName(QStringLiteral("CompareRightGrid"));
+    CompareRightGrid->setAccessibleName(QStringLiteral("Other adventure's grid"));
+    for (TCompareGrid *grid : {CompareLeftGrid, CompareRightGrid})
+        body->addWidget(grid, 0, Qt::AlignTop);
+    outer->addLayout(body);
+
+    CompareLines = new QListWidget(this);
+    CompareLines->setObjectName(QStringLiteral("CompareLines"));
+    CompareLines->setAccessibleName(QStringLiteral("Differences, open adventure -> other"));
+    CompareLines->setMinimumHeight(120);
+    outer->addWidget(CompareLines);
+
+    auto *takes = new QHBoxLayout;
+    BtnTakeLevel = newButton(this, "BtnTakeLevel", QStringLiteral("Take &level"));
+    BtnTakeLine = newButton(this, "BtnTakeLine", QStringLiteral("Take l&ine"));
+    BtnTakeCells = newButton(this, "BtnTakeCells", QStringLiteral("Take &cells"));
+    for (QPushButton *button : {BtnTakeLevel, BtnTakeLine, BtnTakeCells})
+        takes->addWidget(button);
+    takes->addStretch();
+    takes->addWidget(new QLabel(QStringLiteral("F8 / Shift+F8: next / previous difference"), this));
+    outer->addLayout(takes);
+
+    CompareConflicts = new QListWidget(this);
+    CompareConflicts->setObjectName(QStringLiteral("CompareConflicts"));
+    CompareConflicts->setAccessibleName(QStringLiteral("Conflicts"));
+    ConflictDetails = new QLabel(this);
+    ConflictDetails->setObjectName(QStringLiteral("ConflictDetails"));
+    BtnTakeOurs = newButton(this, "BtnTakeOurs", QStringLiteral("Take &ours"));
+    BtnTakeTheirs = newButton(this, "BtnTakeTheirs", QStringLiteral("Take &theirs"));
+    BtnMergeSave = newButton(this, "BtnMergeSave", QStringLiteral("&Save merge"));
+    auto *settle = new QHBoxLayout;
+    for (QPushButton *button : {BtnTakeOurs, BtnTakeTheirs, BtnMergeSave})
+        settle->addWidget(button);
+    settle->addWidget(ConflictDetails, 1);
+    outer->addWidget(CompareConflicts);
+    outer->addLayout(settle);
+    for (QWidget *merging : std::initializer_list<QWidget *>{CompareConflicts, ConflictDetails, BtnTakeOurs, BtnTakeTheirs, BtnMergeSave})
+        merging->hide();
+
+    auto *next = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    auto *previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8), this);
+    connect(next, &QShortcut::activated, this, &TCompareView::nextDifference);
+    connect(previous, &QShortcut::activated, this, &TCompareView::previousDifference);
+    connect(CompareLevels, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_refreshing)
+            showChosenRow();
+    });
+    connect(CompareLines, &QListWidget::currentRowChanged, this, [this] { enableTakes(); });
+    connect(CompareRightGrid, &TCompareGrid::selectionChanged, this, [this] { enableTakes(); });
+    connect(BtnTakeLevel, &QPushButton::clicked, this, &TCompareView::takeLevel);
+    connect(BtnTakeLine, &QPushButton::clicked, this, &TCompareView::takeLine);
+    connect(BtnTakeCells, &QPushButton::clicked, this, &TCompareView::takeCells);
+    connect(CompareConflicts, &QListWidget::currentRowChanged, this, [this] { showChosenConflict(); });
+    connect(BtnTakeOurs, &QPushButton::clicked, this,
+            [this] { settleConflict(CompareConflicts->currentRow(), Side::Ours); });
+    connect(BtnTakeTheirs, &QPushButton::clicked, this,
+            [this] { settleConflict(CompareConflicts->currentRow(), Side::Theirs); });
+    connect(BtnMergeSave, &QPushButton::clicked, this, &TCompareView::saveMerge);
+}
+
+void TCompareView::compareWith(const TAdventure &other, const QString &otherName)
+{
+    m_other = std::make_unique<TAdventure>(other);
+    CompareCaption->setText(QStringLiteral("Left: %1    Right: %2")
+                                .arg(m_document->fileName().isEmpty() ? QStringLiteral("the open adventure")
+                                                                      : m_document->fileName(),
+                                     otherName));
+    m_shown = Part{};
+    refresh();
+    // The first difference, if any.
+    for (int row = 0; row < m_partCounts.size(); ++row)
+        if (m_partCounts[row] > 0) {
+            CompareLevels->setCurrentRow(row);
+            break;
+        }
+}
+
+void TCompareView::refresh()
+{
+    if (!m_other)
+        return;
+    m_counts = differenceCounts(m_document->record(), *m_other);
+    fillParts();
+    showPart(m_shown);
+}
+
+void TCompareView::fillParts()
+{
+    using S = TDifference::Scope;
+    QList<Part> parts;
+    QList<int> counts;
+    if (m_counts.header > 0) {
+        parts << Part{S::Header, 0};
+        counts << m_counts.header;
+    }
+    for (int n = 1; n <= LevelCount; ++n) {
+        parts << Part{S::Level, n};
+        counts << m_counts.levels[n - 1];
+    }
+    if (m_counts.highScores > 0) {
+        parts << Part{S::HighScore, 0};
+        counts << m_counts.highScores;
+    }
+    if (m_counts.end > 0) {
+        parts << Part{S::End, 0};
+        counts << m_counts.end;
+    }
+    m_refreshing = true;
+    if (parts != m_parts) {
+        m_parts = parts;
+        CompareLevels->clear();
+        for (int row = 0; row < parts.size(); ++row)
+            CompareLevels->addItem(QString());
+    }
+    m_partCounts = counts;
+    for (int row = 0; row < parts.size(); ++row) {
+        const Part &part = parts[row];
+        QString place;
+        switch (part.scope) {
+        case S::Header:
+            place = QStringLiteral("header");
+            break;
+        case S::Level:
+            place = QStringLiteral("level %1").arg(part.number);
+            break;
+        case S::HighScore:
+            place = QStringLiteral("high scores");
+            break;
+        case S::End:
+            place = QStringLiteral("end");
+            break;
+        }
+        const QString text = place + QStringLiteral(": ") + countText(counts[row]);
+        if (CompareLevels->item(row)->text() != text)
+            CompareLevels->item(row)->setText(text);
+    }
+    // The part on show stays chosen; one that no longer differs gives way to level 1.
+    if (rowOf(m_shown) < 0)
+        m_shown = Part{S::Level, 1};
+    CompareLevels->setCurrentRow(rowOf(m_shown));
+    m_refreshing = false;
+}
+
+int TCompareView::rowOf(const Part &part) const { return int(m_parts.indexOf(part)); }
+
+void TCompareView::showChosenRow()
+{
+    const int row = CompareLevels->currentRow();
+    if (row >= 0 && row < m_parts.size())
+        showPart(m_parts[row]);
+}
+
+void TCompareView::showPart(const Part &part)
+{
+    if (!(part == m_shown))
+        CompareRightGrid->clearSelection();
+    m_shown = part;
+    const TAdventure &left = m_document->record();
+    const int lineRow = CompareLines->currentRow();
+    if (part.scope == TDifference::Scope::Level) {
+        const TLevel &leftLevel = levelAt(left, part.number);
+        const TLevel &rightLevel = levelAt(*m_other, part.number);
+        const QVector<QPoint> cells = differingCells(leftLevel, rightLevel);
+        CompareLeftGrid->showLevel(&leftLevel, cells);
+        CompareRightGrid->showLevel(&rightLevel, cells);
+        TDiffOptions options;
+        options.level = part.number;
+        m_lines = adventureDifferences(left, *m_other, options);
+    } else {
+        CompareLeftGrid->showLevel(nullptr, {});
+        CompareRightGrid->showLevel(nullptr, {});
+        m_lines.clear();
+        if (m_partCounts.value(rowOf(part)) > 0)
+            for (const TDifference &d : adventureDifferences(left, *m_other))
+                if (d.scope == part.scope)
+                    m_lines << d;
+    }
+    const QStringList lines = differenceLines(m_lines);
+    CompareLines->clear();
+    CompareLines->addItems(lines);
+    if (!lines.isEmpty())
+        CompareLines->setCurrentRow(qBound(0, lineRow, int(lines.size()) - 1));
+    enableTakes();
+}
+
+void TCompareView::enableTakes()
+{
+    const int count = m_partCounts.value(rowOf(m_shown));
+    BtnTakeLevel->setEnabled(count > 0);
+    BtnTakeLine->setEnabled(CompareLines->currentRow() >= 0 && CompareLines->currentRow() < m_lines.size());
+    BtnTakeCells->setEnabled(m_shown.scope == TDifference::Scope::Level && !CompareRightGrid->selectedCells().isNull());
+    BtnTakeLevel->setText(m_shown.scope == TDifference::Scope::Level ? QStringLiteral("Take &level")
+                                                                     : QStringLiteral("Take &all"));
+}
+
+void TCompareView::showLevel(int levelNumber)
+{
+    const int row = rowOf(Part{TDifference::Scope::Level, levelNumber});
+    if (row >= 0)
+        CompareLevels->setCurrentRow(row);
+}
+
+bool TCompareView::moveToDifference(int step)
+{
+    const int line = CompareLines->currentRow() + step;
+    if (line >= 0 && line < CompareLines->count()) {
+        CompareLines->setCurrentRow(line);
+        CompareLines->setFocus();
+        return true;
+    }
+    for (int row = CompareLevels->currentRow() + step; row >= 0 && row < m_parts.size(); row += step)
+        if (m_partCounts[row] > 0) {
+            CompareLevels->setCurrentRow(row);
+            CompareLines->setCurrentRow(step > 0 ? 0 : CompareLines->count() - 1);
+            CompareLines->setFocus();
+            return true;
+        }
+    return false;
+}
+
+void TCompareView::nextDifference() { moveToDifference(1); }
+void TCompareView::previousDifference() { moveToDifference(-1); }
+
+bool TCompareView::take(const TAdventure &source, const QVector<ByteRange> &ranges, const QString &name, int level,
+                        TRecordPart part)
+{
+    TStep step;
+    step.name = name;
+    step.place = {level, part};
+    return m_window->takeFromOther(source, ranges, step);
+}
+
+bool TCompareView::takeLevel()
+{
+    if (!m_other || !BtnTakeLevel->isEnabled())
+        return false;
+    switch (m_shown.scope) {
+    case TDifference::Scope::Level:
+        return take(*m_other, {levelRange(m_shown.number)}, QStringLiteral("Take level %1").arg(m_shown.number),
+                    m_shown.number, TRecordPart::Level);
+    case TDifference::Scope::Header:
+        return take(*m_other, {HeaderRange}, QStringLiteral("Take header"), 0, TRecordPart::Header);
+    case TDifference::Scope::HighScore:
+        return take(*m_other, {HighScoreTableRange}, QStringLiteral("Take high scores"), 0, TRecordPart::HighScores);
+    case TDifference::Scope::End:
+        return take(*m_other, {EndRange}, QStringLiteral("Take end bytes"), 0, TRecordPart::Header);
+    }
+    return false;
+}
+
+bool TCompareView::takeLine()
+{
+    const int row = CompareLines->currentRow();
+    if (!m_other || row < 0 || row >= m_lines.size())
+        return false;
+    const TDifference d = m_lines[row];
+    const QString what = d.field.isEmpty() ? d.place() : d.field;
+    return take(*m_other, {ByteRange{d.offset, d.size}}, QStringLiteral("Take %1").arg(what),
+                d.scope == TDifference::Scope::Level ? d.number : 0, partOf(d));
+}
+
+bool TCompareView::takeCells()
+{
+    const QRect cells = CompareRightGrid->selectedCells();
+    if (!m_other || cells.isNull() || m_shown.scope != TDifference::Scope::Level)
+        return false;
+    return take(*m_other, gridCellRanges(m_shown.number, cells), QStringLiteral("Take cells"), m_shown.number,
+                TRecordPart::Grid);
+}
+
+void TCompareView::startMerge(const TAdventure &base, const TAdventure &ours, const TAdventure &theirs,
+                              const QList<TDifference> &conflicts)
+{
+    m_merging = true;
+    m_base = std::make_unique<TAdventure>(base);
+    m_ours = std::make_unique<TAdventure>(ours);
+    m_conflicts = conflicts;
+    m_settled = QList<int>(conflicts.size(), 0);
+    m_savedSettled = false;
+    m_output = m_document->nativeFileName();
+    setWindowTitle(QStringLiteral("Merge adventures"));
+    for (QWidget *merging : std::initializer_list<QWidget *>{CompareConflicts, ConflictDetails, BtnTakeOurs, BtnTakeTheirs, BtnMergeSave})
+        merging->show();
+    compareWith(theirs, QStringLiteral("theirs"));
+    CompareCaption->setText(QStringLiteral("Left: the merge (ours where they conflict)    Right: theirs"));
+    fillConflicts();
+    if (!conflicts.isEmpty())
+        CompareConflicts->setCurrentRow(0);
+    else
+        ConflictDetails->setText(QStringLiteral("No conflicts: save the merge."));
+}
+
+void TCompareView::fillConflicts()
+{
+    const int row = CompareConflicts->currentRow();
+    const QSignalBlocker quietly(CompareConflicts);
+    CompareConflicts->clear();
+    for (int i = 0; i < m_conflicts.size(); ++i) {
+        const TDifference &c = m_conflicts[i];
+        const QString what = c.field.isEmpty() ? QString() : c.field + QLatin1Char(' ');
+        QString text = QStringLiteral("conflict: %1: %2base %3, ours %4, theirs %5")
+                           .arg(c.place(), what, c.base, c.before, c.after);
+        if (m_settled[i])
+            text += m_settled[i] == 1 + int(Side::Ours) ? QStringLiteral(" (took ours)")
+                                                        : QStringLiteral(" (took theirs)");
+        CompareConflicts->addItem(text);
+    }
+    CompareConflicts->setCurrentRow(row);
+}
+
+void TCompareView::showChosenConflict()
+{
+    const int row = CompareConflicts->currentRow();
+    if (row < 0 || row >= m_conflicts.size())
+        return;
+    const TDifference &c = m_conflicts[row];
+    ConflictDetails->setText(QStringLiteral("%1 of %2 settled. Base: %3  Ours: %4  Theirs: %5")
+                                 .arg(settledCount())
+                                 .arg(m_conflicts.size())
+                                 .arg(c.base, c.before, c.after));
+    if (c.scope == TDifference::Scope::Level)
+        showLevel(c.number);
+}
+
+int TCompareView::settledCount() const { return int(std::count_if(m_settled.cbegin(), m_settled.cend(), [](int s) { return s != 0; })); }
+
+void TCompareView::settleConflict(int index, Side side)
+{
+    if (!m_merging || index < 0 || index >= m_conflicts.size())
+        return;
+    const TDifference &c = m_conflicts[index];
+    take(side == Side::Ours ? *m_ours : *m_other, {ByteRange{c.offset, c.size}},
+         side == Side::Ours ? QStringLiteral("Take ours") : QStringLiteral("Take theirs"),
+         c.scope == TDifference::Scope::Level ? c.number : 0, partOf(c));
+    m_settled[index] = 1 + int(side);
+    fillConflicts();
+    // On to the next conflict still open.
+    for (int i = 1; i <= m_conflicts.size(); ++i) {
+        const int next = (index + i) % int(m_conflicts.size());
+        if (!m_settled[next]) {
+            CompareConflicts->setCurrentRow(next);
+            return;
+        }
+    }
+    showChosenConflict();
+}
+
+bool TCompareView::saveMerge() { return m_window->BtnSaveClick(); }
+
+void TCompareView::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_merging)
+        emit mergeEnded(mergeStatus());
+}

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The compare view: the open adventure beside another one, level by level,
+// with every difference listed and outlined, and takes of the other side's
+// level, field or cells into the open adventure, each one undo step. In a
+// three-way merge it also lists the conflicts, each settled by choosing a
+// side, and saves the result.
+#include "adventuredocument.h"
+#include "adventurediff.h"
+
+#include <QList>
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TCompareGrid;
+class TOvikMain;
+
+class TCompareView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCompareView(TOvikMain *window);
+    ~TCompareView() override;
+
+    // Compares the open adventure with other, named otherName.
+    void compareWith(const TAdventure &other, const QString &otherName);
+    // Settles the conflicts of merging ours and theirs from base; the open
+    // adventure already holds the merge (ours where they conflict), bound to
+    // the file it is saved to.
+    void startMerge(const TAdventure &base, const TAdventure &ours, const TAdventure &theirs,
+                    const QList<TDifference> &conflicts);
+
+    bool isMerging() const { return m_merging; }
+    // 0 once the merge was saved with every conflict settled, else 1.
+    int mergeStatus() const { return m_savedSettled ? 0 : 1; }
+    enum class Side { Ours, Theirs };
+    void settleConflict(int index, Side side);
+    int settledCount() const;
+    // Saves the open adventure through the window's Save; whether it went through.
+    bool saveMerge();
+
+    // Selects the row of level n (1..100) in the list of parts.
+    void showLevel(int levelNumber);
+    int levelShown() const { return m_shown.scope == TDifference::Scope::Level ? m_shown.number : 0; }
+    // To the next or previous line of difference, through every part.
+    void nextDifference();
+    void previousDifference();
+
+    // Each answers whether anything was taken.
+    bool takeLevel();
+    bool takeLine();
+    bool takeCells();
+
+signals:
+    // A merge's view was closed: the program ends with mergeStatus().
+    void mergeEnded(int status);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Part {
+        TDifference::Scope scope = TDifference::Scope::Level;
+        int number = 0;
+        bool operator==(const Part &other) const { return scope == other.scope && number == other.number; }
+    };
+    void buildControls();
+    void refresh();
+    void fillParts();
+    void showPart(const Part &part);
+    void showChosenRow();
+    void enableTakes();
+    void fillConflicts();
+    void showChosenConflict();
+    bool take(const TAdventure &source, const QVector<ByteRange> &ranges, const QString &name, int level,
+              TRecordPart part);
+    int rowOf(const Part &part) const;
+    bool moveToDifference(int step);
+
+    TOvikMain *m_window;
+    TAdventureDocument *m_document;
+    std::unique_ptr<TAdventure> m_other;
+    std::unique_ptr<TAdventure> m_base;
+    std::unique_ptr<TAdventure> m_ours;
+    QList<int> m_partCounts;
+    TDifferenceCounts m_counts;
+    QList<Part> m_parts;
+    Part m_shown;
+    QList<TDifference> m_lines;
+    bool m_merging = false;
+    QList<TDifference> m_conflicts;
+    QList<int> m_settled; // 0 not yet, else 1 + Side
+    bool m_savedSettled = false;
+    QByteArray m_output; // the file the merge is bound to
+    bool m_refreshing = false;
+
+public:
+    QLabel *CompareCaption = nullptr;
+    QListWidget *CompareLevels = nullptr;
+    TCompareGrid *CompareLeftGrid = nullptr;
+    TCompareGrid *CompareRightGrid = nullptr;
+    QListWidget *CompareLines = nullptr;
+    QPushButton *BtnTakeLevel = nullptr;
+    QPushButton *BtnTakeLine = nullptr;
+    QPushButton *BtnTakeCells = nullptr;
+    QListWidget *CompareConflicts = nullptr;
+    QLabel *ConflictDetails = nullptr;
+    QPushButton *BtnTakeOurs = nullptr;
+    QPushButton *BtnTakeTheirs = nullptr;
+    QPushButton *BtnMergeSave = nullptr;
+};
