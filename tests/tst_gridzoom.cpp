@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QIcon>
 #include <QWheelEvent>
 
 class TestGridZoom : public QObject {
@@ -48,6 +49,7 @@ private slots:
     void cursorScrolledIntoView();
     void accessibleCellsFollowTheZoom();
     void zoomAndOverviewKeptWithTheWindow();
+    void buttonPicturesForRatioTwo();
 
 private:
     std::unique_ptr<TOvikMain> gridWindow();
@@ -489,6 +491,32 @@ void TestGridZoom::zoomAndOverviewKeptWithTheWindow()
     QVERIFY(!restoreWindow(fresh));
     QCOMPARE(fresh.gridZoom(), 100);
     QVERIFY(!fresh.isPanelWanted(fresh.overviewDock()));
+}
+
+void TestGridZoom::buttonPicturesForRatioTwo()
+{
+    // Every picture button has a 32 x 32 picture for screens of ratio 2: its
+    // 16 x 16 one with each pixel a 2 x 2 square, sharp, where smoothing the
+    // small one would blend.
+    auto window = gridWindow();
+    int checked = 0;
+    for (const char *name : {"BtnNew", "BtnOpen", "BtnClose", "BtnSave", "BtnExit", "BtnPencil", "BtnBrush", "BtnLine",
+                             "BtnRect", "BtnFill", "BtnSelect"}) {
+        auto *button = window->findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        const QIcon icon = button->icon();
+        QVERIFY2(icon.availableSizes().contains(QSize(32, 32)), name);
+        const QImage small = icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage large = icon.pixmap(QSize(16, 16), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(small.size(), QSize(16, 16));
+        QCOMPARE(large.size(), QSize(32, 32));
+        QImage doubled = small.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        doubled.setDevicePixelRatio(2.0);
+        QCOMPARE(large.devicePixelRatio(), 2.0);
+        QCOMPARE(large, doubled);
+        ++checked;
+    }
+    QCOMPARE(checked, 11);
 }
 
 QTEST_MAIN(TestGridZoom)
