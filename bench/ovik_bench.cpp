@@ -16,6 +16,7 @@
 #include "adventureops.h"
 #include "gridimage.h"
 #include "gridpicture.h"
+#include "gridzoom.h"
 #include "labeledcontrol.h"
 #include "levelchart.h"
 #include "levelstats.h"
@@ -154,6 +155,46 @@ void BM_RedrawGrid(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RedrawGrid);
+
+// The grid drawn at a zoom for ratio 1: the area of the grid's place at the
+// design size (481 x 481 shown pixels, what a zoom step repaints), and, with
+// the second argument 1, the whole picture at that zoom.
+void BM_ZoomedGridRedraw(benchmark::State &state)
+{
+    auto adventure = sample();
+    QImage picture = emptyGridPicture();
+    RedrawGrid(picture, levelAt(*adventure, 1));
+    const int zoom = int(state.range(0));
+    const QRect area = state.range(1) ? QRect(QPoint(0, 0), shownPictureSize(zoom)) : QRect(0, 0, 481, 481);
+    for (auto _ : state) {
+        QImage shown = zoomedGridArea(picture, zoom, 1.0, area);
+        benchmark::DoNotOptimize(shown.bits());
+    }
+}
+BENCHMARK(BM_ZoomedGridRedraw)
+    ->Unit(benchmark::kMicrosecond)
+    ->Args({100, 0})
+    ->Args({200, 0})
+    ->Args({800, 0})
+    ->Args({200, 1})
+    ->Args({800, 1});
+
+// A zoom step in the window, the grid's repaint included: from the step
+// below to the zoom given and back, timed per step.
+void BM_ZoomStepInTheWindow(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    const int zoom = int(state.range(0));
+    const int below = zoomStepOut(zoom);
+    bool up = true;
+    for (auto _ : state) {
+        w.setGridZoom(up ? zoom : below);
+        w.gridImage()->repaint();
+        up = !up;
+    }
+    w.setGridZoom(100);
+}
+BENCHMARK(BM_ZoomStepInTheWindow)->Unit(benchmark::kMicrosecond)->Arg(100)->Arg(200)->Arg(800);
 
 void BM_Floor_FillImage(benchmark::State &state)
 {

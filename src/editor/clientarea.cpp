@@ -59,7 +59,9 @@ void TClientArea::setPages(QTabWidget *pages)
     connect(qApp, &QApplication::focusChanged, this, [](QWidget *, QWidget *now) {
         for (QWidget *up = now ? now->parentWidget() : nullptr; up; up = up->parentWidget())
             if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
-                if (scroll->widget() && scroll->widget()->isAncestorOf(now))
+                // A scroll area's own widget (the zoomed grid) keeps its
+                // scrolling: the point clicked stays where it was.
+                if (scroll->widget() && scroll->widget() != now && scroll->widget()->isAncestorOf(now))
                     scroll->ensureWidgetVisible(now);
                 return;
             }

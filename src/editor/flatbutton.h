@@ -4,11 +4,14 @@
 #include <QIcon>
 #include <QToolButton>
 
-// The size is given, so the picture is read only when it is first shown.
+// The sizes are given, so a picture is read only when it is first shown.
+// Screens of pixel ratio 2 take the 32 x 32 picture, not the 16 x 16 one
+// smoothed to twice its size.
 inline QIcon editorPicture(const char *name)
 {
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/%1@2x.xpm").arg(QLatin1String(name)), QSize(32, 32));
     return icon;
 }
 

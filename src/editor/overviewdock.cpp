@@ -138,6 +138,12 @@ void TOverviewController::showIfOpen(bool open)
         follow({});
 }
 
+void TOverviewController::setWanted(bool wanted)
+{
+    m_wanted = wanted;
+    OverviewDock->setVisible(ViewOverview1->isEnabled() && m_wanted);
+}
+
 void TOverviewController::follow(const QVector<int> &levels)
 {
     if (!following())

@@ -29,6 +29,9 @@ public:
     void buildMenu(QMenuBar *bar);
     // The item works, and the dock shows when wanted, only while an adventure is open.
     void showIfOpen(bool open);
+    // Shown whenever an adventure is open (View, the window's settings).
+    bool isWanted() const { return m_wanted; }
+    void setWanted(bool wanted);
 
     // The selected rows as shown (sorted), tab-separated, under a header row.
     QString selectedRowsText() const;

@@ -39,6 +39,8 @@ class THistoryPanel;
 class TOverviewController;
 class QUndoView;
 class TToolController;
+class TZoomController;
+class QScrollArea;
 class TFileSession;
 class TFindReplaceController;
 class TComboBox;
@@ -195,6 +197,11 @@ public:
     // View menu asks; the window's settings keep them.
     bool isPanelWanted(const QDockWidget *dock) const;
     void setPanelWanted(QDockWidget *dock, bool wanted);
+    QDockWidget *overviewDock() const;
+
+    // The grid's zoom in percent, one of ZoomSteps; kept with the window.
+    int gridZoom() const;
+    void setGridZoom(int zoom);
 
 signals:
     // Exit is ending the program: the window is still whole and about to close.
@@ -270,6 +277,7 @@ private:
     TOverviewController *m_overview = nullptr;
     TFindReplaceController *m_findReplace = nullptr;
     TCompareView *m_compare = nullptr;
+    TZoomController *m_zoom = nullptr;
     void buildPanels();
     void buildPanelMenu(QMenuBar *bar);
     void completePanels();
@@ -342,6 +350,12 @@ public:
     QAction *ViewHistory1 = nullptr;
     QDockWidget *HistoryDock = nullptr;
     QUndoView *HistoryView = nullptr;
+    QAction *ZoomIn1 = nullptr;
+    QAction *ZoomOut1 = nullptr;
+    QAction *ZoomActual1 = nullptr;
+    QAction *ZoomFit1 = nullptr;
+    QLabel *LblZoom = nullptr;
+    QScrollArea *GridScroll = nullptr;
 
     QFileDialog *OpenDialog = nullptr;
     QFileDialog *SaveDialog = nullptr;

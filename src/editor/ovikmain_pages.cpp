@@ -3,6 +3,7 @@
 // completed, shown from the record, and the handlers the window names
 // forwarding to them.
 #include "ovikmain.h"
+#include "zoomcontroller.h"
 
 #include "pages/adventurepage.h"
 #include "pages/fieldsteps.h"
@@ -82,6 +83,8 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
     BtnClearAllBricks = page.BtnClearAllBricks;
     EditCopyGrid = page.EditCopyGrid;
     BtnCopyGrid = page.BtnCopyGrid;
+    m_zoom->attach(GridImage);
+    GridScroll = m_zoom->GridScroll;
     connectCellCommands();
     return tab;
 }

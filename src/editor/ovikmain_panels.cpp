@@ -8,6 +8,7 @@
 #include "levelscontroller.h"
 #include "overviewdock.h"
 #include "windowmemory.h"
+#include "zoomcontroller.h"
 
 #include <QDockWidget>
 #include <QLayout>
@@ -42,6 +43,12 @@ void TOvikMain::buildPanelMenu(QMenuBar *bar)
     m_overview->buildMenu(bar);
     m_history->addMenuItem(bar->findChild<QMenu *>(QStringLiteral("View1")));
     ViewHistory1 = m_history->ViewHistory1;
+    m_zoom = new TZoomController(*this, bar->findChild<QMenu *>(QStringLiteral("View1")));
+    ZoomIn1 = m_zoom->ZoomIn1;
+    ZoomOut1 = m_zoom->ZoomOut1;
+    ZoomActual1 = m_zoom->ZoomActual1;
+    ZoomFit1 = m_zoom->ZoomFit1;
+    LblZoom = m_zoom->LblZoom;
 }
 
 void TOvikMain::completePanels()
@@ -55,10 +62,19 @@ void TOvikMain::showPanelsIfOpen(bool open)
     m_levels->showIfOpen(open);
     m_overview->showIfOpen(open);
     m_history->showIfOpen(open);
+    m_zoom->showIfOpen(open);
 }
+
+int TOvikMain::gridZoom() const { return m_zoom->zoom(); }
+
+void TOvikMain::setGridZoom(int zoom) { m_zoom->setZoom(zoom); }
+
+QDockWidget *TOvikMain::overviewDock() const { return m_overview->OverviewDock; }
 
 bool TOvikMain::isPanelWanted(const QDockWidget *dock) const
 {
+    if (dock == m_overview->OverviewDock)
+        return m_overview->isWanted();
     return dock == LevelsDock ? m_levels->isPanelWanted() : dock == HistoryDock && m_history->isWanted();
 }
 
@@ -68,6 +84,8 @@ void TOvikMain::setPanelWanted(QDockWidget *dock, bool wanted)
         m_levels->setPanelWanted(wanted);
     else if (dock == HistoryDock)
         m_history->setWanted(wanted);
+    else if (dock == m_overview->OverviewDock)
+        m_overview->setWanted(wanted);
 }
 
 void TOvikMain::makeRoomForPanels()

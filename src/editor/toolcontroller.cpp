@@ -172,7 +172,7 @@ void TToolController::useTool(ToolEvent event, const QPoint &position, Qt::Keybo
         cells |= QRect(draw.col, draw.row, 1, 1);
     }
     if (!changed.isEmpty()) {
-        m_grid->update(changed);
+        m_grid->pictureChanged(changed);
         m_grid->announceCells(cells);
     }
     enableEscape();

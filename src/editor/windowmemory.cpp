@@ -17,6 +17,8 @@ const QString MaximizedKey = QStringLiteral("maximized");
 const QString DocksKey = QStringLiteral("docks");
 const QString LevelsPanelKey = QStringLiteral("levelsPanel");
 const QString HistoryPanelKey = QStringLiteral("historyPanel");
+const QString OverviewPanelKey = QStringLiteral("overviewPanel");
+const QString ZoomKey = QStringLiteral("zoom");
 
 } // namespace
 
@@ -38,12 +40,16 @@ bool restoreWindow(TOvikMain &window)
         return false;
     window.restoreState(settings.value(DocksKey).toByteArray());
     // Which panels show follows View and the open adventure, not the state.
-    for (QDockWidget *dock : {window.LevelsDock, window.HistoryDock}) {
+    for (QDockWidget *dock : {window.LevelsDock, window.HistoryDock, window.overviewDock()}) {
         dock->hide();
-        const QString key = dock == window.LevelsDock ? LevelsPanelKey : HistoryPanelKey;
+        const QString key = dock == window.LevelsDock    ? LevelsPanelKey
+                            : dock == window.HistoryDock ? HistoryPanelKey
+                                                         : OverviewPanelKey;
         if (settings.contains(key))
             window.setPanelWanted(dock, settings.value(key).toBool());
     }
+    if (settings.contains(ZoomKey))
+        window.setGridZoom(settings.value(ZoomKey).toInt());
     const QPoint position = settings.value(PositionKey).toPoint();
     const QScreen *screen = QGuiApplication::screenAt(position);
     if (!screen)
@@ -73,6 +79,8 @@ void rememberWindow(const TOvikMain &window)
     settings.setValue(DocksKey, window.saveState());
     settings.setValue(LevelsPanelKey, window.isPanelWanted(window.LevelsDock));
     settings.setValue(HistoryPanelKey, window.isPanelWanted(window.HistoryDock));
+    settings.setValue(OverviewPanelKey, window.isPanelWanted(window.overviewDock()));
+    settings.setValue(ZoomKey, window.gridZoom());
 }
 
 void forgetWindow()

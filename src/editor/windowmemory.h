@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The window's size, place, maximised state and panels (which show, where
-// they are docked or float), kept in the editor's settings with the recent
+// they are docked or float) and the grid's zoom, kept in the editor's settings with the recent
 // files, so that the next start looks as the last one ended.
 #include <QPoint>
 #include <QRect>

@@ -3,6 +3,7 @@
 
 #include "gridimage.h"
 #include "gridpicture.h"
+#include "gridzoom.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -35,8 +36,8 @@ public:
     {
         if (!m_grid)
             return {};
-        const QPoint corner = m_grid->mapToGlobal(QPoint(m_column * CellPitch, m_row * CellPitch));
-        return {corner, QSize(CellPitch + 1, CellPitch + 1)};
+        const QRect shown = m_grid->shownCell({m_column + 1, m_row + 1});
+        return {m_grid->mapToGlobal(shown.topLeft()), shown.size()};
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override
@@ -117,8 +118,9 @@ public:
         const QPoint local = grid()->mapFromGlobal(QPoint(x, y));
         if (!grid()->rect().contains(local))
             return nullptr;
-        const int column = qBound(0, local.x() / CellPitch, GridColumns - 1);
-        const int row = qBound(0, local.y() / CellPitch, GridRows - 1);
+        const QPoint cell = cellAtShownPoint(local, grid()->zoom());
+        const int column = qBound(0, cell.x() - 1, GridColumns - 1);
+        const int row = qBound(0, cell.y() - 1, GridRows - 1);
         return child(row * GridColumns + column);
     }
     QAccessibleInterface *focusChild() const override

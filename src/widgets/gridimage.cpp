@@ -2,12 +2,15 @@
 #include "gridimage.h"
 #include "gridpicture.h"
 #include "gridaccessible.h"
+#include "gridzoom.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QHash>
 #include <QPainter>
+#include <QNativeGestureEvent>
 #include <QPaintEvent>
+#include <QWheelEvent>
 
 TGridImage::TGridImage(QWidget *parent) : QWidget(parent), m_picture(emptyGridPicture())
 {
@@ -22,20 +25,6 @@ TGridImage::TGridImage(QWidget *parent) : QWidget(parent), m_picture(emptyGridPi
 
 namespace {
 
-QRect cellRect(int col, int row) { return {(col - 1) * CellPitch, (row - 1) * CellPitch, CellPitch + 1, CellPitch + 1}; }
-
-// The pixels the cell cursor's frame covers: the cell and a few round it.
-QRect cursorRect(QPoint cell) { return cellRect(cell.x(), cell.y()).adjusted(-3, -3, 3, 3); }
-
-// The pixels a selection's frame covers.
-QRect selectionRect(const QRect &cells)
-{
-    if (cells.isNull())
-        return {};
-    return {(cells.x() - 1) * CellPitch, (cells.y() - 1) * CellPitch, cells.width() * CellPitch + 1,
-            cells.height() * CellPitch + 1};
-}
-
 bool isCopyKey(const QKeyEvent *key) { return key->key() == Qt::Key_C && key->modifiers() == Qt::ControlModifier; }
 
 bool isAltArrow(const QKeyEvent *key)
@@ -45,22 +34,48 @@ bool isAltArrow(const QKeyEvent *key)
                || key->key() == Qt::Key_Down);
 }
 
-// A cell drawn alone with a look, kept per look: previews repaint often.
-const QImage &cellPicture(const TCellLook &look)
+constexpr int WheelStep = 120; // eighths of a degree: one notch
+constexpr qreal PinchStep = 0.25; // a pinch's scale change that makes one step
+
+} // namespace
+
+QRect TGridImage::cellRect(int col, int row) const { return shownCellRect(col, row, m_zoom); }
+
+QRect TGridImage::shownCell(QPoint cell) const { return cellRect(cell.x(), cell.y()); }
+
+// The pixels the cell cursor's frame covers: the cell and a few round it.
+QRect TGridImage::cursorRect(QPoint cell) const { return cellRect(cell.x(), cell.y()).adjusted(-3, -3, 3, 3); }
+
+// The pixels a selection's frame covers.
+QRect TGridImage::selectionRect(const QRect &cells) const
 {
-    static QHash<quint64, QImage> pictures;
-    const quint64 key = quint64(look.style) << 32 | look.rgb;
+    if (cells.isNull())
+        return {};
+    const int pitch = zoomedPitch(m_zoom);
+    return {(cells.x() - 1) * pitch, (cells.y() - 1) * pitch, cells.width() * pitch + 1, cells.height() * pitch + 1};
+}
+
+// A cell drawn alone with a look, kept per look and zoom: previews repaint often.
+const QImage &TGridImage::cellPicture(const TCellLook &look) const
+{
+    static QHash<QString, QImage> pictures;
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("%1 %2 %3 %4").arg(int(look.style)).arg(look.rgb).arg(m_zoom).arg(ratio);
     auto found = pictures.find(key);
     if (found == pictures.end()) {
-        QImage picture(CellPitch + 1, CellPitch + 1, QImage::Format_RGB32);
-        DrawCell(picture, 1, 1, look);
-        found = pictures.insert(key, picture);
+        if (m_zoom == ActualZoom && ratio == 1) {
+            QImage picture(CellPitch + 1, CellPitch + 1, QImage::Format_RGB32);
+            DrawCell(picture, 1, 1, look);
+            found = pictures.insert(key, picture);
+        } else {
+            found = pictures.insert(key, zoomedCellPicture(look, m_zoom, ratio));
+        }
     }
     return *found;
 }
 
 // Black dashes on white: seen on every look.
-void drawDashedFrame(QPainter &painter, const QRect &cells)
+void TGridImage::drawDashedFrame(QPainter &painter, const QRect &cells) const
 {
     const QRect frame = selectionRect(cells).adjusted(0, 0, -1, -1);
     const QRect frames[] = {frame, frame.adjusted(1, 1, -1, -1)};
@@ -70,7 +85,22 @@ void drawDashedFrame(QPainter &painter, const QRect &cells)
     painter.drawRects(frames, 2);
 }
 
-} // namespace
+QPoint TGridImage::picturePoint(const QPointF &shown) const { return picturePointAt(shown.toPoint(), m_zoom); }
+
+void TGridImage::setZoom(int zoom)
+{
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    setFixedSize(shownPictureSize(zoom));
+    update();
+}
+
+void TGridImage::pictureChanged(const QRect &area)
+{
+    if (!area.isEmpty())
+        update(shownRect(area, m_zoom));
+}
 
 QRect TGridImage::overlayBounds() const
 {
@@ -87,9 +117,13 @@ void TGridImage::setOverlay(const QVector<QPoint> &outlined, const CellDraws &pr
     const QRect before = overlayBounds();
     m_outlined = outlined;
     m_preview = preview;
-    const QRect dirty = before | overlayBounds();
+    const QRect after = overlayBounds();
+    const QRect dirty = before | after;
     if (!dirty.isEmpty())
         update(dirty);
+    // A preview grows under the pointer: its newest part is kept in view.
+    if (!m_preview.isEmpty() && after != before)
+        emit keepInView(cellRect(m_preview.back().col, m_preview.back().row));
 }
 
 void TGridImage::setCursorCell(QPoint cell)
@@ -100,6 +134,7 @@ void TGridImage::setCursorCell(QPoint cell)
     update(cursorRect(m_cursor));
     m_cursor = at;
     update(cursorRect(m_cursor));
+    emit keepInView(cursorRect(m_cursor));
     if (hasFocus())
         announceCursor(this);
 }
@@ -129,6 +164,8 @@ void TGridImage::setSelection(const QRect &cells)
     const QRect dirty = selectionRect(m_selection) | selectionRect(cells);
     m_selection = cells;
     update(dirty);
+    if (!cells.isNull())
+        emit keepInView(selectionRect(cells));
 }
 
 void TGridImage::setFloating(const CellDraws &cells, const QRect &area)
@@ -137,6 +174,8 @@ void TGridImage::setFloating(const CellDraws &cells, const QRect &area)
     m_floatingCells = area.isNull() ? CellDraws() : cells;
     m_floatingArea = area;
     update(dirty);
+    if (!area.isNull())
+        emit keepInView(selectionRect(area));
 }
 
 void TGridImage::setFoundCells(const QVector<QPoint> &cells, QPoint current)
@@ -157,12 +196,20 @@ void TGridImage::setFoundCells(const QVector<QPoint> &cells, QPoint current)
 void TGridImage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    for (const QRect &area : event->region())
-        painter.drawImage(area, m_picture, area);
+    const qreal ratio = devicePixelRatioF();
+    if (m_zoom == ActualZoom && ratio == 1) {
+        for (const QRect &area : event->region())
+            painter.drawImage(area, m_picture, area);
+    } else {
+        // Drawn for the screen's device pixels, never a scaled bitmap.
+        for (const QRect &area : event->region())
+            painter.drawImage(area.topLeft(), zoomedGridArea(m_picture, m_zoom, ratio, area));
+    }
     // A found cell keeps its look round a small black and white square, seen
     // on every look; the one the search stands on has a thick frame besides.
+    const int inset = qMax(2, zoomedPitch(m_zoom) * 5 / 16);
     for (const QPoint &cell : std::as_const(m_found)) {
-        const QRect mark = cellRect(cell.x(), cell.y()).adjusted(5, 5, -5, -5);
+        const QRect mark = cellRect(cell.x(), cell.y()).adjusted(inset, inset, -inset, -inset);
         if (event->region().intersects(mark)) {
             painter.fillRect(mark, Qt::black);
             painter.fillRect(mark.adjusted(1, 1, -1, -1), Qt::white);
@@ -188,9 +235,11 @@ void TGridImage::paintEvent(QPaintEvent *event)
     if (hasFocus()) {
         // Thick, black between white, and wider than the pointer's outline:
         // seen on every look and told apart from it.
-        const QPoint corner((m_cursor.x() - 1) * CellPitch, (m_cursor.y() - 1) * CellPitch);
-        const QRect whites[] = {QRect(corner - QPoint(2, 2), QSize(20, 20)), QRect(corner + QPoint(1, 1), QSize(14, 14))};
-        const QRect blacks[] = {QRect(corner - QPoint(1, 1), QSize(18, 18)), QRect(corner, QSize(16, 16))};
+        const int pitch = zoomedPitch(m_zoom);
+        const QPoint corner = cellRect(m_cursor.x(), m_cursor.y()).topLeft();
+        const QRect whites[] = {QRect(corner - QPoint(2, 2), QSize(pitch + 4, pitch + 4)),
+                                QRect(corner + QPoint(1, 1), QSize(pitch - 2, pitch - 2))};
+        const QRect blacks[] = {QRect(corner - QPoint(1, 1), QSize(pitch + 2, pitch + 2)), QRect(corner, QSize(pitch, pitch))};
         painter.setPen(QPen(Qt::white, 1));
         painter.drawRects(whites, 2);
         painter.setPen(QPen(Qt::black, 1));
@@ -210,7 +259,7 @@ void TGridImage::paintEvent(QPaintEvent *event)
     outer.reserve(m_outlined.size());
     inner.reserve(m_outlined.size());
     for (const QPoint &cell : m_outlined) {
-        const QRect frame((cell.x() - 1) * CellPitch, (cell.y() - 1) * CellPitch, CellPitch, CellPitch);
+        const QRect frame = cellRect(cell.x(), cell.y()).adjusted(0, 0, -1, -1);
         outer.append(frame);
         inner.append(frame.adjusted(1, 1, -1, -1));
     }
@@ -222,21 +271,50 @@ void TGridImage::paintEvent(QPaintEvent *event)
 
 void TGridImage::mousePressEvent(QMouseEvent *event)
 {
-    emit mouseDown(event->buttons(), event->position().toPoint(), event->modifiers());
+    emit mouseDown(event->buttons(), picturePoint(event->position()), event->modifiers());
 }
 
 void TGridImage::mouseMoveEvent(QMouseEvent *event)
 {
-    emit mouseMove(event->buttons(), event->position().toPoint(), event->modifiers());
+    emit mouseMove(event->buttons(), picturePoint(event->position()), event->modifiers());
 }
 
 void TGridImage::mouseReleaseEvent(QMouseEvent *event)
 {
-    emit mouseUp(event->button(), event->position().toPoint(), event->modifiers());
+    emit mouseUp(event->button(), picturePoint(event->position()), event->modifiers());
+}
+
+void TGridImage::wheelEvent(QWheelEvent *event)
+{
+    // Ctrl+wheel zooms; the wheel alone scrolls the place the grid sits in.
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    m_wheel += event->angleDelta().y();
+    const int steps = m_wheel / WheelStep;
+    m_wheel -= steps * WheelStep;
+    if (steps != 0)
+        emit zoomAsked(steps, event->position().toPoint());
+    event->accept();
 }
 
 bool TGridImage::event(QEvent *event)
 {
+    if (event->type() == QEvent::NativeGesture) {
+        auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        if (gesture->gestureType() == Qt::ZoomNativeGesture) {
+            m_pinch += gesture->value();
+            const int steps = int(m_pinch / PinchStep);
+            m_pinch -= steps * PinchStep;
+            if (steps != 0)
+                emit zoomAsked(steps, gesture->position().toPoint());
+            event->accept();
+            return true;
+        }
+        if (gesture->gestureType() == Qt::BeginNativeGesture || gesture->gestureType() == Qt::EndNativeGesture)
+            m_pinch = 0;
+    }
     // Keys that are shortcuts elsewhere come here first while the grid wants them.
     if (event->type() == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);

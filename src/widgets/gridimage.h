@@ -8,6 +8,7 @@
 #include "strokes.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QVector>
 #include <QWidget>
@@ -43,6 +44,16 @@ public:
     // The keyboard's cell cursor, shown while the grid has the focus.
     QPoint cursorCell() const { return m_cursor; }
     void setCursorCell(QPoint cell);
+    // The zoom the picture is shown at, in percent (one of ZoomSteps). The
+    // picture itself stays at 100%; positions the widget reports are the
+    // picture's own pixels at every zoom.
+    int zoom() const { return m_zoom; }
+    void setZoom(int zoom);
+    // The picture's pixels in area (picture pixels) were drawn anew.
+    void pictureChanged(const QRect &area);
+    // Where a cell is shown, in this widget's pixels.
+    QRect shownCell(QPoint cell) const;
+
     // What a screen reader says of a cell, "column 12, row 7: Breakable".
     void setCellNames(std::function<QString(QPoint)> names) { m_cellNames = std::move(names); }
     QString cellName(QPoint cell) const { return m_cellNames ? m_cellNames(cell) : QString(); }
@@ -63,6 +74,12 @@ signals:
     void useKey(bool down, bool enter, Qt::KeyboardModifiers modifiers);
     // Shift+F10 or the menu key: pick the item under the cursor.
     void pickKey();
+    // Ctrl+wheel or a pinch: zoom by steps (up when positive) keeping the
+    // shown point anchor under the pointer.
+    void zoomAsked(int steps, const QPoint &anchor);
+    // Something the user follows (the cell cursor, a preview, the selection,
+    // a floating block) moved to these shown pixels: keep them in view.
+    void keepInView(const QRect &shown);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -75,9 +92,16 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     QRect overlayBounds() const;
+    QRect cellRect(int col, int row) const;
+    QRect cursorRect(QPoint cell) const;
+    QRect selectionRect(const QRect &cells) const;
+    void drawDashedFrame(QPainter &painter, const QRect &cells) const;
+    const QImage &cellPicture(const TCellLook &look) const;
+    QPoint picturePoint(const QPointF &shown) const;
 
     QImage m_picture;
     QVector<QPoint> m_outlined;
@@ -90,4 +114,7 @@ private:
     bool m_takesCopyKey = false;
     QPoint m_cursor{1, 1};
     std::function<QString(QPoint)> m_cellNames;
+    int m_zoom = 100;
+    qreal m_pinch = 0; // a pinch's zoom not yet made a step
+    int m_wheel = 0;   // Ctrl+wheel's eighths of a degree not yet made a step
 };

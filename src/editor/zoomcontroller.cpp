@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#include "zoomcontroller.h"
+
+#include "gridimage.h"
+#include "gridzoom.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+
+namespace {
+
+// The grid's place in its panel, and the margins the panel keeps right of
+// and below it at the design size.
+const QPoint GridPlace(143, 4);
+constexpr int RightMargin = 11;
+constexpr int BottomMargin = 8;
+constexpr int ViewMargin = 8; // shown pixels kept round what is scrolled into view
+
+} // namespace
+
+TZoomController::TZoomController(QMainWindow &window, QMenu *view) : QObject(&window), m_window(window)
+{
+    view->addSeparator();
+    auto addItem = [this, view](const char *name, const char *caption, const QList<QKeySequence> &keys) {
+        auto *action = view->addAction(QLatin1String(caption));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        m_window.addAction(action);
+        return action;
+    };
+    ZoomIn1 = addItem("ZoomIn1", "Zoom &in",
+                      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    ZoomOut1 = addItem("ZoomOut1", "Zoom o&ut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    ZoomActual1 = addItem("ZoomActual1", "&Actual size", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    ZoomFit1 = addItem("ZoomFit1", "&Fit", {});
+    connect(ZoomIn1, &QAction::triggered, this, [this] { setZoom(zoomStepIn(m_zoom)); });
+    connect(ZoomOut1, &QAction::triggered, this, [this] { setZoom(zoomStepOut(m_zoom)); });
+    connect(ZoomActual1, &QAction::triggered, this, [this] { setZoom(ActualZoom); });
+    connect(ZoomFit1, &QAction::triggered, this, &TZoomController::fit);
+
+    // At the right end of the status bar, apart from the messages.
+    LblZoom = new QLabel(QStringLiteral("100%"));
+    LblZoom->setObjectName(QStringLiteral("LblZoom"));
+    LblZoom->setAccessibleName(QStringLiteral("Zoom"));
+    LblZoom->setMinimumWidth(LblZoom->fontMetrics().horizontalAdvance(QStringLiteral("800%")) + 8);
+    LblZoom->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblZoom->hide();
+    window.statusBar()->addPermanentWidget(LblZoom);
+}
+
+void TZoomController::attach(TGridImage *grid)
+{
+    m_grid = grid;
+    m_panel = grid->parentWidget();
+    GridScroll = new QScrollArea(m_panel);
+    GridScroll->setObjectName(QStringLiteral("GridScroll"));
+    GridScroll->setFrameShape(QFrame::NoFrame);
+    GridScroll->setFocusPolicy(Qt::NoFocus);
+    GridScroll->setWidgetResizable(false);
+    GridScroll->hide();
+    m_panel->installEventFilter(this);
+    placeScroll();
+    connect(grid, &TGridImage::zoomAsked, this, [this](int steps, const QPoint &anchor) {
+        int zoom = m_zoom;
+        for (int i = 0; i < qAbs(steps); ++i)
+            zoom = steps > 0 ? zoomStepIn(zoom) : zoomStepOut(zoom);
+        setZoom(zoom, anchor);
+    });
+    connect(grid, &TGridImage::keepInView, this, [this](const QRect &shown) {
+        if (!GridScroll->isVisible() || GridScroll->widget() != m_grid)
+            return;
+        const QPoint middle = shown.center();
+        GridScroll->ensureVisible(middle.x(), middle.y(), shown.width() / 2 + ViewMargin, shown.height() / 2 + ViewMargin);
+    });
+    const int wanted = m_zoom;
+    m_zoom = ActualZoom;
+    setZoom(wanted);
+}
+
+void TZoomController::showIfOpen(bool open)
+{
+    m_open = open;
+    LblZoom->setVisible(open);
+    enableItems();
+}
+
+void TZoomController::enableItems()
+{
+    const bool on = m_open && m_grid;
+    ZoomIn1->setEnabled(on && m_zoom < ZoomSteps.back());
+    ZoomOut1->setEnabled(on && m_zoom > ZoomSteps.front());
+    ZoomActual1->setEnabled(on);
+    ZoomFit1->setEnabled(on);
+}
+
+QSize TZoomController::gridRoom() const
+{
+    return m_panel->size() - QSize(GridPlace.x() + RightMargin, GridPlace.y() + BottomMargin);
+}
+
+void TZoomController::placeScroll() { GridScroll->setGeometry(QRect(GridPlace, gridRoom())); }
+
+void TZoomController::fit() { setZoom(fitZoom(gridRoom())); }
+
+void TZoomController::setZoom(int zoom, std::optional<QPoint> anchor)
+{
+    zoom = nearestZoomStep(zoom);
+    LblZoom->setText(QStringLiteral("%1%").arg(zoom));
+    if (!m_grid) {
+        m_zoom = zoom;
+        return;
+    }
+    const int before = m_zoom;
+    // Where the anchor is on the screen, and which picture point it shows.
+    const QPoint anchorOnScreen = anchor ? m_grid->mapToGlobal(*anchor) : QPoint();
+    const QPointF anchorInPicture = anchor ? QPointF(*anchor) * ActualZoom / before : QPointF();
+    m_zoom = zoom;
+    const bool hadFocus = m_grid->hasFocus();
+    const bool scrolled = zoom > ActualZoom;
+    if (scrolled && GridScroll->widget() != m_grid) {
+        GridScroll->setWidget(m_grid);
+        GridScroll->show();
+    } else if (!scrolled && GridScroll->widget() == m_grid) {
+        // Back in the panel, where it always stood.
+        GridScroll->takeWidget();
+        m_grid->setParent(m_panel);
+        m_grid->move(GridPlace);
+        m_grid->show();
+        GridScroll->hide();
+    }
+    m_grid->setZoom(zoom);
+    if (hadFocus)
+        m_grid->setFocus();
+    if (anchor && scrolled) {
+        const QPoint shownAnchor = (anchorInPicture * zoom / ActualZoom).toPoint();
+        const QPoint drift = m_grid->mapToGlobal(shownAnchor) - anchorOnScreen;
+        GridScroll->horizontalScrollBar()->setValue(GridScroll->horizontalScrollBar()->value() + drift.x());
+        GridScroll->verticalScrollBar()->setValue(GridScroll->verticalScrollBar()->value() + drift.y());
+    } else if (scrolled && before != zoom) {
+        // What the cell cursor marks stays in sight.
+        const QRect cursor = m_grid->shownCell(m_grid->cursorCell());
+        GridScroll->ensureVisible(cursor.center().x(), cursor.center().y(), cursor.width() / 2 + ViewMargin,
+                                  cursor.height() / 2 + ViewMargin);
+    }
+    enableItems();
+}
+
+bool TZoomController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_panel && event->type() == QEvent::Resize)
+        placeScroll();
+    return QObject::eventFilter(watched, event);
+}

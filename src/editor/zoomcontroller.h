@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The grid's zoom: View > Zoom in, Zoom out, Actual size and Fit, Ctrl+wheel
+// and pinches on the grid, the percentage in the status bar. Up to 100% the
+// grid stands in its panel where it always stood; above, it moves into a
+// scroll area over the same place (and any room the page has beyond its
+// design size), which keeps what the user follows in view.
+#include <QObject>
+#include <QPoint>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QScrollArea;
+class QWidget;
+class TGridImage;
+
+class TZoomController : public QObject {
+    Q_OBJECT
+public:
+    TZoomController(QMainWindow &window, QMenu *view);
+
+    // The grid, once its tab is built: shown at the zoom chosen so far.
+    void attach(TGridImage *grid);
+    // The items work, and the percentage shows, while an adventure is open.
+    void showIfOpen(bool open);
+
+    int zoom() const { return m_zoom; }
+    // A step of ZoomSteps (other values go to the nearest one). anchor, in
+    // the grid's shown pixels, stays where it is on the screen.
+    void setZoom(int zoom, std::optional<QPoint> anchor = std::nullopt);
+    void fit();
+
+    QAction *ZoomIn1 = nullptr;
+    QAction *ZoomOut1 = nullptr;
+    QAction *ZoomActual1 = nullptr;
+    QAction *ZoomFit1 = nullptr;
+    QLabel *LblZoom = nullptr;
+    QScrollArea *GridScroll = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeScroll();
+    void enableItems();
+    // The room the grid may take in its panel.
+    QSize gridRoom() const;
+
+    QMainWindow &m_window;
+    TGridImage *m_grid = nullptr;
+    QWidget *m_panel = nullptr;
+    int m_zoom = 100;
+    bool m_open = false;
+};

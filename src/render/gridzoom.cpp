@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+#include "gridzoom.h"
+#include "gridpicture.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+int zoomStepIn(int zoom)
+{
+    for (int step : ZoomSteps)
+        if (step > zoom)
+            return step;
+    return ZoomSteps.back();
+}
+
+int zoomStepOut(int zoom)
+{
+    for (auto step = ZoomSteps.rbegin(); step != ZoomSteps.rend(); ++step)
+        if (*step < zoom)
+            return *step;
+    return ZoomSteps.front();
+}
+
+int nearestZoomStep(int zoom)
+{
+    return *std::min_element(ZoomSteps.begin(), ZoomSteps.end(),
+                             [zoom](int a, int b) { return std::abs(a - zoom) < std::abs(b - zoom); });
+}
+
+int fitZoom(const QSize &room)
+{
+    int fitting = ZoomSteps.front();
+    for (int step : ZoomSteps) {
+        const QSize size = shownPictureSize(step);
+        if (size.width() <= room.width() && size.height() <= room.height())
+            fitting = step;
+    }
+    return fitting;
+}
+
+int zoomedPitch(int zoom) { return CellPitch * zoom / ActualZoom; }
+
+int picturePixelAt(int shown, int zoom) { return int(qint64(shown) * ActualZoom / zoom); }
+
+QPoint picturePointAt(const QPoint &shown, int zoom) { return {picturePixelAt(shown.x(), zoom), picturePixelAt(shown.y(), zoom)}; }
+
+QPoint cellAtShownPoint(const QPoint &shown, int zoom)
+{
+    const QPoint picture = picturePointAt(shown, zoom);
+    return {picture.x() / CellPitch + 1, picture.y() / CellPitch + 1};
+}
+
+namespace {
+
+// The room the last grid line takes beyond 30 cells, in shown pixels.
+int lineRoom(int zoom) { return qMax(1, zoom / 200); }
+
+int shownFloor(int picture, int zoom) { return int(std::floor(double(picture) * zoom / ActualZoom)); }
+int shownCeil(int picture, int zoom) { return int(std::ceil(double(picture) * zoom / ActualZoom)); }
+
+} // namespace
+
+QRect shownRect(const QRect &picture, int zoom)
+{
+    if (picture.isEmpty())
+        return {};
+    const QPoint topLeft(shownFloor(picture.left(), zoom), shownFloor(picture.top(), zoom));
+    const QPoint end(shownCeil(picture.right() + 1, zoom), shownCeil(picture.bottom() + 1, zoom));
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+
+QRect shownCellRect(int col, int row, int zoom)
+{
+    const int pitch = zoomedPitch(zoom);
+    return {(col - 1) * pitch, (row - 1) * pitch, pitch + 1, pitch + 1};
+}
+
+QSize shownPictureSize(int zoom)
+{
+    const int side = GridColumns * zoomedPitch(zoom) + lineRoom(zoom);
+    return {side, side};
+}
+
+int zoomedLineWidth(double scale) { return qMax(1, int(scale / 2)); }
+
+TCellLook shownLook(const QImage &picture, int col, int row)
+{
+    const int left = (col - 1) * CellPitch;
+    const int top = (row - 1) * CellPitch;
+    if (left < 0 || top < 0 || left + 4 >= picture.width() || top + 1 >= picture.height())
+        return SolidWhite;
+    // Inside pixel (2, 1) lies on neither hatch, (1, 1) on the diagonal
+    // cross only and (4, 1) on the cross only.
+    const QRgb white = 0xFF000000u | CellColor::White;
+    const QRgb off = picture.pixel(left + 2, top + 1);
+    if (off != white)
+        return {FillStyle::Solid, off & 0xFFFFFFu};
+    const QRgb diagonal = picture.pixel(left + 1, top + 1);
+    if (diagonal != white)
+        return {FillStyle::DiagonalCross, diagonal & 0xFFFFFFu};
+    const QRgb cross = picture.pixel(left + 4, top + 1);
+    if (cross != white)
+        return {FillStyle::Cross, cross & 0xFFFFFFu};
+    return SolidWhite;
+}
+
+namespace {
+
+constexpr QRgb Black = 0xFF000000u;
+constexpr QRgb White = 0xFFFFFFFFu;
+
+// Lines of width w that start at round(k * period + phase), for every k.
+struct LineFamily {
+    double period;
+    double phase;
+    int width;
+    bool whole; // period and phase are whole device pixels
+    int wholePeriod;
+    int wholePhase;
+
+    LineFamily(double period, double phase, int width)
+        : period(period), phase(phase), width(width),
+          whole(period == std::floor(period) && phase == std::floor(phase)), wholePeriod(int(period)),
+          wholePhase(int(phase))
+    {
+    }
+
+    bool covers(int v) const
+    {
+        if (whole) {
+            int offset = (v - wholePhase) % wholePeriod;
+            if (offset < 0)
+                offset += wholePeriod;
+            return offset < width;
+        }
+        const double k = std::floor((v - phase) / period);
+        long start = std::lround(k * period + phase);
+        if (start > v)
+            start = std::lround((k - 1) * period + phase);
+        else if (const long next = std::lround((k + 1) * period + phase); next <= v)
+            start = next;
+        return v - start < width;
+    }
+};
+
+struct Geometry {
+    double scale;   // device pixels per picture pixel
+    int lineWidth;  // device pixels
+    // The device position of cell boundary k (the left of column k + 1).
+    int boundary(int k) const { return int(std::lround(k * CellPitch * scale)); }
+    // The column (1-based) whose outline or inside device x is in; 0 or 31 outside.
+    int cellOf(int x) const
+    {
+        int col = int(std::floor(x / (CellPitch * scale)));
+        if (x < boundary(col))
+            --col;
+        else if (x >= boundary(col + 1))
+            ++col;
+        return col + 1;
+    }
+};
+
+// The pixels of a look in device row y from x0 to x1 (absolute device
+// positions: the hatches keep one phase across the whole picture).
+void fillLookRow(QRgb *line, int x0, int x1, int y, const TCellLook &look, const LineFamily &hatch)
+{
+    const QRgb ink = 0xFF000000u | look.rgb;
+    switch (look.style) {
+    case FillStyle::Solid:
+        std::fill(line, line + (x1 - x0), ink);
+        return;
+    case FillStyle::Cross:
+        if (hatch.covers(y)) {
+            std::fill(line, line + (x1 - x0), ink);
+            return;
+        }
+        for (int x = x0; x < x1; ++x)
+            line[x - x0] = hatch.covers(x) ? ink : White;
+        return;
+    case FillStyle::DiagonalCross:
+        for (int x = x0; x < x1; ++x)
+            line[x - x0] = hatch.covers(x + y) || hatch.covers(x - y) ? ink : White;
+        return;
+    }
+}
+
+} // namespace
+
+QImage zoomedGridArea(const QImage &picture, int zoom, qreal devicePixelRatio, const QRect &area)
+{
+    const Geometry geometry{zoom * devicePixelRatio / ActualZoom, zoomedLineWidth(zoom * devicePixelRatio / ActualZoom)};
+    const int x0 = int(std::floor(area.left() * devicePixelRatio));
+    const int y0 = int(std::floor(area.top() * devicePixelRatio));
+    const int width = int(std::ceil(area.width() * devicePixelRatio));
+    const int height = int(std::ceil(area.height() * devicePixelRatio));
+    QImage image(qMax(width, 1), qMax(height, 1), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(White);
+    if (area.isEmpty())
+        return image;
+    const int x1 = x0 + width;
+    const int y1 = y0 + height;
+    const int w = geometry.lineWidth;
+    // The cross hatch's lines fall mid-way between the diagonal's, as at 100%.
+    const LineFamily diagonalHatch(8 * geometry.scale, 0, w);
+    const LineFamily crossHatch(8 * geometry.scale, 4 * geometry.scale, w);
+
+    // Cells whose device size and hatch phase are all alike share one
+    // drawing of each look's inside.
+    const bool alike = diagonalHatch.whole && crossHatch.whole;
+    QHash<quint64, std::vector<QRgb>> insides;
+
+    const int firstCol = qBound(1, geometry.cellOf(x0), GridColumns);
+    const int lastCol = qBound(1, geometry.cellOf(x1 - 1), GridColumns);
+    const int firstRow = qBound(1, geometry.cellOf(y0), GridRows);
+    const int lastRow = qBound(1, geometry.cellOf(y1 - 1), GridRows);
+    for (int col = firstCol; col <= lastCol; ++col) {
+        const int insideLeft = geometry.boundary(col - 1) + w;
+        const int insideRight = geometry.boundary(col);
+        const int left = qMax(insideLeft, x0);
+        const int right = qMin(insideRight, x1);
+        if (left >= right)
+            continue;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const int insideTop = geometry.boundary(row - 1) + w;
+            const int top = qMax(insideTop, y0);
+            const int bottom = qMin(geometry.boundary(row), y1);
+            if (top >= bottom)
+                continue;
+            const TCellLook look = shownLook(picture, col, row);
+            const LineFamily &hatch = look.style == FillStyle::Cross ? crossHatch : diagonalHatch;
+            if (alike && look.style != FillStyle::Solid) {
+                // The inside drawn once at the first cell's place, then copied.
+                const int side = insideRight - insideLeft;
+                const quint64 key = quint64(look.style) << 32 | look.rgb;
+                auto found = insides.find(key);
+                if (found == insides.end()) {
+                    std::vector<QRgb> pixels(size_t(side) * size_t(side));
+                    for (int y = 0; y < side; ++y)
+                        fillLookRow(pixels.data() + size_t(y) * size_t(side), geometry.boundary(0) + w,
+                                    geometry.boundary(0) + w + side, geometry.boundary(0) + w + y, look, hatch);
+                    found = insides.insert(key, std::move(pixels));
+                }
+                for (int y = top; y < bottom; ++y) {
+                    const QRgb *source = found->data() + size_t(y - insideTop) * size_t(side) + (left - insideLeft);
+                    std::memcpy(reinterpret_cast<QRgb *>(image.scanLine(y - y0)) + (left - x0), source,
+                                size_t(right - left) * sizeof(QRgb));
+                }
+                continue;
+            }
+            for (int y = top; y < bottom; ++y)
+                fillLookRow(reinterpret_cast<QRgb *>(image.scanLine(y - y0)) + (left - x0), left, right, y, look, hatch);
+        }
+    }
+
+    // The grid lines over everything, as far as the last one reaches.
+    const int end = geometry.boundary(GridColumns) + w;
+    for (int k = 0; k <= GridColumns; ++k) {
+        const int left = qMax(geometry.boundary(k), x0);
+        const int right = qMin(geometry.boundary(k) + w, x1);
+        for (int y = qMax(y0, 0); y < qMin(y1, end); ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y - y0));
+            for (int x = left; x < right; ++x)
+                line[x - x0] = Black;
+        }
+    }
+    for (int k = 0; k <= GridRows; ++k) {
+        const int top = qMax(geometry.boundary(k), y0);
+        const int bottom = qMin(geometry.boundary(k) + w, y1);
+        const int left = qMax(x0, 0);
+        const int right = qMin(x1, end);
+        for (int y = top; y < bottom && left < right; ++y) {
+            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y - y0));
+            std::fill(line + (left - x0), line + (right - x0), Black);
+        }
+    }
+    return image;
+}
+
+QImage zoomedCellPicture(const TCellLook &look, int zoom, qreal devicePixelRatio)
+{
+    QImage one(CellPitch + 1, CellPitch + 1, QImage::Format_RGB32);
+    DrawCell(one, 1, 1, look);
+    const int side = zoomedPitch(zoom) + lineRoom(zoom);
+    return zoomedGridArea(one, zoom, devicePixelRatio, QRect(0, 0, side, side));
+}
