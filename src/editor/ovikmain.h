@@ -172,7 +172,10 @@ public:
     void LevelMoveDown1Click();
     void LevelCopy1Click();
     void LevelPaste1Click();
+    void ChangeLevels1Click();
     void moveLevelTo(int from, int to);
+    // The levels panel, its selection and the Level menu's operations.
+    TLevelsController *levelsController() const { return m_levels; }
 
     // The panels (levels, history) shown while an adventure is open, as the
     // View menu asks; the window's settings keep them.
@@ -316,6 +319,7 @@ public:
     QAction *LevelDelete1 = nullptr;
     QAction *LevelMoveUp1 = nullptr;
     QAction *LevelMoveDown1 = nullptr;
+    QAction *ChangeLevels1 = nullptr;
     QDockWidget *LevelsDock = nullptr;
     TLevelsPanel *LevelsPanel = nullptr;
     QAction *ViewHistory1 = nullptr;
