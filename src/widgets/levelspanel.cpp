@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstddef>
 
 TLevelList::TLevelList(QWidget *parent) : QListWidget(parent)
 {
@@ -163,7 +164,11 @@ void TLevelsPanel::selectLevels(const QList<int> &levelNumbers, int current)
 
 void TLevelsPanel::drawItem(QListWidgetItem *item, const TLevel &level, int levelNumber)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(&level), sizeof level);
+    // What the row shows: the title, the markers and the grid. A change of
+    // settings alone leaves the row as it is.
+    const char *start = reinterpret_cast<const char *>(&level);
+    const auto pictured = [start](size_t from, size_t to) { return QByteArray::fromRawData(start + from, int(to - from)); };
+    const QByteArray bytes = pictured(0, sizeof level.Title) + pictured(offsetof(TLevel, P1Source), offsetof(TLevel, Elements));
     if (m_drawn.size() < levelNumber)
         m_drawn.resize(levelNumber);
     if (m_drawn[levelNumber - 1] == bytes)

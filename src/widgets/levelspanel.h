@@ -76,8 +76,9 @@ private:
 
     QLabel *m_summary;
     TLevelList *m_list;
-    // The bytes of each listed level as drawn: a level whose bytes are the
-    // same (a move undone, a tidied value) is not drawn again.
+    // The bytes each listed row was drawn from: a level whose title, markers
+    // and grid are the same (a move undone, a tidied value, new settings) is
+    // not drawn again.
     QVector<QByteArray> m_drawn;
     QList<int> m_announced; // the selection last announced
 };
