@@ -2,6 +2,7 @@
 // Several levels selected in the levels panel: the Level menu acting on all
 // of them, levels through the clipboard, the selection keys, and the
 // settings of the selected levels changed at once.
+#include "gridmouse.h"
 #include "levelscontroller.h"
 #include "levelspanel.h"
 #include "windowfixture.h"
@@ -26,6 +27,7 @@ private slots:
     void changeSelectedLevels();
     void changeRefusesValuesOutOfReach_data();
     void changeRefusesValuesOutOfReach();
+    void panelRowDrawnAgainOnlyForWhatItShows();
 
 private:
     std::unique_ptr<TOvikMain> openWith(const TAdventure &adventure);
@@ -421,6 +423,26 @@ void TestMultiLevel::changeRefusesValuesOutOfReach()
         QCOMPARE(offset >= 40 ? levelWord(after, level, offset) : int(levelByte(after, level, offset)), stored);
     QCOMPARE(offset >= 40 ? levelWord(after, 1, offset) : int(levelByte(after, 1, offset)),
              offset >= 40 ? levelWord(before, 1, offset) : int(levelByte(before, 1, offset)));
+}
+
+void TestMultiLevel::panelRowDrawnAgainOnlyForWhatItShows()
+{
+    auto window = openWith(*titledAdventure(3, 'A'));
+    QListWidgetItem *first = levelList(*window)->item(0);
+    const qint64 drawn = first->icon().cacheKey();
+    TLevelSettingsChange change;
+    change.startSpeed = 9;
+    window->document()->changeLevelSettings({1, 2, 3}, change, QStringLiteral("Change 3 levels"));
+    QApplication::processEvents();
+    QCOMPARE(first->icon().cacheKey(), drawn);
+    // One cell of the grid, nothing else, is a new picture.
+    window->PageControl->setCurrentIndex(2);
+    selectItem(*window, 0);
+    press(*window, cellCentre(10, 20));
+    release(*window, cellCentre(10, 20));
+    QApplication::processEvents();
+    QVERIFY(first->icon().cacheKey() != drawn);
+    QCOMPARE(first->icon().pixmap(60, 60).toImage().pixel(9 * 2, 19 * 2), qRgb(255, 0, 0));
 }
 
 QTEST_MAIN(TestMultiLevel)
