@@ -928,6 +928,66 @@ void BM_LevelSettings100Levels(benchmark::State &state)
     state.SetLabel("every setting of 100 levels");
 }
 BENCHMARK(BM_LevelSettings100Levels)->Unit(benchmark::kMicrosecond);
+// Level > Change selected levels for all 100 levels, through the window's
+// document (one step, the level on show shown again); Arg 1 also lets the
+// levels panel follow at the next pass of the event loop.
+TLevelSettingsChange settingsFor100(int turn)
+{
+    TLevelSettingsChange change;
+    change.startSpeed = 2 + turn % 2;
+    change.endSpeed = 12;
+    change.nextElements = 3;
+    change.incSpeedLines = 25 + turn % 2;
+    change.elements = std::array<bool, ElementCount>{true, true, true, true, true, true, turn % 2 == 0};
+    return change;
+}
+
+QList<int> allLevelNumbers()
+{
+    QList<int> levels;
+    for (int n = 1; n <= LevelCount; ++n)
+        levels << n;
+    return levels;
+}
+
+void BM_ChangeSettings100LevelsInWindow(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.EditNoOfLevels->setText(QStringLiteral("100"));
+    QApplication::processEvents();
+    const QList<int> levels = allLevelNumbers();
+    int turn = 0;
+    for (auto _ : state) {
+        w.document()->changeLevelSettings(levels, settingsFor100(turn++), QStringLiteral("Change 100 levels"));
+        if (state.range(0))
+            QApplication::processEvents();
+    }
+    w.document()->undoStack()->clear();
+    state.SetLabel(state.range(0) ? "with the panel following" : "document and step");
+}
+BENCHMARK(BM_ChangeSettings100LevelsInWindow)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+
+void BM_UndoChangeSettings100LevelsInWindow(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.EditNoOfLevels->setText(QStringLiteral("100"));
+    QApplication::processEvents();
+    const QList<int> levels = allLevelNumbers();
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.document()->changeLevelSettings(levels, settingsFor100(turn++), QStringLiteral("Change 100 levels"));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        w.Undo1->trigger();
+        if (state.range(0))
+            QApplication::processEvents();
+    }
+    w.document()->undoStack()->clear();
+    state.SetLabel(state.range(0) ? "with the panel following" : "record, step and level on show");
+}
+BENCHMARK(BM_UndoChangeSettings100LevelsInWindow)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+
 // The adventure overview: every level's figures and a chart of one of them.
 void BM_OverviewTableAndChart100(benchmark::State &state)
 {

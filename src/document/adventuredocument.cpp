@@ -242,7 +242,7 @@ void TAdventureDocument::insertLevel(int place, const TLevel &level, int levelSh
     TStep step;
     step.name = name;
     step.place = {place, TRecordPart::Level};
-    m_history.push(new TLevelInsert(this, step, level, levelShownOnUndo));
+    m_history.push(new TLevelInsert(this, step, {place}, {level}, levelShownOnUndo));
 }
 
 void TAdventureDocument::deleteLevel(int place, int shownAfter)
@@ -250,7 +250,7 @@ void TAdventureDocument::deleteLevel(int place, int shownAfter)
     TStep step;
     step.name = QStringLiteral("Delete level");
     step.place = {shownAfter, TRecordPart::Level};
-    m_history.push(new TLevelDelete(this, step, place));
+    m_history.push(new TLevelDelete(this, step, {place}, place));
 }
 
 void TAdventureDocument::moveLevel(int from, int to)
@@ -258,7 +258,59 @@ void TAdventureDocument::moveLevel(int from, int to)
     TStep step;
     step.name = QStringLiteral("Move level");
     step.place = {to, TRecordPart::Level};
-    m_history.push(new TLevelMove(this, step, from, to));
+    m_history.push(new TLevelMove(this, step, {{from, to}}, from));
+}
+
+void TAdventureDocument::insertLevels(int place, const QList<TLevel> &levels, int shownAfter, const QString &name)
+{
+    if (levels.isEmpty())
+        return;
+    TStep step;
+    step.name = name;
+    step.place = {shownAfter, TRecordPart::Level};
+    QList<int> places;
+    for (int i = 0; i < levels.size(); ++i)
+        places.append(place + i);
+    m_history.push(new TLevelInsert(this, step, places, levels, m_levelOnShow));
+}
+
+void TAdventureDocument::deleteLevels(const QList<int> &places, int shownAfter, const QString &name)
+{
+    if (places.isEmpty())
+        return;
+    TStep step;
+    step.name = name;
+    step.place = {shownAfter, TRecordPart::Level};
+    m_history.push(new TLevelDelete(this, step, places, m_levelOnShow));
+}
+
+void TAdventureDocument::moveLevels(const QList<QPair<int, int>> &moves, int shownAfter, const QString &name)
+{
+    if (moves.isEmpty())
+        return;
+    TStep step;
+    step.name = name;
+    step.place = {shownAfter, TRecordPart::Level};
+    m_history.push(new TLevelMove(this, step, moves, m_levelOnShow));
+}
+
+QString TAdventureDocument::changeLevelSettings(const QList<int> &levels, const TLevelSettingsChange &change,
+                                                const QString &name)
+{
+    const QString problem = levelSettingsProblem(change, levels);
+    if (!problem.isEmpty())
+        return problem;
+    QVector<ByteRange> ranges;
+    ranges.reserve(levels.size());
+    for (int level : levels)
+        ranges.append(levelRange(level));
+    TStep step;
+    step.name = name;
+    // Undo and redo come back to the level on show, which the levels panel
+    // shows among the others.
+    step.place = {m_levelOnShow, TRecordPart::Settings};
+    edit(ranges, step, [&](TAdventure &record) { applyLevelSettings(record, levels, change); });
+    return {};
 }
 
 void TAdventureDocument::resetHighScores()

@@ -6,6 +6,7 @@
 // through edit() or one of the level operations, each one undo step; a new,
 // opened or recovered record replaces the old one whole.
 #include "adventurefile.h"
+#include "levelsettingsbatch.h"
 #include "levelshow.h"
 #include "recordspans.h"
 
@@ -131,6 +132,16 @@ public:
     void insertLevel(int place, const TLevel &level, int levelShownOnUndo, const QString &name);
     void deleteLevel(int place, int shownAfter);
     void moveLevel(int from, int to);
+    // The same for several levels at once, still one step each: levels go in
+    // one after the other from place on; the levels at places (ascending)
+    // go; each move (from, to) is made in turn. shownAfter is on show
+    // afterwards, the level on show now once undone.
+    void insertLevels(int place, const QList<TLevel> &levels, int shownAfter, const QString &name);
+    void deleteLevels(const QList<int> &places, int shownAfter, const QString &name);
+    void moveLevels(const QList<QPair<int, int>> &moves, int shownAfter, const QString &name);
+    // Gives the set settings of change to each of levels, one step named
+    // name; answers why not, changing nothing, when a value is out of reach.
+    QString changeLevelSettings(const QList<int> &levels, const TLevelSettingsChange &change, const QString &name);
     void resetHighScores();
 
     QUndoStack *undoStack() { return &m_history; }

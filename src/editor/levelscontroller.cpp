@@ -5,6 +5,7 @@
 #include "ovikmain.h"
 
 #include "adventurejson.h"
+#include "changelevelsdialog.h"
 #include "labeledcontrol.h"
 #include "levelorder.h"
 #include "levelspanel.h"
@@ -16,26 +17,48 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 
 namespace {
 const QString LevelMimeType = QStringLiteral("application/x-ovik-level+json");
+
+// "5", "2 and 5", "2, 3 and 5".
+QString levelListText(const QList<int> &levels)
+{
+    QStringList numbers;
+    for (int n : levels)
+        numbers << QString::number(n);
+    const QString last = numbers.takeLast();
+    return numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }
+
+// Where the level now at place stands after moves, each made in turn as
+// moveLevel makes it.
+int placeAfterMoves(int place, const QList<QPair<int, int>> &moves)
+{
+    for (const auto &[from, to] : moves) {
+        if (place == from)
+            place = to;
+        else if (from < place && place <= to)
+            --place;
+        else if (to <= place && place < from)
+            ++place;
+    }
+    return place;
+}
+} // namespace
 
 TLevelsController::TLevelsController(TOvikMain &window, TAdventureDocument *document)
     : QObject(&window), m_window(window), m_document(document)
 {
-    // stand-in until the panel selects several levels
-    connect(m_document, &TAdventureDocument::levelOnShowChanged, this, &TLevelsController::selectionChanged);
 }
-
-// stand-in until the panel selects several levels
-QList<int> TLevelsController::selectedLevelNumbers() const { return {m_document->levelOnShow()}; }
 
 bool TLevelsController::adventureOpen() const { return m_window.PageControl && !m_window.PageControl->isHidden(); }
 
@@ -63,6 +86,37 @@ void TLevelsController::buildDock()
             LevelDelete1->trigger();
     });
     connect(m_document, &TAdventureDocument::recordChanged, this, &TLevelsController::schedulePanelRefresh);
+    connect(LevelsPanel, &TLevelsPanel::selectionChanged, this, &TLevelsController::noteSelection);
+    connect(m_document, &TAdventureDocument::levelOnShowChanged, this, &TLevelsController::noteSelection);
+    LevelsSelectedStatus = new QLabel;
+    LevelsSelectedStatus->setObjectName(QStringLiteral("LevelsSelectedStatus"));
+    LevelsSelectedStatus->hide();
+    m_window.statusBar()->addPermanentWidget(LevelsSelectedStatus);
+}
+
+QList<int> TLevelsController::selectedLevelNumbers() const
+{
+    if (!adventureOpen())
+        return {};
+    const QList<int> selected = LevelsPanel->selectedLevels();
+    return selected.size() > 1 ? selected : QList<int>{m_document->levelOnShow()};
+}
+
+void TLevelsController::noteSelection()
+{
+    const QList<int> selected = selectedLevelNumbers();
+    if (selected == m_selectionAnnounced)
+        return;
+    m_selectionAnnounced = selected;
+    LevelsSelectedStatus->setText(QStringLiteral("%1 levels selected").arg(selected.size()));
+    LevelsSelectedStatus->setVisible(selected.size() > 1);
+    emit selectionChanged();
+}
+
+void TLevelsController::selectAfterRefresh(const QList<int> &levels, int current)
+{
+    m_selectAfterRefresh = levels;
+    m_currentAfterRefresh = current;
 }
 
 void TLevelsController::buildMenus(QMenuBar *bar)
@@ -111,16 +165,19 @@ void TLevelsController::buildMenus(QMenuBar *bar)
             &TOvikMain::LevelMoveUp1Click);
     addItem(LevelMoveDown1, "LevelMoveDown1", "Move level do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down),
             &TOvikMain::LevelMoveDown1Click);
+    level->addSeparator();
+    addItem(ChangeLevels1, "ChangeLevels1", "&Change selected levels...", {}, &TOvikMain::ChangeLevels1Click);
 }
 
 void TLevelsController::showIfOpen(bool open)
 {
     for (QAction *action : {ViewLevels1, PreviousLevel1, NextLevel1, LevelInsert1, LevelDuplicate1, LevelDelete1, LevelMoveUp1, LevelMoveDown1,
-                            m_window.LevelCopy1, m_window.LevelPaste1})
+                            ChangeLevels1, m_window.LevelCopy1, m_window.LevelPaste1})
         action->setEnabled(open);
     LevelsDock->setVisible(open && m_levelsPanelWanted);
     if (open)
         schedulePanelRefresh({}, true);
+    noteSelection();
 }
 
 void TLevelsController::setPanelWanted(bool wanted)
@@ -176,7 +233,12 @@ void TLevelsController::refreshPanel()
     else if (first.isEmpty())
         summary << QStringLiteral("The adventure would save cleanly.");
     LevelsPanel->showProblems(problems, briefs, summary.join(QLatin1Char('\n')));
-    LevelsPanel->selectLevel(m_document->levelOnShow());
+    if (m_selectAfterRefresh.isEmpty()) {
+        LevelsPanel->selectLevel(m_document->levelOnShow());
+    } else {
+        LevelsPanel->selectLevels(m_selectAfterRefresh, m_currentAfterRefresh);
+        m_selectAfterRefresh.clear();
+    }
 }
 
 void TLevelsController::showNeighbourLevel(int step)
@@ -225,6 +287,15 @@ bool TLevelsController::roomForAnotherLevel()
     return count && *count < LevelCount;
 }
 
+bool TLevelsController::roomForLevels(int count, int more)
+{
+    if (count == LevelCount)
+        levelError(QStringLiteral("The adventure already holds 100 levels: there is no room for another."));
+    else if (count + more > LevelCount)
+        levelError(QStringLiteral("The adventure holds %1 levels: there is no room for %2 more.").arg(count).arg(more));
+    return count + more <= LevelCount;
+}
+
 void TLevelsController::insertLevel()
 {
     if (!roomForAnotherLevel())
@@ -235,30 +306,96 @@ void TLevelsController::insertLevel()
 
 void TLevelsController::duplicateLevel()
 {
-    if (!roomForAnotherLevel())
+    const QList<int> levels = selectedLevelNumbers();
+    if (levels.size() <= 1) {
+        if (!roomForAnotherLevel())
+            return;
+        const int original = m_document->levelOnShow();
+        m_document->insertLevel(original + 1, levelAt(m_document->record(), original), original, QStringLiteral("Duplicate level"));
         return;
-    const int original = m_document->levelOnShow();
-    m_document->insertLevel(original + 1, levelAt(m_document->record(), original), original, QStringLiteral("Duplicate level"));
+    }
+    const std::optional<int> count = levelCountForManagement();
+    if (!count || !roomForLevels(*count, levels.size()))
+        return;
+    // The copies go together after the last level selected, in order, and
+    // become the selection.
+    QList<TLevel> copies;
+    for (int n : levels)
+        copies.append(levelAt(m_document->record(), n));
+    const int place = levels.last() + 1;
+    QList<int> made;
+    for (int i = 0; i < copies.size(); ++i)
+        made.append(place + i);
+    selectAfterRefresh(made, place);
+    m_document->insertLevels(place, copies, place, QStringLiteral("Duplicate %1 levels").arg(levels.size()));
 }
 
 void TLevelsController::deleteLevel()
 {
+    const QList<int> levels = selectedLevelNumbers();
     const std::optional<int> count = levelCountForManagement();
     if (!count)
         return;
-    const int place = m_document->levelOnShow();
-    if (*count == 1)
-        return levelError(QStringLiteral("An adventure needs at least one level: its only level cannot be deleted."));
-    if (MessageDialog(QStringLiteral("You are about to delete level %1. Do you wish to proceed?").arg(place),
+    if (levels.size() <= 1) {
+        const int place = m_document->levelOnShow();
+        if (*count == 1)
+            return levelError(QStringLiteral("An adventure needs at least one level: its only level cannot be deleted."));
+        if (MessageDialog(QStringLiteral("You are about to delete level %1. Do you wish to proceed?").arg(place),
+                          QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, &m_window, 2)
+            != 1)
+            return;
+        m_document->deleteLevel(place, qMin(place, *count - 1));
+        return;
+    }
+    if (levels.size() >= *count)
+        return levelError(QStringLiteral("An adventure needs at least one level: all of its %1 levels cannot be deleted.").arg(*count));
+    if (MessageDialog(QStringLiteral("You are about to delete levels %1. Do you wish to proceed?").arg(levelListText(levels)),
                       QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, &m_window, 2)
         != 1)
         return;
-    m_document->deleteLevel(place, qMin(place, *count - 1));
+    // On show afterwards: the level that comes to the place of the first one deleted.
+    m_document->deleteLevels(levels, qMin(levels.first(), *count - int(levels.size())),
+                             QStringLiteral("Delete %1 levels").arg(levels.size()));
 }
 
-void TLevelsController::moveUp() { moveLevelTo(m_document->levelOnShow(), m_document->levelOnShow() - 1); }
+void TLevelsController::moveUp()
+{
+    const QList<int> levels = selectedLevelNumbers();
+    if (levels.size() <= 1)
+        return moveLevelTo(m_document->levelOnShow(), m_document->levelOnShow() - 1);
+    const std::optional<int> count = levelCountForManagement();
+    // A block already at the top stays whole: nothing moves.
+    if (!count || levels.first() <= 1 || levels.last() > *count)
+        return;
+    QList<QPair<int, int>> moves;
+    QList<int> moved;
+    for (int n : levels) {
+        moves.append({n, n - 1});
+        moved.append(n - 1);
+    }
+    const int shown = placeAfterMoves(m_document->levelOnShow(), moves);
+    selectAfterRefresh(moved, shown);
+    m_document->moveLevels(moves, shown, QStringLiteral("Move %1 levels").arg(levels.size()));
+}
 
-void TLevelsController::moveDown() { moveLevelTo(m_document->levelOnShow(), m_document->levelOnShow() + 1); }
+void TLevelsController::moveDown()
+{
+    const QList<int> levels = selectedLevelNumbers();
+    if (levels.size() <= 1)
+        return moveLevelTo(m_document->levelOnShow(), m_document->levelOnShow() + 1);
+    const std::optional<int> count = levelCountForManagement();
+    if (!count || levels.last() >= *count)
+        return;
+    QList<QPair<int, int>> moves;
+    QList<int> moved;
+    for (auto n = levels.crbegin(); n != levels.crend(); ++n) {
+        moves.append({*n, *n + 1});
+        moved.prepend(*n + 1);
+    }
+    const int shown = placeAfterMoves(m_document->levelOnShow(), moves);
+    selectAfterRefresh(moved, shown);
+    m_document->moveLevels(moves, shown, QStringLiteral("Move %1 levels").arg(levels.size()));
+}
 
 void TLevelsController::moveLevelTo(int from, int to)
 {
@@ -272,8 +409,16 @@ void TLevelsController::copyLevel()
 {
     if (!adventureOpen())
         return;
-    const QByteArray json =
-        levelToJsonDocument(m_document->levelOnShowRecord(), m_document->levelOnShow()).toJson(QJsonDocument::Indented);
+    const QList<int> levels = selectedLevelNumbers();
+    QByteArray json;
+    if (levels.size() <= 1) {
+        json = levelToJsonDocument(m_document->levelOnShowRecord(), m_document->levelOnShow()).toJson(QJsonDocument::Indented);
+    } else {
+        QList<TLevel> copied;
+        for (int n : levels)
+            copied.append(levelAt(m_document->record(), n));
+        json = levelsToJsonDocument(copied, levels).toJson(QJsonDocument::Indented);
+    }
     auto *data = new QMimeData;
     data->setText(QString::fromUtf8(json));
     data->setData(LevelMimeType, json);
@@ -298,6 +443,13 @@ void TLevelsController::pasteLevel()
         levelError(QStringLiteral("The clipboard holds no level."));
         return;
     }
+    if (isLevelsJsonText(json)) {
+        QList<TLevel> levels;
+        if (!levelsFromJsonText(json, levels, LevelValues::Editor, &error))
+            return levelError(QStringLiteral("The clipboard holds no level that can be pasted: %1.").arg(error));
+        pasteLevels(levels);
+        return;
+    }
     if (!levelFromJsonText(json, pasted, LevelValues::Editor, &error)) {
         // error names what is wrong
     } else {
@@ -306,4 +458,40 @@ void TLevelsController::pasteLevel()
         return;
     }
     levelError(QStringLiteral("The clipboard holds no level that can be pasted: %1.").arg(error));
+}
+
+void TLevelsController::pasteLevels(const QList<TLevel> &levels)
+{
+    // Several levels copied together go in after the level on show, in
+    // their order, and become the selection.
+    const std::optional<int> count = levelCountForManagement();
+    if (!count || !roomForLevels(*count, levels.size()))
+        return;
+    const int place = m_document->levelOnShow() + 1;
+    QList<int> made;
+    for (int i = 0; i < levels.size(); ++i)
+        made.append(place + i);
+    selectAfterRefresh(made, place);
+    m_document->insertLevels(place, levels, place,
+                             levels.size() == 1 ? QStringLiteral("Paste level") : QStringLiteral("Paste %1 levels").arg(levels.size()));
+}
+
+void TLevelsController::changeSelectedLevels()
+{
+    const QList<int> levels = selectedLevelNumbers();
+    if (levels.isEmpty())
+        return;
+    TChangeLevelsDialog dialog(m_document->levelOnShowRecord(), levels, &m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TLevelSettingsChange change = dialog.change();
+    if (change.isEmpty())
+        return;
+    const QString problem = m_document->changeLevelSettings(
+        levels, change,
+        levels.size() == 1 ? QStringLiteral("Change level %1").arg(levels.first()) : QStringLiteral("Change %1 levels").arg(levels.size()));
+    if (!problem.isEmpty())
+        return levelError(problem);
+    if (levels.contains(m_document->levelOnShow()))
+        m_window.displayLevel(m_document->levelOnShow(), AllLevelParts);
 }

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The levels of the adventure as a whole: the levels panel with its problem
-// strips, the View and Level menus (insert, duplicate, delete, move) and
+// strips and the levels selected in it, the View and Level menus (insert,
+// duplicate, delete, move, change the settings of the selected levels) and
 // levels through the clipboard.
 #include <QList>
 #include <QObject>
 #include <QVector>
 #include <optional>
 
+#include "adventure.h"
+
 class QAction;
 class QDockWidget;
+class QLabel;
 class QMenuBar;
 class TAdventureDocument;
 class TLevelsPanel;
@@ -35,11 +39,13 @@ public:
     void moveLevelTo(int from, int to);
     void copyLevel();
     void pasteLevel();
+    void changeSelectedLevels();
+    // The levels the Level menu acts on (1-based, ascending): those selected
+    // in the levels panel, or just the level on show when one is; none while
+    // no adventure is open.
+    QList<int> selectedLevelNumbers() const;
     // The level step levels on (-1 the previous, 1 the next), if counted.
     void showNeighbourLevel(int step);
-    // The levels selected in the panel (1-based, ascending).
-    // stand-in until the panel selects several levels
-    QList<int> selectedLevelNumbers() const;
 
     QDockWidget *LevelsDock = nullptr;
     TLevelsPanel *LevelsPanel = nullptr;
@@ -51,8 +57,12 @@ public:
     QAction *LevelDelete1 = nullptr;
     QAction *LevelMoveUp1 = nullptr;
     QAction *LevelMoveDown1 = nullptr;
+    QAction *ChangeLevels1 = nullptr;
+    // "3 levels selected" in the status bar, shown only for more than one.
+    QLabel *LevelsSelectedStatus = nullptr;
 
 signals:
+    // selectedLevelNumbers() answers differently.
     void selectionChanged();
 
 private:
@@ -65,6 +75,13 @@ private:
     // Insert and Duplicate need a free place; a full adventure is refused with a message.
     bool roomForAnotherLevel();
     void levelError(const QString &message);
+    // Several levels go in at once: refused with a message past 100.
+    bool roomForLevels(int count, int more);
+    void pasteLevels(const QList<TLevel> &levels);
+    // After an operation on several levels, the panel selects the levels it
+    // made or moved once it has caught up with the record.
+    void selectAfterRefresh(const QList<int> &levels, int current);
+    void noteSelection();
 
     TOvikMain &m_window;
     TAdventureDocument *m_document;
@@ -72,4 +89,7 @@ private:
     bool m_panelCountChanged = false;
     bool m_panelRefreshScheduled = false;
     bool m_levelsPanelWanted = true;
+    QList<int> m_selectAfterRefresh;
+    int m_currentAfterRefresh = 0;
+    QList<int> m_selectionAnnounced;
 };

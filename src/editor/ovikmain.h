@@ -191,6 +191,7 @@ public:
     void LevelMoveDown1Click();
     void LevelCopy1Click();
     void LevelPaste1Click();
+    void ChangeLevels1Click();
     void moveLevelTo(int from, int to);
 
     // The panels (levels, history) shown while an adventure is open, as the
@@ -345,6 +346,7 @@ public:
     QAction *LevelDelete1 = nullptr;
     QAction *LevelMoveUp1 = nullptr;
     QAction *LevelMoveDown1 = nullptr;
+    QAction *ChangeLevels1 = nullptr;
     QDockWidget *LevelsDock = nullptr;
     TLevelsPanel *LevelsPanel = nullptr;
     QAction *ViewHistory1 = nullptr;

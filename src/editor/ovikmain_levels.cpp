@@ -15,6 +15,7 @@ void TOvikMain::LevelMoveUp1Click() { m_levels->moveUp(); }
 void TOvikMain::LevelMoveDown1Click() { m_levels->moveDown(); }
 void TOvikMain::LevelCopy1Click() { m_levels->copyLevel(); }
 void TOvikMain::LevelPaste1Click() { m_levels->pasteLevel(); }
+void TOvikMain::ChangeLevels1Click() { m_levels->changeSelectedLevels(); }
 void TOvikMain::moveLevelTo(int from, int to) { m_levels->moveLevelTo(from, to); }
 
 void TOvikMain::showRearrangedLevels(const TStep &step, int, bool)

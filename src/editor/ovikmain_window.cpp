@@ -188,6 +188,7 @@ void TOvikMain::buildMenu()
     LevelDelete1 = m_levels->LevelDelete1;
     LevelMoveUp1 = m_levels->LevelMoveUp1;
     LevelMoveDown1 = m_levels->LevelMoveDown1;
+    ChangeLevels1 = m_levels->ChangeLevels1;
     buildPanelMenu(bar);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));

@@ -25,6 +25,8 @@ const QStringList ScoreKeys = {"name", "nameTail", "nameLength", "score"};
 const QStringList LevelDocumentKeys = {"format", "version", "level"};
 const QString AdventureFormat = QStringLiteral("ovik-adventure");
 const QString LevelFormat = QStringLiteral("ovik-level");
+const QString LevelsFormat = QStringLiteral("ovik-levels");
+const QStringList LevelsDocumentKeys = {"format", "version", "levels"};
 const QStringList LevelTypes = {"normal", "bonus"};
 constexpr int FormatVersion = 1;
 
@@ -693,5 +695,60 @@ bool levelFromJsonText(const QByteArray &text, TLevel &level, LevelValues values
         if (!problem.isEmpty())
             return done(reader.fail("level", problem));
     }
+    return done(true);
+}
+
+QJsonDocument levelsToJsonDocument(const QList<TLevel> &levels, const QList<int> &numbers)
+{
+    QJsonArray list;
+    for (int i = 0; i < levels.size(); ++i)
+        list.append(levelToJson(levels[i], numbers.value(i, i + 1)));
+    QJsonObject root;
+    root["format"] = LevelsFormat;
+    root["version"] = FormatVersion;
+    root["levels"] = list;
+    return QJsonDocument(root);
+}
+
+bool isLevelsJsonText(const QByteArray &text)
+{
+    QJsonDocument document;
+    return parseStrictly(text, document, nullptr) && document.isObject()
+           && document.object().value("format").toString() == LevelsFormat;
+}
+
+bool levelsFromJsonText(const QByteArray &text, QList<TLevel> &levels, LevelValues values, QString *error)
+{
+    QJsonDocument document;
+    if (!parseStrictly(text, document, error))
+        return false;
+    Reader reader;
+    auto done = [&](bool ok) {
+        if (!ok && error)
+            *error = reader.error;
+        return ok;
+    };
+    QJsonObject root;
+    qint64 version = 0;
+    if (!reader.rootOfForm(document, LevelsFormat, AdventureFormat,
+                           QStringLiteral("this is a whole adventure, not a list of levels"), root)
+        || !reader.onlyKnownKeys(root, "", LevelsDocumentKeys)
+        || !reader.integer(root, "", "version", FormatVersion, FormatVersion, version))
+        return done(false);
+    const QJsonArray list = root.value("levels").toArray();
+    if (!root.value("levels").isArray() || list.isEmpty() || list.size() > LevelCount)
+        return done(reader.fail("levels", QStringLiteral("expected 1 to %1 levels").arg(LevelCount)));
+    QList<TLevel> read(list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        const QString path = QStringLiteral("levels[%1]").arg(i);
+        if (!reader.level(list[i], path, read[i], 0))
+            return done(false);
+        if (values == LevelValues::Editor) {
+            const QString problem = editorRangeProblem(read[i]);
+            if (!problem.isEmpty())
+                return done(reader.fail(path, problem));
+        }
+    }
+    levels = std::move(read);
     return done(true);
 }

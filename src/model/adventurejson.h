@@ -4,6 +4,7 @@
 // keeps every byte: texts as text, settings by name, grids as rows of marks.
 #include "adventure.h"
 #include <QJsonDocument>
+#include <QList>
 #include <QString>
 
 QJsonDocument adventureToJson(const TAdventure &adventure);
@@ -32,3 +33,11 @@ QJsonDocument levelToJsonDocument(const TLevel &level, int number);
 // Editor: only values the editor's controls can give a level.
 enum class LevelValues { File, Editor };
 bool levelFromJsonText(const QByteArray &text, TLevel &level, LevelValues values, QString *error);
+
+// Several levels in the same form, {"format": "ovik-levels", "levels": [...]}
+// in their order, each with its number in the adventure it came from: what
+// the clipboard carries when several levels are copied.
+QJsonDocument levelsToJsonDocument(const QList<TLevel> &levels, const QList<int> &numbers);
+// Whether text is that form at all (whatever its levels hold).
+bool isLevelsJsonText(const QByteArray &text);
+bool levelsFromJsonText(const QByteArray &text, QList<TLevel> &levels, LevelValues values, QString *error);

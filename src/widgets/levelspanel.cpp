@@ -8,16 +8,31 @@
 #include "thumbnail.h"
 
 #include <QDropEvent>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstddef>
 
 TLevelList::TLevelList(QWidget *parent) : QListWidget(parent)
 {
     setDragDropMode(QAbstractItemView::InternalMove);
     setDefaultDropAction(Qt::MoveAction);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Ctrl+click, Shift+click, Shift+arrows and Ctrl+A pick several levels
+    // for the Level menu to act on.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+bool TLevelList::event(QEvent *event)
+{
+    // Ctrl+A selects every level here, not every cell of the grid.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        return true;
+    }
+    return QListWidget::event(event);
 }
 
 int TLevelList::dropPlace(int from, const QPoint &position, DropSpot spot) const
@@ -105,11 +120,55 @@ TLevelsPanel::TLevelsPanel(QWidget *parent) : QWidget(parent), m_summary(new QLa
     connect(m_list, &TLevelList::levelMoved, this, &TLevelsPanel::levelMoved);
     connect(m_list, &TLevelList::levelReached, this, &TLevelsPanel::levelClicked);
     connect(m_list, &TLevelList::deletePressed, this, &TLevelsPanel::deletePressed);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &TLevelsPanel::announceSelection);
+}
+
+void TLevelsPanel::announceSelection()
+{
+    QList<int> selected = selectedLevels();
+    if (selected == m_announced)
+        return;
+    m_announced = std::move(selected);
+    emit selectionChanged();
+}
+
+QList<int> TLevelsPanel::selectedLevels() const
+{
+    QList<int> levels;
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    levels.reserve(rows.size());
+    for (const QModelIndex &row : rows)
+        levels.append(row.row() + 1);
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+void TLevelsPanel::selectLevels(const QList<int> &levelNumbers, int current)
+{
+    {
+        const QSignalBlocker quiet(m_list);
+        QItemSelection selection;
+        for (int n : levelNumbers)
+            if (n >= 1 && n <= m_list->count())
+                selection.select(m_list->model()->index(n - 1, 0), m_list->model()->index(n - 1, 0));
+        if (QListWidgetItem *item = m_list->item(current - 1)) {
+            m_list->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+            m_list->scrollToItem(item);
+        }
+        m_list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
+    // The view draws the selection it was told of while quiet.
+    m_list->viewport()->update();
+    announceSelection();
 }
 
 void TLevelsPanel::drawItem(QListWidgetItem *item, const TLevel &level, int levelNumber)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(&level), sizeof level);
+    // What the row shows: the title, the markers and the grid. A change of
+    // settings alone leaves the row as it is.
+    const char *start = reinterpret_cast<const char *>(&level);
+    const auto pictured = [start](size_t from, size_t to) { return QByteArray::fromRawData(start + from, int(to - from)); };
+    const QByteArray bytes = pictured(0, sizeof level.Title) + pictured(offsetof(TLevel, P1Source), offsetof(TLevel, Elements));
     if (m_drawn.size() < levelNumber)
         m_drawn.resize(levelNumber);
     if (m_drawn[levelNumber - 1] == bytes)
@@ -182,6 +241,7 @@ void TLevelsPanel::showLevels(const TAdventure &record, int count)
     }
     for (int n = 1; n <= count; ++n)
         drawItem(m_list->item(n - 1), levelAt(record, n), n);
+    announceSelection();
 }
 
 void TLevelsPanel::refreshLevel(const TAdventure &record, int levelNumber)
@@ -206,11 +266,16 @@ void TLevelsPanel::showProblems(const QStringList &problems, const QStringList &
 
 void TLevelsPanel::selectLevel(int levelNumber)
 {
-    const QSignalBlocker quiet(m_list);
-    if (QListWidgetItem *item = m_list->item(levelNumber - 1)) {
-        m_list->setCurrentItem(item);
-        m_list->scrollToItem(item);
-    } else {
-        m_list->clearSelection();
+    {
+        const QSignalBlocker quiet(m_list);
+        QListWidgetItem *item = m_list->item(levelNumber - 1);
+        if (!item) {
+            m_list->clearSelection();
+        } else {
+            if (item != m_list->currentItem() || !m_list->selectionModel()->hasSelection())
+                m_list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+            m_list->scrollToItem(item);
+        }
     }
+    announceSelection();
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The levels panel: every level of the adventure as a small picture with its
-// number and title, the level on show selected, the levels that would stop a
-// Save marked, and a line saying how the adventure stands.
+// number and title, the level on show current and selected with any others
+// the user picked, the levels that would stop a Save marked, and a line
+// saying how the adventure stands.
 #include "adventure.h"
 
 #include <QListWidget>
@@ -29,6 +30,7 @@ signals:
     void deletePressed();
 
 protected:
+    bool event(QEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
@@ -49,11 +51,17 @@ public:
     // The problem of each listed level (empty: none), the same in a few
     // words for screen readers, and the line on top.
     void showProblems(const QStringList &problems, const QStringList &briefs, const QString &summary);
+    // Makes the level current and the only one selected, unless it is
+    // current already: then the levels picked with it stay selected.
     void selectLevel(int levelNumber);
     // How many cells a search found in each level (index 0 is level 1),
     // shown after the level's title; empty when no search is shown. Only
     // rows whose count changed are written again.
     void showFoundCounts(const QVector<int> &counts);
+    // Selects these levels (1-based) with current the current one.
+    void selectLevels(const QList<int> &levelNumbers, int current);
+    // The selected levels, ascending (1-based).
+    QList<int> selectedLevels() const;
 
     TLevelList *list() const { return m_list; }
     QLabel *summary() const { return m_summary; }
@@ -64,8 +72,12 @@ signals:
     void levelClicked(int levelNumber);
     void deletePressed();
     void levelMoved(int from, int to);
+    // Other levels are selected, by the user or by the calls above.
+    void selectionChanged();
 
 private:
+    void announceSelection();
+
     void drawItem(QListWidgetItem *item, const TLevel &level, int levelNumber);
     void writeText(QListWidgetItem *item, int levelNumber);
     // Rows changed by many at once tell the list nothing one by one (each
@@ -75,10 +87,12 @@ private:
 
     QLabel *m_summary;
     TLevelList *m_list;
-    // The bytes of each listed level as drawn: a level whose bytes are the
-    // same (a move undone, a tidied value) is not drawn again.
+    // The bytes each listed row was drawn from: a level whose title, markers
+    // and grid are the same (a move undone, a tidied value, new settings) is
+    // not drawn again.
     QVector<QByteArray> m_drawn;
     // Number and title of each listed level, and the counts found.
     QStringList m_titles;
     QVector<int> m_found;
+    QList<int> m_announced; // the selection last announced
 };

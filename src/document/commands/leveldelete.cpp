@@ -2,28 +2,33 @@
 #include "leveldelete.h"
 #include "levelorder.h"
 
-TLevelDelete::TLevelDelete(TAdventureDocument *document, const TStep &step, int place)
-    : QUndoCommand(step.name), m_document(document), m_step(step), m_place(place),
-      m_lastLevelIndexBefore(document->record().LastLevelIndex)
+TLevelDelete::TLevelDelete(TAdventureDocument *document, const TStep &step, const QList<int> &places,
+                           int levelShownOnUndo)
+    : QUndoCommand(step.name), m_document(document), m_step(step), m_places(places),
+      m_lastLevelIndexBefore(document->record().LastLevelIndex), m_levelShownOnUndo(levelShownOnUndo)
 {
 }
 
 void TLevelDelete::redo()
 {
     TAdventure &record = m_document->writableRecord();
-    m_removed = removeLevel(record, m_place, emptyLevel());
-    record.LastLevelIndex = quint8(m_lastLevelIndexBefore - 1);
-    m_document->levelsRearranged(m_step, m_place, false);
+    // From the last one up, so that the places not yet removed stay where they were.
+    m_removed = QList<TLevel>(m_places.size());
+    for (int i = m_places.size() - 1; i >= 0; --i)
+        m_removed[i] = removeLevel(record, m_places[i], emptyLevel());
+    record.LastLevelIndex = quint8(m_lastLevelIndexBefore - m_places.size());
+    m_document->levelsRearranged(m_step, m_places.first(), false);
 }
 
 void TLevelDelete::undo()
 {
     TAdventure &record = m_document->writableRecord();
-    // The empty level in slot 100 is pushed out again; the old last level
-    // comes back from slot 99.
-    insertLevel(record, m_place, m_removed);
+    // The empty levels in the last slots are pushed out again; the old last
+    // levels come back from the slots above.
+    for (int i = 0; i < m_places.size(); ++i)
+        insertLevel(record, m_places[i], m_removed[i]);
     record.LastLevelIndex = m_lastLevelIndexBefore;
     TStep shown = m_step;
-    shown.place.level = m_place;
-    m_document->levelsRearranged(shown, m_place, true);
+    shown.place.level = m_levelShownOnUndo;
+    m_document->levelsRearranged(shown, m_places.first(), true);
 }

@@ -2,8 +2,9 @@
 #include "levelinsert.h"
 #include "levelorder.h"
 
-TLevelInsert::TLevelInsert(TAdventureDocument *document, const TStep &step, const TLevel &level, int levelShownOnUndo)
-    : QUndoCommand(step.name), m_document(document), m_step(step), m_level(level),
+TLevelInsert::TLevelInsert(TAdventureDocument *document, const TStep &step, const QList<int> &places,
+                           const QList<TLevel> &levels, int levelShownOnUndo)
+    : QUndoCommand(step.name), m_document(document), m_step(step), m_places(places), m_levels(levels),
       m_lastLevelIndexBefore(document->record().LastLevelIndex), m_levelShownOnUndo(levelShownOnUndo)
 {
 }
@@ -11,17 +12,22 @@ TLevelInsert::TLevelInsert(TAdventureDocument *document, const TStep &step, cons
 void TLevelInsert::redo()
 {
     TAdventure &record = m_document->writableRecord();
-    m_pushedOut = insertLevel(record, m_step.place.level, m_level);
-    record.LastLevelIndex = quint8(m_lastLevelIndexBefore + 1);
-    m_document->levelsRearranged(m_step, m_step.place.level, false);
+    m_pushedOut.clear();
+    for (int i = 0; i < m_places.size(); ++i)
+        m_pushedOut.append(insertLevel(record, m_places[i], m_levels[i]));
+    record.LastLevelIndex = quint8(m_lastLevelIndexBefore + m_places.size());
+    m_document->levelsRearranged(m_step, m_places.first(), false);
 }
 
 void TLevelInsert::undo()
 {
     TAdventure &record = m_document->writableRecord();
-    removeLevel(record, m_step.place.level, m_pushedOut);
+    // Last in, first out: each removal gets back the level its insert pushed
+    // out of slot 100.
+    for (int i = m_places.size() - 1; i >= 0; --i)
+        removeLevel(record, m_places[i], m_pushedOut[i]);
     record.LastLevelIndex = m_lastLevelIndexBefore;
     TStep shown = m_step;
     shown.place.level = m_levelShownOnUndo;
-    m_document->levelsRearranged(shown, m_step.place.level, true);
+    m_document->levelsRearranged(shown, m_places.first(), true);
 }

@@ -2,23 +2,26 @@
 #include "levelmove.h"
 #include "levelorder.h"
 
-TLevelMove::TLevelMove(TAdventureDocument *document, const TStep &step, int from, int to)
-    : QUndoCommand(step.name), m_document(document), m_step(step), m_from(from), m_to(to)
+TLevelMove::TLevelMove(TAdventureDocument *document, const TStep &step, const QList<QPair<int, int>> &moves,
+                       int levelShownOnUndo)
+    : QUndoCommand(step.name), m_document(document), m_step(step), m_moves(moves), m_levelShownOnUndo(levelShownOnUndo)
 {
+    for (const auto &move : moves)
+        m_firstLevel = qMin(m_firstLevel, qMin(move.first, move.second));
 }
 
 void TLevelMove::redo()
 {
-    moveLevel(m_document->writableRecord(), m_from, m_to);
-    TStep shown = m_step;
-    shown.place.level = m_to;
-    m_document->levelsRearranged(shown, qMin(m_from, m_to), false);
+    for (const auto &move : qAsConst(m_moves))
+        moveLevel(m_document->writableRecord(), move.first, move.second);
+    m_document->levelsRearranged(m_step, m_firstLevel, false);
 }
 
 void TLevelMove::undo()
 {
-    moveLevel(m_document->writableRecord(), m_to, m_from);
+    for (auto move = m_moves.crbegin(); move != m_moves.crend(); ++move)
+        moveLevel(m_document->writableRecord(), move->second, move->first);
     TStep shown = m_step;
-    shown.place.level = m_from;
-    m_document->levelsRearranged(shown, qMin(m_from, m_to), true);
+    shown.place.level = m_levelShownOnUndo;
+    m_document->levelsRearranged(shown, m_firstLevel, true);
 }
