@@ -36,6 +36,8 @@ private slots:
     void mergeSettledInTheWindow_data();
     void mergeSettledInTheWindow();
     void mergeStatusFollowsSettlingAndSaving();
+    void closingAnUnsavedMergeAsks_data();
+    void closingAnUnsavedMergeAsks();
     void programMergesHeadlessly_data();
     void programMergesHeadlessly();
     void gitMergetoolSettlesAConflict();
@@ -414,6 +416,56 @@ void TestCompareView::mergeStatusFollowsSettlingAndSaving()
     view->close();
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().first().toInt(), 0);
+}
+
+void TestCompareView::closingAnUnsavedMergeAsks_data()
+{
+    QTest::addColumn<int>("answer"); // button 1 to 3, 0 the close box
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Yes saves, and the merge is done") << 1 << true << 0 << true;
+    QTest::newRow("No drops the work: given up") << 2 << true << 1 << false;
+    QTest::newRow("Cancel keeps the merge open") << 3 << false << -1 << false;
+    QTest::newRow("the close box is Cancel") << 0 << false << -1 << false;
+}
+
+void TestCompareView::closingAnUnsavedMergeAsks()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    QFETCH(int, status);
+    QFETCH(bool, written);
+    QVERIFY(writeAdventureFile(path("base.zdv"), *base()));
+    QVERIFY(writeAdventureFile(path("ours.zdv"), *ours()));
+    QVERIFY(writeAdventureFile(path("theirs.zdv"), *theirs()));
+    QVERIFY(startMerge(*m_window,
+                       {QFile::encodeName(path("base.zdv")), QFile::encodeName(path("ours.zdv")),
+                        QFile::encodeName(path("theirs.zdv"))},
+                       QFile::encodeName(path("out.zdv"))));
+    TCompareView *view = m_window->compareView();
+    for (int row = 0; row < 4; ++row) {
+        view->CompareConflicts->setCurrentRow(row);
+        view->BtnTakeOurs->click();
+    }
+    QCOMPARE(view->settledCount(), 4);
+    QObject::disconnect(view, &TCompareView::mergeEnded, nullptr, nullptr);
+    QSignalSpy ended(view, &TCompareView::mergeEnded);
+    DialogAnswerer answers;
+    if (answer == 0)
+        answers.closeBox();
+    else
+        answers.button(answer);
+    view->close();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(answers.seen, QStringList{QStringLiteral("Question|You have some unsaved work. Save now?")});
+    QCOMPARE(ended.size(), ends ? 1 : 0);
+    if (ends)
+        QCOMPARE(ended.first().first().toInt(), status);
+    QCOMPARE(view->isVisible(), !ends);
+    QCOMPARE(QFileInfo::exists(path("out.zdv")), written);
+    QCOMPARE(m_window->isModified(), !written);
 }
 
 QProcessEnvironment TestCompareView::childEnvironment() const

@@ -3,6 +3,7 @@
 
 #include "adventurecompare.h"
 #include "comparegrid.h"
+#include "messagedialog.h"
 #include "ovikmain.h"
 
 #include <QCloseEvent>
@@ -444,6 +445,24 @@ bool TCompareView::saveMerge() { return m_window->BtnSaveClick(); }
 
 void TCompareView::closeEvent(QCloseEvent *event)
 {
+    // Closing a merge ends the program: work not yet written to the output
+    // is offered a save first, as closing the window offers it.
+    if (m_merging && m_window->isModified()) {
+        switch (MessageDialog(QStringLiteral("You have some unsaved work. Save now?"), QStringLiteral("Question"),
+                              QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, this, 3)) {
+        case 1:
+            if (!saveMerge()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case 2:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
     event->accept();
     if (m_merging)
         emit mergeEnded(mergeStatus());
