@@ -6,11 +6,13 @@
 
 #include "findreplacecontroller.h"
 #include "findreplacedialog.h"
+#include "levelscontroller.h"
 #include "levelspanel.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -129,6 +131,7 @@ private slots:
     void levelRange_data();
     void levelRange();
     void selectionScopeNeedsASelection();
+    void selectedLevelsFromThePanel();
 };
 
 void TestFindReplace::theDialogAndItsLists()
@@ -577,4 +580,36 @@ void TestFindReplace::selectionScopeNeedsASelection()
 }
 
 QTEST_MAIN(TestFindReplace)
+void TestFindReplace::selectedLevelsFromThePanel()
+{
+    // Levels 4 and 2 picked in the panel (a click, then a Ctrl+click), level 1
+    // and 3 not: the cells of 2 and 4 change, none of 1's.
+    Session s;
+    QListWidget *list = s.window->LevelsPanel->list();
+    const auto click = [&](int level, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(level - 1)).center());
+    };
+    QApplication::processEvents();
+    click(4, {});
+    click(2, Qt::ControlModifier);
+    QCOMPARE(s.window->levelsController()->selectedLevelNumbers(), (QList<int>{2, 4}));
+    s.history()->clear();
+    s.choose("CBFindItem", "Breakable");
+    s.choose("CBReplaceItem", "Solid");
+    s.choose("CBScope", "Selected levels");
+    s.press("BtnFind");
+    QCOMPARE(s.result(), QStringLiteral("3 cells in 2 levels"));
+    auto before = std::make_unique<TAdventure>(s.window->adventure());
+    DialogAnswerer answers;
+    s.press("BtnReplaceAll");
+    QCOMPARE(answers.seen, QStringList());
+    auto expected = std::make_unique<TAdventure>(*before);
+    for (const Cell3 &c : Cells3{{2, 2, 3}, {2, 3, 3}, {4, 15, 15}})
+        cellOf(*expected, c.level, c.col, c.row).Code = Solid;
+    QVERIFY2(recordBytes(s.window->adventure()) == recordBytes(*expected),
+             firstDifferenceText(s.window->adventure(), *expected).constData());
+    QCOMPARE(s.history()->count(), 1);
+    QCOMPARE(s.history()->text(0), QStringLiteral("Replace 3 cells"));
+}
+
 #include "tst_findreplace.moc"
