@@ -356,6 +356,59 @@ void BM_LinePreviewMove(benchmark::State &state)
 }
 BENCHMARK(BM_LinePreviewMove)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
 
+// The same pencil stroke and line drag at a zoom (Arg, in per cent), the
+// pointer on each cell's centre as shown there, and the event loop's pass
+// after each move (the repaint of what changed, where the loop paints).
+QPointF shownCentre(TOvikMain &w, int col, int row) { return QRectF(w.gridImage()->shownCell(QPoint(col, row))).center(); }
+
+void zoomedMouse(TOvikMain &w, QEvent::Type type, int col, int row, Qt::MouseButtons held)
+{
+    const QPointF pos = shownCentre(w, col, row);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pos, w.gridImage()->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w.gridImage(), &event);
+}
+
+void BM_PencilStrokeAtZoom(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.setGridZoom(int(state.range(0)));
+    w.BtnPencil->setChecked(true);
+    w.RGDrawCube->setItemIndex(1);
+    QApplication::processEvents();
+    zoomedMouse(w, QEvent::MouseButtonPress, 1, 1, Qt::LeftButton);
+    int i = 0;
+    for (auto _ : state) {
+        zoomedMouse(w, QEvent::MouseMove, 1 + i % 30, 1 + (i / 30) % 30, Qt::LeftButton);
+        QApplication::processEvents();
+        ++i;
+    }
+    zoomedMouse(w, QEvent::MouseButtonRelease, 1 + i % 30, 1 + (i / 30) % 30, Qt::NoButton);
+    w.setGridZoom(100);
+    w.document()->undoStack()->clear();
+}
+BENCHMARK(BM_PencilStrokeAtZoom)->Unit(benchmark::kMicrosecond)->Arg(100)->Arg(400);
+
+void BM_LinePreviewMoveAtZoom(benchmark::State &state)
+{
+    TOvikMain &w = window();
+    w.setGridZoom(int(state.range(0)));
+    w.BtnLine->setChecked(true);
+    w.RGDrawCube->setItemIndex(0);
+    QApplication::processEvents();
+    zoomedMouse(w, QEvent::MouseButtonPress, 1, 1, Qt::LeftButton);
+    int i = 0;
+    for (auto _ : state) {
+        zoomedMouse(w, QEvent::MouseMove, 1 + i % 30, 1 + (i * 7) % 30, Qt::LeftButton);
+        QApplication::processEvents();
+        ++i;
+    }
+    w.BtnPencil->setChecked(true); // ends the drag
+    w.setGridZoom(100);
+    w.document()->undoStack()->clear();
+}
+BENCHMARK(BM_LinePreviewMoveAtZoom)->Unit(benchmark::kMicrosecond)->Arg(100)->Arg(400);
+
 // Fill of the whole grid, record and picture, every time over all 900 cells.
 void BM_FillWholeGrid(benchmark::State &state)
 {
