@@ -24,6 +24,8 @@ class TestLevels : public QObject {
     Q_OBJECT
 private slots:
     void emptyLevelBytes();
+    void levelListWords_data();
+    void levelListWords();
     void levelManagement_data();
     void levelManagement();
     void insertedLevelSavesAfterItIsFilledIn();
@@ -93,6 +95,24 @@ std::unique_ptr<TOvikMain> TestLevels::openWith(const TAdventure &adventure)
     auto window = shownWindow();
     openCrafted(*window, m_dir.filePath(QStringLiteral("levels-%1.zdv").arg(++m_files)), adventure);
     return window;
+}
+
+void TestLevels::levelListWords_data()
+{
+    QTest::addColumn<QList<int>>("levels");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("none") << QList<int>{} << "";
+    QTest::newRow("one") << QList<int>{5} << "5";
+    QTest::newRow("two") << QList<int>{2, 5} << "2 and 5";
+    QTest::newRow("three") << QList<int>{2, 3, 5} << "2, 3 and 5";
+    QTest::newRow("four, 100 last") << QList<int>{1, 9, 10, 100} << "1, 9, 10 and 100";
+}
+
+void TestLevels::levelListWords()
+{
+    QFETCH(QList<int>, levels);
+    QFETCH(QString, words);
+    QCOMPARE(levelListText(levels), words);
 }
 
 void TestLevels::emptyLevelBytes()

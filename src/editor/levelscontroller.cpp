@@ -29,15 +29,6 @@
 namespace {
 const QString LevelMimeType = QStringLiteral("application/x-ovik-level+json");
 
-// "5", "2 and 5", "2, 3 and 5".
-QString levelListText(const QList<int> &levels)
-{
-    QStringList numbers;
-    for (int n : levels)
-        numbers << QString::number(n);
-    const QString last = numbers.takeLast();
-    return numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
 
 // Where the level now at place stands after moves, each made in turn as
 // moveLevel makes it.

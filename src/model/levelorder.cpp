@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "levelorder.h"
+
 #include "adventureops.h"
 
+#include <QStringList>
 #include <cstring>
 
 TLevel emptyLevel()
@@ -36,4 +38,15 @@ void moveLevel(TAdventure &adventure, int from, int to)
         return;
     const TLevel moving = removeLevel(adventure, from, TLevel{});
     insertLevel(adventure, to, moving);
+}
+
+QString levelListText(const QList<int> &levels)
+{
+    QStringList numbers;
+    for (int n : levels)
+        numbers << QString::number(n);
+    if (numbers.isEmpty())
+        return {};
+    const QString last = numbers.takeLast();
+    return numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
 }

@@ -5,6 +5,9 @@
 // level in the last slot. The number of levels is the caller's to change.
 #include "adventure.h"
 
+#include <QList>
+#include <QString>
+
 // A level exactly as New gives it in a new editor: New's values, every other
 // byte 0 (title characters, reserved byte, padding, cell variants).
 TLevel emptyLevel();
@@ -17,3 +20,6 @@ TLevel insertLevel(TAdventure &adventure, int place, const TLevel &level);
 TLevel removeLevel(TAdventure &adventure, int place, const TLevel &fill);
 // Moves the level at from to place to; the levels between shift by one.
 void moveLevel(TAdventure &adventure, int from, int to);
+
+// Level numbers as a sentence names them: "5", "2 and 5", "2, 3 and 5".
+QString levelListText(const QList<int> &levels);

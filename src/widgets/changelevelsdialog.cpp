@@ -2,6 +2,7 @@
 #include "changelevelsdialog.h"
 
 #include "errorbox.h"
+#include "levelorder.h"
 #include "messagedialog.h"
 #include "wholenumber.h"
 
@@ -23,14 +24,6 @@ const char *const LetterNames[LetterItemCount] = {"Carrot", "Tablet", "Net", "Re
                                                   "Laser beam", "Magnifying glass", "Wine", "Genie", "Destroy kit",
                                                   "Self-destr. virus"};
 
-QString levelListText(const QList<int> &levels)
-{
-    QStringList numbers;
-    for (int n : levels)
-        numbers << QString::number(n);
-    const QString last = numbers.takeLast();
-    return numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-}
 
 QCheckBox *tick(QWidget *parent, const char *name, const char *caption)
 {
