@@ -46,6 +46,8 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     TCompareView *compareOursWithTheirs();
     QProcessEnvironment childEnvironment() const;
+    // Writes the base and both sides, and starts their merge in the window, out to out.zdv.
+    bool startFixtureMerge();
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TOvikMain> m_window;
 };
@@ -345,14 +347,7 @@ void TestCompareView::mergeSettledInTheWindow()
 {
     QFETCH(bool, theirs);
     QFETCH(QStringList, settledRows);
-    QVERIFY(writeAdventureFile(path("base.zdv"), *base()));
-    QVERIFY(writeAdventureFile(path("ours.zdv"), *ours()));
-    QVERIFY(writeAdventureFile(path("theirs.zdv"), *comparefixture::theirs()));
-    const QByteArray out = QFile::encodeName(path("out.zdv"));
-    QVERIFY(startMerge(*m_window,
-                       {QFile::encodeName(path("base.zdv")), QFile::encodeName(path("ours.zdv")),
-                        QFile::encodeName(path("theirs.zdv"))},
-                       out));
+    QVERIFY(startFixtureMerge());
     TCompareView *view = m_window->compareView();
     QVERIFY(view && view->isVisible() && view->isMerging());
     QCOMPARE(rowTexts(view->CompareConflicts),
@@ -385,13 +380,7 @@ void TestCompareView::mergeSettledInTheWindow()
 
 void TestCompareView::mergeStatusFollowsSettlingAndSaving()
 {
-    QVERIFY(writeAdventureFile(path("base.zdv"), *base()));
-    QVERIFY(writeAdventureFile(path("ours.zdv"), *ours()));
-    QVERIFY(writeAdventureFile(path("theirs.zdv"), *theirs()));
-    QVERIFY(startMerge(*m_window,
-                       {QFile::encodeName(path("base.zdv")), QFile::encodeName(path("ours.zdv")),
-                        QFile::encodeName(path("theirs.zdv"))},
-                       QFile::encodeName(path("out.zdv"))));
+    QVERIFY(startFixtureMerge());
     TCompareView *view = m_window->compareView();
     view->CompareConflicts->setCurrentRow(0);
     view->BtnTakeTheirs->click();
@@ -436,13 +425,7 @@ void TestCompareView::closingAnUnsavedMergeAsks()
     QFETCH(bool, ends);
     QFETCH(int, status);
     QFETCH(bool, written);
-    QVERIFY(writeAdventureFile(path("base.zdv"), *base()));
-    QVERIFY(writeAdventureFile(path("ours.zdv"), *ours()));
-    QVERIFY(writeAdventureFile(path("theirs.zdv"), *theirs()));
-    QVERIFY(startMerge(*m_window,
-                       {QFile::encodeName(path("base.zdv")), QFile::encodeName(path("ours.zdv")),
-                        QFile::encodeName(path("theirs.zdv"))},
-                       QFile::encodeName(path("out.zdv"))));
+    QVERIFY(startFixtureMerge());
     TCompareView *view = m_window->compareView();
     for (int row = 0; row < 4; ++row) {
         view->CompareConflicts->setCurrentRow(row);
@@ -466,6 +449,16 @@ void TestCompareView::closingAnUnsavedMergeAsks()
     QCOMPARE(view->isVisible(), !ends);
     QCOMPARE(QFileInfo::exists(path("out.zdv")), written);
     QCOMPARE(m_window->isModified(), !written);
+}
+
+bool TestCompareView::startFixtureMerge()
+{
+    return writeAdventureFile(path("base.zdv"), *base()) && writeAdventureFile(path("ours.zdv"), *ours())
+           && writeAdventureFile(path("theirs.zdv"), *comparefixture::theirs())
+           && startMerge(*m_window,
+                         {QFile::encodeName(path("base.zdv")), QFile::encodeName(path("ours.zdv")),
+                          QFile::encodeName(path("theirs.zdv"))},
+                         QFile::encodeName(path("out.zdv")));
 }
 
 QProcessEnvironment TestCompareView::childEnvironment() const
