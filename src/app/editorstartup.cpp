@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "editorstartup.h"
+#include "languages.h"
 
 #include "about.h"
 #include "ovikmain.h"
@@ -44,7 +45,12 @@ TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments)
                                                   "and OUT saved, 1 otherwise."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("The file a merge is saved to."), QStringLiteral("OUT"));
-    parser.addOptions({compare, merge, output});
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("Speak CODE (en, %1) instead of the language the "
+                                                     "system asks for.")
+                                          .arg(editorLanguages().join(QStringLiteral(", "))),
+                                      QStringLiteral("CODE"));
+    parser.addOptions({compare, merge, output, language});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An adventure file (.zdv) to open."),
                                  QStringLiteral("[FILE]"));
     QStringList text;
@@ -77,12 +83,21 @@ TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments)
         wrong = "ovik --merge needs BASE OURS THEIRS -o OUT.";
     else if (!parser.isSet(compare) && !parser.isSet(merge) && given > 1)
         wrong = "ovik opens one file at a time.";
+    QString spoken;
+    if (!wrong && parser.isSet(language)) {
+        // "de" or a locale's name such as "de_DE.UTF-8".
+        spoken = parser.value(language).section(QLatin1Char('.'), 0, 0).section(QLatin1Char('_'), 0, 0)
+                     .section(QLatin1Char('-'), 0, 0).toLower();
+        if (spoken != QLatin1String("en") && !editorLanguages().contains(spoken))
+            wrong = "ovik --language takes one of the codes listed below.";
+    }
     if (wrong) {
         std::fprintf(stderr, "%s\n\n%s", wrong, qPrintable(parser.helpText()));
         result.exitStatus = 2;
         return result;
     }
     result.resetWindow = parser.isSet(resetWindow);
+    result.language = spoken;
     // Each file's own bytes: the argument that decoded to the text given.
     const auto bytesOf = [&arguments](const QString &wanted) {
         for (int i = int(arguments.size()) - 1; i >= 1; --i)

@@ -5,6 +5,7 @@
 #include <QByteArrayList>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ struct TEditorCommandLine {
     QByteArrayList compare; // --compare A B: A opened, B beside it
     QByteArrayList merge; // --merge BASE OURS THEIRS
     QByteArray output; // -o OUT of --merge
+    QString language; // --language CODE: "en" or an editor language; empty: the system's
 };
 
 // Reads the command line (arguments as the bytes given: file names need not

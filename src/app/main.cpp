@@ -3,6 +3,7 @@
 #include "compareview.h"
 #include "editorstartup.h"
 #include "firstpaintprobe.h"
+#include "languages.h"
 #include "ovikmain.h"
 
 #include <QApplication>
@@ -32,6 +33,9 @@ int main(int argc, char *argv[])
         return *commandLine.exitStatus;
     QApplication app(argc, argv);
     nameTheProgram();
+    // Before any window: every text is translated as it is made.
+    if (commandLine.language != QLatin1String("en"))
+        installEditorLanguage(commandLine.language.isEmpty() ? QLocale::system() : QLocale(commandLine.language));
     TEditorSession session;
     if (!commandLine.compare.isEmpty() || !commandLine.merge.isEmpty())
         session.onStarted = [&session, &commandLine] {
