@@ -3,11 +3,15 @@
 // message dialogs, each text measured with its own font fits its control, no
 // control sticks out of its parent, and no control covers another's text.
 #include "about.h"
+#include "compareview.h"
+#include "languages.h"
 #include "messagedialog.h"
 #include "radiogroup.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
+#include <QDockWidget>
+#include <QStatusBar>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +26,8 @@ private slots:
     void everyTab_data();
     void everyTab();
     void aboutBox();
+    void otherWindows_data();
+    void otherWindows();
     void messageDialogs_data();
     void messageDialogs();
 };
@@ -53,7 +59,7 @@ QList<QRect> textRects(const QWidget *w)
             rects << metrics.boundingRect(area, int(label->alignment()) | Qt::TextWordWrap, label->text());
             return rects;
         }
-        const QString text = label->text();
+        const QString text = label->buddy() ? plain(label->text()) : label->text();
         int left = area.left();
         if (label->alignment() & Qt::AlignHCenter)
             left += (area.width() - metrics.horizontalAdvance(text)) / 2;
@@ -111,7 +117,8 @@ QString fitProblem(const QWidget *w)
             return needed.height() <= area.height() ? QString()
                                                    : QStringLiteral("needs %1 px of height, has %2").arg(needed.height()).arg(area.height());
         }
-        const int width = metrics.horizontalAdvance(label->text());
+        // A label for a control shows its &-letter underlined, not as "&".
+        const int width = metrics.horizontalAdvance(label->buddy() ? plain(label->text()) : label->text());
         if (width > area.width())
             return QStringLiteral("needs %1 px, has %2").arg(width).arg(area.width());
         if (metrics.height() > area.height())
@@ -258,18 +265,67 @@ void TestTextFit::aboutBox()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
+void TestTextFit::otherWindows_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"find and replace", "change levels", "compare", "panels", "status bar"})
+        QTest::newRow(name) << name;
+}
+
+// The dialogs and panels the editor has besides its tabs, at the size they open with.
+void TestTextFit::otherWindows()
+{
+    QFETCH(QString, name);
+    auto window = shownWindow();
+    window->BtnNewClick();
+    QStringList problems;
+    if (name == QLatin1String("find and replace")) {
+        window->FindReplaceCells1Click();
+        auto *find = window->findChild<QDialog *>(QStringLiteral("FindReplaceDialog"));
+        QVERIFY(find && QTest::qWaitForWindowExposed(find));
+        problems = problemsUnder(find);
+    } else if (name == QLatin1String("change levels")) {
+        DialogAnswerer answers;
+        answers.then([&](QWidget *dialog) {
+            problems = problemsUnder(dialog);
+            dialog->close();
+        });
+        window->ChangeLevels1Click();
+        QVERIFY(answers.allAnswered());
+    } else if (name == QLatin1String("compare")) {
+        TCompareView *compare = window->compareWith(window->adventure(), QStringLiteral("other.zdv"));
+        QVERIFY(compare && QTest::qWaitForWindowExposed(compare));
+        problems = problemsUnder(compare);
+    } else if (name == QLatin1String("panels")) {
+        window->setPanelWanted(window->overviewDock(), true);
+        window->setPanelWanted(window->HistoryDock, true);
+        QTest::qWait(50);
+        for (QDockWidget *dock : window->findChildren<QDockWidget *>())
+            problems += problemsUnder(dock);
+    } else {
+        problems = problemsUnder(window->statusBar());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
 void TestTextFit::messageDialogs_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("unsaved work") << "You have some unsaved work. Save now?" << QStringList{"&Yes", "No", "Cancel"};
-    QTest::newRow("exit") << "Do you want to exit OVIK?" << QStringList{"&Yes", "&No", ""};
+    // In the window's language: each text from the context that asks it.
+    const auto session = [](const char *text) { return QCoreApplication::translate("TFileSession", text); };
+    QTest::newRow("unsaved work") << session("You have some unsaved work. Save now?")
+                                  << QStringList{session("&Yes"), session("&No"), session("Cancel")};
+    QTest::newRow("exit") << session("Do you want to exit OVIK?") << QStringList{session("&Yes"), session("&No"), ""};
     QTest::newRow("level beyond the count")
-        << "You can not edit Level 7!\rFirst increase Advenure number of levels\rin the Adventure tab."
-        << QStringList{"&OK", "", ""};
-    QTest::newRow("changed elsewhere") << "The file /a/rather/long/path/to/an/adventure.zdv was changed by another "
-                                          "program since it was opened or last saved here. Overwrite it?"
-                                       << QStringList{"&Overwrite", "Save &as...", "Cancel"};
+        << QCoreApplication::translate("TOvikMain", "You can not edit Level %1!\rFirst increase Advenure number of "
+                                                    "levels\rin the Adventure tab.")
+               .arg(7)
+        << QStringList{QCoreApplication::translate("TOvikMain", "&OK"), "", ""};
+    QTest::newRow("changed elsewhere")
+        << session("The file %1 was changed by another program since it was opened or last saved here. Overwrite it?")
+               .arg(QStringLiteral("/a/rather/long/path/to/an/adventure.zdv"))
+        << QStringList{session("&Overwrite"), session("Save &as..."), session("Cancel")};
 }
 
 void TestTextFit::messageDialogs()
@@ -291,5 +347,27 @@ void TestTextFit::messageDialogs()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TestTextFit)
+// Every case in English, then in each language the editor speaks
+// (OVIK_TEXTFIT_LANGUAGES="de pl" picks some).
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QStringList languages = {QString()};
+    languages += qEnvironmentVariableIsSet("OVIK_TEXTFIT_LANGUAGES")
+                     ? qEnvironmentVariable("OVIK_TEXTFIT_LANGUAGES").split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                     : editorLanguages();
+    int failed = 0;
+    for (const QString &language : languages) {
+        if (!language.isEmpty() && installEditorLanguage(QLocale(language)) != language) {
+            qWarning("no catalog for %s", qPrintable(language));
+            ++failed;
+            continue;
+        }
+        std::fprintf(stderr, "== text fit in %s\n", language.isEmpty() ? "English" : qPrintable(language));
+        TestTextFit test;
+        failed += QTest::qExec(&test, argc, argv);
+        removeEditorLanguage();
+    }
+    return failed;
+}
 #include "tst_textfit.moc"
