@@ -27,11 +27,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-inline QToolButton *newFlatButton(QWidget *parent, const char *name, const char *hint, const char *icon, QPoint place)
+inline QToolButton *newFlatButton(QWidget *parent, const char *name, const QString &hint, const char *icon, QPoint place)
 {
     auto *button = new TFlatButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setToolTip(QLatin1String(hint));
+    button->setToolTip(hint);
     button->setIcon(editorPicture(icon));
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);

@@ -13,7 +13,8 @@
 THistoryPanel::THistoryPanel(QMainWindow &window, TAdventureDocument *document)
     : QObject(&window), m_window(window), m_document(document)
 {
-    HistoryDock = new QDockWidget(QStringLiteral("History"), &window);
+    //: Title of the panel listing the edit steps
+    HistoryDock = new QDockWidget(tr("History"), &window);
     HistoryDock->setObjectName(QStringLiteral("HistoryDock"));
     HistoryDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                              | QDockWidget::DockWidgetFloatable);
@@ -30,7 +31,8 @@ void THistoryPanel::buildView()
     HistoryView = new QUndoView(m_document->undoStack(), HistoryDock);
     HistoryView->setObjectName(QStringLiteral("HistoryView"));
     // The state before the first step: as the adventure was opened or made.
-    HistoryView->setEmptyLabel(QStringLiteral("As opened"));
+    //: First entry of the History panel: the adventure as it was opened or made
+    HistoryView->setEmptyLabel(tr("As opened"));
     HistoryView->setCleanIcon(editorPicture("save"));
     HistoryDock->setWidget(HistoryView);
 }
@@ -39,7 +41,8 @@ void THistoryPanel::addMenuItem(QMenu *view)
 {
     ViewHistory1 = HistoryDock->toggleViewAction();
     ViewHistory1->setObjectName(QStringLiteral("ViewHistory1"));
-    ViewHistory1->setText(QStringLiteral("&History"));
+    //: View menu item; its &-letter must be unique in the View menu
+    ViewHistory1->setText(tr("&History"));
     ViewHistory1->setEnabled(false);
     view->addAction(ViewHistory1);
     m_window.addAction(ViewHistory1);

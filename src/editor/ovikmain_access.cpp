@@ -32,12 +32,13 @@ void TOvikMain::nameFrameControls()
         const char *objectName;
         const char *name;
     } names[] = {
-        {"BtnNew", "New"},   {"BtnOpen", "Open"},   {"BtnClose", "Close"},
-        {"BtnSave", "Save"}, {"BtnExit", "Exit"},   {"CBLevel", "Level"},
-        {"LevelsPanel", "Levels"}, {"LevelsList", "Levels of the adventure"},
+        //: Names read by screen readers for the toolbar's buttons, the level selector and the levels panel
+        {"BtnNew", QT_TR_NOOP("New")},   {"BtnOpen", QT_TR_NOOP("Open")},   {"BtnClose", QT_TR_NOOP("Close")},
+        {"BtnSave", QT_TR_NOOP("Save")}, {"BtnExit", QT_TR_NOOP("Exit")},   {"CBLevel", QT_TR_NOOP("Level")},
+        {"LevelsPanel", QT_TR_NOOP("Levels")}, {"LevelsList", QT_TR_NOOP("Levels of the adventure")},
     };
     for (const auto &entry : names)
-        nameIt(this, entry.objectName, QLatin1String(entry.name));
+        nameIt(this, entry.objectName, tr(entry.name));
 }
 
 void TOvikMain::nameTabControls()
@@ -46,35 +47,38 @@ void TOvikMain::nameTabControls()
         const char *objectName;
         const char *name;
     } names[] = {
-        {"EditAdventureTitle", "Adventure title"},
-        {"EditAuthor", "Author"},
-        {"EditAuthorMail", "E-mail"},
-        {"EditNoOfLevels", "Number of levels"},
-        {"EditLevelSource", "Copy level number"},
-        {"EditLevelDestination", "to level number"},
-        {"BtnCopyLevel", "Copy level"},
-        {"EditLevelTitle", "Level title"},
-        {"CBStartSpeed", "Start speed"},
-        {"CBEndSpeed", "End speed"},
-        {"CBNextElements", "Next elements shown"},
-        {"EditIncSpeed", "Increase game speed every so many lines"},
-        {"EditLinesToFinish", "Lines to finish level"},
-        {"EditTimeToFinish", "Seconds to finish level"},
-        {"GridImage", "Level grid"},
-        {"BtnPencil", "Pencil"},
-        {"BtnBrush", "Brush"},
-        {"BtnLine", "Line"},
-        {"BtnRect", "Rectangle"},
-        {"BtnFill", "Fill"},
-        {"BtnSelect", "Select"},
-        {"EditCopyGrid", "Copy grid from level number"},
-        {"BtnCopyGrid", "Copy grid from level"},
+        //: Names read by screen readers for the controls of the tabs
+        {"EditAdventureTitle", QT_TR_NOOP("Adventure title")},
+        {"EditAuthor", QT_TR_NOOP("Author")},
+        {"EditAuthorMail", QT_TR_NOOP("E-mail")},
+        {"EditNoOfLevels", QT_TR_NOOP("Number of levels")},
+        {"EditLevelSource", QT_TR_NOOP("Copy level number")},
+        {"EditLevelDestination", QT_TR_NOOP("to level number")},
+        {"BtnCopyLevel", QT_TR_NOOP("Copy level")},
+        {"EditLevelTitle", QT_TR_NOOP("Level title")},
+        {"CBStartSpeed", QT_TR_NOOP("Start speed")},
+        {"CBEndSpeed", QT_TR_NOOP("End speed")},
+        {"CBNextElements", QT_TR_NOOP("Next elements shown")},
+        {"EditIncSpeed", QT_TR_NOOP("Increase game speed every so many lines")},
+        {"EditLinesToFinish", QT_TR_NOOP("Lines to finish level")},
+        {"EditTimeToFinish", QT_TR_NOOP("Seconds to finish level")},
+        {"GridImage", QT_TR_NOOP("Level grid")},
+        {"BtnPencil", QT_TR_NOOP("Pencil")},
+        {"BtnBrush", QT_TR_NOOP("Brush")},
+        {"BtnLine", QT_TR_NOOP("Line")},
+        {"BtnRect", QT_TR_NOOP("Rectangle")},
+        {"BtnFill", QT_TR_NOOP("Fill")},
+        {"BtnSelect", QT_TR_NOOP("Select")},
+        {"EditCopyGrid", QT_TR_NOOP("Copy grid from level number")},
+        {"BtnCopyGrid", QT_TR_NOOP("Copy grid from level")},
     };
     for (const auto &entry : names)
-        nameIt(PageControl, entry.objectName, QLatin1String(entry.name));
-    PageControl->setAccessibleName(QStringLiteral("Parts of the adventure"));
+        nameIt(PageControl, entry.objectName, tr(entry.name));
+    //: Name read by screen readers for the row of tabs
+    PageControl->setAccessibleName(tr("Parts of the adventure"));
     // The caption " Specialitys : " stays as it is; it is read in good English.
-    RGThemeSpeciality->nameItemsAfter(QStringLiteral("Speciality"));
+    //: Name read by screen readers for the speciality choice (None, Low, Medium, High)
+    RGThemeSpeciality->nameItemsAfter(tr("Speciality"));
     // The legend's swatches show the items' looks.
     const struct {
         const char *objectName;
@@ -89,7 +93,9 @@ void TOvikMain::nameTabControls()
     };
     for (const auto &swatch : swatches) {
         const int item = drawItemForCode(swatch.code);
-        const QString caption = item >= 0 ? QLatin1String(drawItemCaption(item)) : QStringLiteral("P1 source");
-        nameIt(PageControl, swatch.objectName, caption.trimmed() + QStringLiteral(" colour"));
+        //: A draw item's name, for the legend's swatch of the level's source
+        const QString caption = item >= 0 ? QLatin1String(drawItemCaption(item)) : tr("P1 source");
+        //: Name read by screen readers for a swatch of the legend: %1 is the draw item's name
+        nameIt(PageControl, swatch.objectName, tr("%1 colour").arg(caption.trimmed()));
     }
 }

@@ -20,9 +20,9 @@ constexpr int LogicalSchemeTab = 2;
 void TOvikMain::buildCellCommands(QMenu *menu)
 {
     menu->addSeparator();
-    const auto addItem = [this, menu](QAction *&action, const char *name, const char *caption,
+    const auto addItem = [this, menu](QAction *&action, const char *name, const QString &caption,
                                       const QKeySequence &shortcut, void (TCellSelection::*command)()) {
-        action = menu->addAction(QLatin1String(caption));
+        action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -33,20 +33,29 @@ void TOvikMain::buildCellCommands(QMenu *menu)
                 (selection->*command)();
         });
     };
-    addItem(CutCells1, "CutCells1", "Cu&t cells", QKeySequence(Qt::CTRL | Qt::Key_X), &TCellSelection::cut);
+    //: Edit menu item; its &-letter must be unique in the Edit menu
+    addItem(CutCells1, "CutCells1", tr("Cu&t cells"), QKeySequence(Qt::CTRL | Qt::Key_X), &TCellSelection::cut);
     // Its Ctrl+C is given to it while a selection shows (enableCellCommands).
-    addItem(CopyCells1, "CopyCells1", "&Copy cells", QKeySequence(), &TCellSelection::copy);
-    addItem(PasteCells1, "PasteCells1", "&Paste cells", QKeySequence(Qt::CTRL | Qt::Key_V), &TCellSelection::paste);
-    addItem(DeleteCells1, "DeleteCells1", "&Delete cells", QKeySequence(Qt::Key_Delete), &TCellSelection::deleteCells);
-    addItem(SelectAllCells1, "SelectAllCells1", "Select a&ll cells", QKeySequence(Qt::CTRL | Qt::Key_A),
+    //: Edit menu item; its &-letter must be unique in the Edit menu
+    addItem(CopyCells1, "CopyCells1", tr("&Copy cells"), QKeySequence(), &TCellSelection::copy);
+    //: Edit menu item; its &-letter must be unique in the Edit menu
+    addItem(PasteCells1, "PasteCells1", tr("&Paste cells"), QKeySequence(Qt::CTRL | Qt::Key_V), &TCellSelection::paste);
+    //: Edit menu item; its &-letter must be unique in the Edit menu
+    addItem(DeleteCells1, "DeleteCells1", tr("&Delete cells"), QKeySequence(Qt::Key_Delete), &TCellSelection::deleteCells);
+    //: Edit menu item; its &-letter must be unique in the Edit menu
+    addItem(SelectAllCells1, "SelectAllCells1", tr("Select a&ll cells"), QKeySequence(Qt::CTRL | Qt::Key_A),
             &TCellSelection::selectAll);
-    addItem(FlipHorizontal1, "FlipHorizontal1", "Flip &horizontally", QKeySequence(Qt::Key_X),
+    //: Edit menu item; its &-letter must be unique in the Edit menu
+    addItem(FlipHorizontal1, "FlipHorizontal1", tr("Flip &horizontally"), QKeySequence(Qt::Key_X),
             &TCellSelection::flipHorizontally);
-    addItem(FlipVertical1, "FlipVertical1", "Flip &vertically", QKeySequence(Qt::Key_Y),
+    //: Edit menu item; its &-letter must be unique in the Edit menu
+    addItem(FlipVertical1, "FlipVertical1", tr("Flip &vertically"), QKeySequence(Qt::Key_Y),
             &TCellSelection::flipVertically);
-    addItem(RotateCells1, "RotateCells1", "R&otate clockwise", QKeySequence(Qt::Key_Z), &TCellSelection::rotate);
+    //: Edit menu item; its &-letter must be unique in the Edit menu
+    addItem(RotateCells1, "RotateCells1", tr("R&otate clockwise"), QKeySequence(Qt::Key_Z), &TCellSelection::rotate);
     menu->addSeparator();
-    FindReplaceCells1 = menu->addAction(QStringLiteral("&Find and replace cells..."));
+    //: Edit menu item; its &-letter must be unique in the Edit menu
+    FindReplaceCells1 = menu->addAction(tr("&Find and replace cells..."));
     FindReplaceCells1->setObjectName(QStringLiteral("FindReplaceCells1"));
     FindReplaceCells1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     FindReplaceCells1->setShortcutContext(Qt::WindowShortcut);

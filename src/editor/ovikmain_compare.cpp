@@ -21,11 +21,18 @@ void TOvikMain::CompareWith1Click()
     const QByteArray bound = m_document->nativeFileName();
     // The bound file changed by another program: that is most likely what to compare with.
     if (!bound.isEmpty() && readDiskState(bound, m_document->diskState()) != m_document->diskState()) {
-        switch (MessageDialog(QStringLiteral("The file %1 was changed by another program. Compare the open adventure "
-                                             "with the file on disk, or with another file?")
+        //: %1 is the open adventure's file name
+        switch (MessageDialog(tr("The file %1 was changed by another program. Compare the open adventure "
+                                 "with the file on disk, or with another file?")
                                   .arg(m_document->fileName()),
-                              QStringLiteral("Question"), QStringLiteral("The &file on disk"),
-                              QStringLiteral("&Another file..."), QStringLiteral("Cancel"), 32, 1, this, 3)) {
+                              //: Caption of a question
+                              tr("Question"),
+                              //: Button of the compare question; the &-letters of its three buttons must differ
+                              tr("The &file on disk"),
+                              //: Button of the compare question; the &-letters of its three buttons must differ
+                              tr("&Another file..."),
+                              //: Button of the compare question
+                              tr("Cancel"), 32, 1, this, 3)) {
         case 1:
             chosen = bound;
             break;
@@ -37,12 +44,14 @@ void TOvikMain::CompareWith1Click()
     }
     if (chosen.isEmpty()) {
         if (!CompareDialog) {
-            CompareDialog = new QFileDialog(this, QStringLiteral("Compare with Zindra Adventure"));
+            //: Title of the file dialog of File > Compare with
+            CompareDialog = new QFileDialog(this, tr("Compare with Zindra Adventure"));
             CompareDialog->setObjectName(QStringLiteral("CompareDialog"));
             CompareDialog->setOption(QFileDialog::DontUseNativeDialog);
             CompareDialog->setAcceptMode(QFileDialog::AcceptOpen);
             CompareDialog->setFileMode(QFileDialog::ExistingFile);
-            CompareDialog->setNameFilter(QStringLiteral("Zindra Adventure Files (*.zdv)"));
+            //: File dialog filter; keep "(*.zdv)" as it is
+            CompareDialog->setNameFilter(tr("Zindra Adventure Files (*.zdv)"));
             const QString folder = bound.isEmpty() ? AdventuresDir : QFileInfo(m_document->fileName()).absolutePath();
             CompareDialog->setDirectory(folder);
         }
@@ -53,11 +62,16 @@ void TOvikMain::CompareWith1Click()
     auto other = std::make_unique<TAdventure>();
     const FileResult read = LoadAdventureFile(chosen, *other);
     if (!read.ok) {
-        MessageDialog(QStringLiteral("Cannot compare with %1: %2.").arg(QFile::decodeName(chosen), read.error),
-                      QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
+        //: %1 is a file name, %2 why it could not be read
+        MessageDialog(tr("Cannot compare with %1: %2.").arg(QFile::decodeName(chosen), read.error),
+                      //: Caption of an error message
+                      tr("Error"),
+                      //: Button of a message; its &-letter must be unique in that message
+                      tr("&OK"), QString(), QString(), 48, 1, this);
         return;
     }
-    compareWith(*other, QFile::decodeName(chosen) + (chosen == bound ? QStringLiteral(" (on disk)") : QString()));
+    //: Names the other side of a comparison: %1 is the open adventure's own file, as it is on disk now
+    compareWith(*other, chosen == bound ? tr("%1 (on disk)").arg(QFile::decodeName(chosen)) : QFile::decodeName(chosen));
 }
 
 TCompareView *TOvikMain::compareWith(const TAdventure &other, const QString &otherName)

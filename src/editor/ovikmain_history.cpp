@@ -112,10 +112,12 @@ void TOvikMain::replayStep(const TStep &step, const ByteSpans &spans, bool undon
 void TOvikMain::buildEditMenu(QMenu *menu)
 {
     QUndoStack *history = m_document->undoStack();
-    Undo1 = history->createUndoAction(menu, QStringLiteral("&Undo"));
+    //: Edit menu item, followed by the name of the step it undoes; its &-letter must be unique in the Edit menu
+    Undo1 = history->createUndoAction(menu, tr("&Undo"));
     Undo1->setObjectName(QStringLiteral("Undo1"));
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Redo1 = history->createRedoAction(menu, QStringLiteral("&Redo"));
+    //: Edit menu item, followed by the name of the step it redoes; its &-letter must be unique in the Edit menu
+    Redo1 = history->createRedoAction(menu, tr("&Redo"));
     Redo1->setObjectName(QStringLiteral("Redo1"));
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction *action : {Undo1, Redo1}) {
@@ -124,10 +126,12 @@ void TOvikMain::buildEditMenu(QMenu *menu)
         addAction(action);
     }
     menu->addSeparator();
-    LevelCopy1 = menu->addAction(QStringLiteral("Copy level"));
+    //: Edit menu item: copies the level on show to the clipboard
+    LevelCopy1 = menu->addAction(tr("Copy level"));
     LevelCopy1->setObjectName(QStringLiteral("LevelCopy1"));
     LevelCopy1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    LevelPaste1 = menu->addAction(QStringLiteral("Paste level"));
+    //: Edit menu item: pastes a copied level over the level on show
+    LevelPaste1 = menu->addAction(tr("Paste level"));
     LevelPaste1->setObjectName(QStringLiteral("LevelPaste1"));
     LevelPaste1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     for (QAction *action : {LevelCopy1, LevelPaste1}) {

@@ -31,11 +31,13 @@ void TOvikMain::CBLevelChange()
     if (!count)
         return;
     if (*count < picked + 1) {
-        const QChar cr(13);
-        MessageDialog(QStringLiteral("You can not edit Level ") + QString::number(picked + 1) + QLatin1Char('!') + cr
-                          + QStringLiteral("First increase Advenure number of levels") + cr
-                          + QStringLiteral("in the Adventure tab."),
-                      QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
+        //: %1 is the level picked; keep the two line breaks (carriage returns). The English text is exact, typo included
+        MessageDialog(tr("You can not edit Level %1!\rFirst increase Advenure number of levels\rin the Adventure tab.")
+                          .arg(picked + 1),
+                      //: Caption of an error message
+                      tr("Error"),
+                      //: Button of a message; its &-letter must be unique in that message
+                      tr("&OK"), QString(), QString(), 48, 1, this);
         CBLevel->setItemIndex(0);
         ShowLevel(1);
         return;

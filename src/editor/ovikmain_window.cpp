@@ -101,18 +101,24 @@ void TOvikMain::buildToolBar(TClientArea *client)
     ToolBar->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ToolBar->setGeometry(0, 0, ClientWidth, ToolBarHeight);
 
-    BtnNew = newFlatButton(ToolBar, "BtnNew", "New", "new", {1, 2});
-    BtnOpen = newFlatButton(ToolBar, "BtnOpen", "Open", "open", {26, 2});
-    BtnClose = newFlatButton(ToolBar, "BtnClose", "Close", "close", {49, 2});
-    BtnSave = newFlatButton(ToolBar, "BtnSave", "Save", "save", {74, 2});
-    BtnExit = newFlatButton(ToolBar, "BtnExit", "Exit", "exit", {616, 2});
+    //: Tool tip of the toolbar's New button
+    BtnNew = newFlatButton(ToolBar, "BtnNew", tr("New"), "new", {1, 2});
+    //: Tool tip of the toolbar's Open button
+    BtnOpen = newFlatButton(ToolBar, "BtnOpen", tr("Open"), "open", {26, 2});
+    //: Tool tip of the toolbar's Close button
+    BtnClose = newFlatButton(ToolBar, "BtnClose", tr("Close"), "close", {49, 2});
+    //: Tool tip of the toolbar's Save button
+    BtnSave = newFlatButton(ToolBar, "BtnSave", tr("Save"), "save", {74, 2});
+    //: Tool tip of the toolbar's Exit button
+    BtnExit = newFlatButton(ToolBar, "BtnExit", tr("Exit"), "exit", {616, 2});
     connect(BtnNew, &QToolButton::clicked, this, [this] { BtnNewClick(); });
     connect(BtnOpen, &QToolButton::clicked, this, [this] { BtnOpenClick(); });
     connect(BtnClose, &QToolButton::clicked, this, [this] { BtnCloseClick(); });
     connect(BtnSave, &QToolButton::clicked, this, [this] { BtnSaveClick(); });
     connect(BtnExit, &QToolButton::clicked, this, [this] { BtnExitClick(); });
 
-    LabelSaved = new QLabel(QStringLiteral("(Adventure saved.)"), ToolBar);
+    //: Notice on the toolbar, shown for a moment after a save
+    LabelSaved = new QLabel(tr("(Adventure saved.)"), ToolBar);
     LabelSaved->setObjectName(QStringLiteral("LabelSaved"));
     LabelSaved->setAutoFillBackground(true);
     QPalette notice = LabelSaved->palette();
@@ -129,7 +135,8 @@ void TOvikMain::buildToolBar(TClientArea *client)
         CBLevel->addItem(i < 100 ? QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')) : QStringLiteral("100"));
     CBLevel->setMaxVisibleItems(40);
     CBLevel->setGeometry(568, 3, 41, 21);
-    el_CBLevel = new TEnhLabel(QStringLiteral("CURRENT LEVEL :"), ToolBar);
+    //: Label of the level selector on the toolbar; its room is narrow
+    el_CBLevel = new TEnhLabel(tr("CURRENT LEVEL :"), ToolBar);
     el_CBLevel->setObjectName(QStringLiteral("el_CBLevel"));
     el_CBLevel->setFocusControl(CBLevel);
     CBLevel->setLabelComponent(el_CBLevel);
@@ -142,27 +149,34 @@ void TOvikMain::buildMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu"));
-    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    //: Menu bar item; its &-letter must be unique in the menu bar
+    QMenu *file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    auto addItem = [this, file](const char *name, const char *caption, const QKeySequence &shortcut, const char *icon) {
-        QAction *action = file->addAction(editorPicture(icon), QLatin1String(caption));
+    auto addItem = [this, file](const char *name, const QString &caption, const QKeySequence &shortcut, const char *icon) {
+        QAction *action = file->addAction(editorPicture(icon), caption);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
         return action;
     };
-    New1 = addItem("New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), "new");
+    //: File menu item; its &-letter must be unique in the File menu
+    New1 = addItem("New1", tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), "new");
     file->addSeparator();
-    Open1 = addItem("Open1", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), "open");
-    Close1 = addItem("Close1", "&Close", QKeySequence(Qt::CTRL | Qt::Key_C), "close");
+    //: File menu item; its &-letter must be unique in the File menu
+    Open1 = addItem("Open1", tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), "open");
+    //: File menu item; its &-letter must be unique in the File menu
+    Close1 = addItem("Close1", tr("&Close"), QKeySequence(Qt::CTRL | Qt::Key_C), "close");
     // Ctrl+C goes to Copy cells while the grid shows a selection; Ctrl+W always closes.
     Close1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_W)});
     file->addSeparator();
-    Save1 = addItem("Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), "save");
-    SaveAs1 = addItem("SaveAs1", "Save &as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "save");
+    //: File menu item; its &-letter must be unique in the File menu
+    Save1 = addItem("Save1", tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), "save");
+    //: File menu item; its &-letter must be unique in the File menu
+    SaveAs1 = addItem("SaveAs1", tr("Save &as..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "save");
     file->addSeparator();
-    Quit1 = addItem("Quit1", "&Exit", QKeySequence(Qt::ALT | Qt::Key_F4), "exit");
+    //: File menu item; its &-letter must be unique in the File menu
+    Quit1 = addItem("Quit1", tr("&Exit"), QKeySequence(Qt::ALT | Qt::Key_F4), "exit");
     connect(New1, &QAction::triggered, this, [this] { BtnNewClick(); });
     connect(Open1, &QAction::triggered, this, [this] { BtnOpenClick(); });
     connect(Close1, &QAction::triggered, this, [this] { BtnCloseClick(); });
@@ -171,11 +185,13 @@ void TOvikMain::buildMenu()
     connect(Quit1, &QAction::triggered, this, [this] { BtnExitClick(); });
     // After Exit, so that every item keeps its place.
     OpenRecent1 = (new TRecentFiles(file, m_session, m_document))->OpenRecent1;
-    CompareWith1 = file->addAction(QStringLiteral("Co&mpare with..."));
+    //: File menu item; its &-letter must be unique in the File menu
+    CompareWith1 = file->addAction(tr("Co&mpare with..."));
     CompareWith1->setObjectName(QStringLiteral("CompareWith1"));
     connect(CompareWith1, &QAction::triggered, this, &TOvikMain::CompareWith1Click);
 
-    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    //: Menu bar item; its &-letter must be unique in the menu bar
+    QMenu *edit = bar->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));
     buildEditMenu(edit);
 
@@ -191,17 +207,21 @@ void TOvikMain::buildMenu()
     ChangeLevels1 = m_levels->ChangeLevels1;
     buildPanelMenu(bar);
 
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    //: Menu bar item; its &-letter must be unique in the menu bar
+    QMenu *help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    AboutOVIK1 = help->addAction(editorPicture("about"), QStringLiteral("About OVIK"));
+    //: Help menu item; OVIK is the program's name
+    AboutOVIK1 = help->addAction(editorPicture("about"), tr("About OVIK"));
     AboutOVIK1->setObjectName(QStringLiteral("AboutOVIK1"));
     connect(AboutOVIK1, &QAction::triggered, this, &TOvikMain::AboutOVIK1Click);
 }
 
 void TOvikMain::buildFileDialogs()
 {
-    const QString filter = QStringLiteral("Zindra Adventure Files (*.zdv)");
-    OpenDialog = new QFileDialog(this, QStringLiteral("Open Zindra Adventure"));
+    //: File dialog filter; keep "(*.zdv)" as it is
+    const QString filter = tr("Zindra Adventure Files (*.zdv)");
+    //: Title of the Open file dialog
+    OpenDialog = new QFileDialog(this, tr("Open Zindra Adventure"));
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
     OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -209,7 +229,8 @@ void TOvikMain::buildFileDialogs()
     OpenDialog->setNameFilter(filter);
     OpenDialog->setDefaultSuffix(QStringLiteral("zdv"));
 
-    SaveDialog = new QFileDialog(this, QStringLiteral("Save Zindra Adventure"));
+    //: Title of the Save as file dialog
+    SaveDialog = new QFileDialog(this, tr("Save Zindra Adventure"));
     SaveDialog->setObjectName(QStringLiteral("SaveDialog"));
     SaveDialog->setOption(QFileDialog::DontUseNativeDialog);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -228,7 +249,8 @@ void TOvikMain::buildFileDialogs()
 
 void TOvikMain::updateTitle()
 {
-    static const QString program = QStringLiteral("Zindra Adventure Level Editor - made by the OVIK developers");
+    //: The window's title; OVIK is the program's name
+    const QString program = tr("Zindra Adventure Level Editor - made by the OVIK developers");
     if (!PageControl || PageControl->isHidden()) {
         setWindowTitle(program);
         setWindowModified(false);
@@ -237,9 +259,12 @@ void TOvikMain::updateTitle()
     // The file held, and an asterisk while the record differs from the
     // bytes last read or written (opening or showing a level changes none).
     const QString name = m_document->nativeFileName().isEmpty()
-                             ? QStringLiteral("new adventure")
+                             //: In the window's title while the adventure has no file yet
+                             ? tr("new adventure")
                              : QFileInfo(m_document->fileName()).fileName();
-    setWindowTitle(program + QStringLiteral(" - ") + name + QStringLiteral("[*]"));
+    //: The window's title with an adventure open: %1 is the program's title, %2 the file's name
+    //: (or "new adventure"); keep "[*]", where the unsaved mark shows
+    setWindowTitle(tr("%1 - %2[*]").arg(program, name));
     setWindowModified(m_document->hasRealChanges());
 }
 
@@ -254,16 +279,21 @@ void TOvikMain::buildPageControl(TClientArea *client)
         const char *caption;
         QWidget *(TOvikMain::*build)();
     } tabs[] = {
-        {"Tab1", "Adventure", &TOvikMain::buildAdventureTab},
-        {"Tab2", "Level settings", &TOvikMain::buildLevelSettingsTab},
-        {"Tab3", "Logical scheme", &TOvikMain::buildLogicalSchemeTab},
-        {"Tab4", " Elements", &TOvikMain::buildElementsTab},
-        {"Tab5", "Letters", &TOvikMain::buildLettersTab},
+        //: Tab caption
+        {"Tab1", QT_TR_NOOP("Adventure"), &TOvikMain::buildAdventureTab},
+        //: Tab caption
+        {"Tab2", QT_TR_NOOP("Level settings"), &TOvikMain::buildLevelSettingsTab},
+        //: Tab caption: the level's grid
+        {"Tab3", QT_TR_NOOP("Logical scheme"), &TOvikMain::buildLogicalSchemeTab},
+        //: Tab caption; keep the leading space
+        {"Tab4", QT_TR_NOOP(" Elements"), &TOvikMain::buildElementsTab},
+        //: Tab caption: the letter items of the game
+        {"Tab5", QT_TR_NOOP("Letters"), &TOvikMain::buildLettersTab},
     };
     for (const auto &tab : tabs) {
         QWidget *page = (this->*tab.build)();
         page->setObjectName(QLatin1String(tab.name));
-        PageControl->addTab(page, QLatin1String(tab.caption));
+        PageControl->addTab(page, tr(tab.caption));
     }
     client->setPages(PageControl);
 }

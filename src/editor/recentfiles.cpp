@@ -44,7 +44,8 @@ TRecentFiles::TRecentFiles(QMenu *file, TFileSession *session, TAdventureDocumen
     : QObject(file), m_session(session), m_document(document)
 {
     file->addSeparator();
-    OpenRecent1 = file->addMenu(QStringLiteral("Open &Recent"));
+    //: File menu item; its &-letter must be unique in the File menu
+    OpenRecent1 = file->addMenu(tr("Open &Recent"));
     OpenRecent1->setObjectName(QStringLiteral("OpenRecent1"));
     connect(OpenRecent1, &QMenu::aboutToShow, this, &TRecentFiles::fillRecentMenu);
     connect(session, &TFileSession::opened, this, [this] { rememberRecentFile(m_document->nativeFileName()); });
@@ -70,7 +71,8 @@ void TRecentFiles::fillRecentMenu()
         connect(action, &QAction::triggered, this, [this, file] { openRecentFile(file); });
     }
     OpenRecent1->addSeparator();
-    QAction *clear = OpenRecent1->addAction(QStringLiteral("Clear list"));
+    //: Last item of File > Open Recent: forgets the files listed
+    QAction *clear = OpenRecent1->addAction(tr("Clear list"));
     clear->setObjectName(QStringLiteral("ClearRecent1"));
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
@@ -98,9 +100,13 @@ void TRecentFiles::openRecentFile(const QByteArray &nativePath)
         files.removeAll(nativePath);
         writeRecent(files);
         fillRecentMenu();
-        MessageDialog(QStringLiteral("The file %1 is no longer there; it was taken off the list.")
+        //: %1 is the file name picked in File > Open Recent
+        MessageDialog(tr("The file %1 is no longer there; it was taken off the list.")
                           .arg(QFile::decodeName(nativePath)),
-                      QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, OpenRecent1->parentWidget());
+                      //: Caption of an error message
+                      tr("Error"),
+                      //: Button of a message; its &-letter must be unique in that message
+                      tr("&OK"), QString(), QString(), 48, 1, OpenRecent1->parentWidget());
         return;
     }
     if (m_session->askToSaveUnsavedWork())

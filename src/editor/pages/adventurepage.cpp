@@ -59,44 +59,55 @@ QWidget *TAdventurePage::build(QTabWidget *tabs)
     tab->setObjectName(QStringLiteral("Tab1"));
     QWidget *panel = newTabPanel(tab);
 
-    QGroupBox *titleGroup = newGroup(panel, QStringLiteral(" Adventure title : "), {8, 8, 617, 56});
+    //: Group caption; keep the spaces around it and before the colon
+    QGroupBox *titleGroup = newGroup(panel, tr(" Adventure title : "), {8, 8, 617, 56});
     EditAdventureTitle = newLabelledEdit(titleGroup, "EditAdventureTitle", {16, 22, 585, 21}, 30, nullptr, 8);
 
-    QGroupBox *credits = newGroup(panel, QStringLiteral(" Adventure credits : "), {8, 72, 617, 84});
+    //: Group caption; keep the spaces around it and before the colon
+    QGroupBox *credits = newGroup(panel, tr(" Adventure credits : "), {8, 72, 617, 84});
     EditAuthor = newLabelledEdit(credits, "EditAuthor", {72, 22, 240, 21}, 30,
-                                 newLabel(credits, "el_EditAuthor", QStringLiteral("Author :")), 5);
+                                 //: Label of the author's name box
+                                 newLabel(credits, "el_EditAuthor", tr("Author :")), 5);
     EditAuthorMail = newLabelledEdit(credits, "EditAuthorMail", {72, 52, 400, 21}, 50,
-                                     newLabel(credits, "EnhLabel1", QStringLiteral("E-mail :")), 5);
+                                     //: Label of the author's e-mail box
+                                     newLabel(credits, "EnhLabel1", tr("E-mail :")), 5);
 
-    QGroupBox *levels = newGroup(panel, QStringLiteral(" Adventure level manager : "), {8, 164, 617, 156});
+    //: Group caption; keep the spaces around it and before the colon
+    QGroupBox *levels = newGroup(panel, tr(" Adventure level manager : "), {8, 164, 617, 156});
     EditNoOfLevels = newLabelledEdit(levels, "EditNoOfLevels", {120, 22, 40, 21}, 3,
-                                     newLabel(levels, "el_EditNoOfLevels", QStringLiteral("Number of levels :")), 5);
+                                     newLabel(levels, "el_EditNoOfLevels", tr("Number of levels :")), 5);
     auto *instructions = new QLabel(
-        QStringLiteral("Instructions : Adventure must start with Level number 01. There musn't be any empty levels "
-                       "between first and last level. When you're done, you MUST fill out the Number of levels in "
-                       "the field above."),
+        //: Wrapped text under the Number of levels box; the English text is exact, typo included
+        tr("Instructions : Adventure must start with Level number 01. There musn't be any empty levels "
+           "between first and last level. When you're done, you MUST fill out the Number of levels in "
+           "the field above."),
         levels);
     instructions->setObjectName(QStringLiteral("Label2"));
     instructions->setWordWrap(true);
     instructions->setGeometry(16, 52, 585, 48);
 
     // The two copy fields sit in the gaps of one label line.
-    const QString copyCaption = QStringLiteral("Copy level            to level ");
+    //: One line with two number boxes in its gaps: the first sits after the text "Copy level " (translated
+    //: alike just below), the second at the end; keep the twelve spaces of the gap and the space at the end
+    const QString copyCaption = tr("Copy level            to level ");
     TEnhLabel *copyLabel = newLabel(levels, "EnhLabel2", copyCaption);
     copyLabel->move(16, 116);
     copyLabel->setFocusControl(EditNoOfLevels);
     const QFontMetrics metrics(copyLabel->font());
-    const int sourceLeft = 16 + metrics.horizontalAdvance(QStringLiteral("Copy level "));
+    //: The start of "Copy level            to level " up to its gap, with the space before the gap
+    const int sourceLeft = 16 + metrics.horizontalAdvance(tr("Copy level "));
     const int destinationLeft = 16 + metrics.horizontalAdvance(copyCaption);
     const int gap = metrics.horizontalAdvance(QStringLiteral("          "));
     EditLevelSource = newLabelledEdit(levels, "EditLevelSource", {sourceLeft, 112, gap, 21}, 3, nullptr, 5);
     EditLevelDestination = newLabelledEdit(levels, "EditLevelDestination", {destinationLeft, 112, gap, 21}, 3, nullptr, 5);
-    BtnCopyLevel = new QPushButton(QStringLiteral("Copy"), levels);
+    //: Button copying one level to another on the Adventure tab
+    BtnCopyLevel = new QPushButton(tr("Copy"), levels);
     BtnCopyLevel->setObjectName(QStringLiteral("BtnCopyLevel"));
     BtnCopyLevel->setGeometry(destinationLeft + gap + 8, 110, 75, 25);
 
-    QGroupBox *scores = newGroup(panel, QStringLiteral(" Adventure High score manager : "), {8, 328, 617, 64});
-    BtnResetHighScores = new QPushButton(QStringLiteral("Reset high scores"), scores);
+    //: Group caption; keep the spaces around it and before the colon
+    QGroupBox *scores = newGroup(panel, tr(" Adventure High score manager : "), {8, 328, 617, 64});
+    BtnResetHighScores = new QPushButton(tr("Reset high scores"), scores);
     BtnResetHighScores->setObjectName(QStringLiteral("BtnResetHighScores"));
     BtnResetHighScores->setGeometry(16, 26, 130, 25);
 
@@ -120,21 +131,27 @@ QWidget *TAdventurePage::build(QTabWidget *tabs)
 
 void TAdventurePage::titleChanged()
 {
-    m_steps->storeTyped(EditAdventureTitle, TRecordField::AdventureTitle, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit adventure title"), [this](TAdventure &record) {
+    m_steps->storeTyped(EditAdventureTitle, TRecordField::AdventureTitle, TRecordPart::Header, 0, HeaderRange,
+                        //: Step name in the History panel and Edit > Undo
+                        tr("Edit adventure title"), [this](TAdventure &record) {
         setShortStringBytes(record.Title, encodeText(EditAdventureTitle->text()));
     });
 }
 
 void TAdventurePage::authorChanged()
 {
-    m_steps->storeTyped(EditAuthor, TRecordField::Author, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit author"), [this](TAdventure &record) {
+    m_steps->storeTyped(EditAuthor, TRecordField::Author, TRecordPart::Header, 0, HeaderRange,
+                        //: Step name in the History panel and Edit > Undo
+                        tr("Edit author"), [this](TAdventure &record) {
         setShortStringBytes(record.Author, encodeText(EditAuthor->text()));
     });
 }
 
 void TAdventurePage::authorMailChanged()
 {
-    m_steps->storeTyped(EditAuthorMail, TRecordField::AuthorMail, TRecordPart::Header, 0, HeaderRange, QStringLiteral("Edit e-mail"), [this](TAdventure &record) {
+    m_steps->storeTyped(EditAuthorMail, TRecordField::AuthorMail, TRecordPart::Header, 0, HeaderRange,
+                        //: Step name in the History panel and Edit > Undo
+                        tr("Edit e-mail"), [this](TAdventure &record) {
         setShortStringBytes(record.AuthorMail, encodeText(EditAuthorMail->text()));
     });
 }
@@ -145,7 +162,8 @@ void TAdventurePage::levelCountChanged()
     m_steps->document()->setTypedLevelCount(EditNoOfLevels->text());
     if (const std::optional<qint32> count = m_steps->readWholeNumber(EditNoOfLevels))
         m_steps->storeTyped(EditNoOfLevels, TRecordField::LevelCount, TRecordPart::Header, 0, HeaderRange,
-                   QStringLiteral("Edit number of levels"),
+                   //: Step name in the History panel and Edit > Undo
+                   tr("Edit number of levels"),
                    [&](TAdventure &record) { record.LastLevelIndex = lastLevelIndexFor(*count); });
 }
 
@@ -166,8 +184,13 @@ void TAdventurePage::copyLevel()
 
 void TAdventurePage::resetHighScores()
 {
-    if (MessageDialog(QStringLiteral("You are about to reset high scores. Do you wish to proceed?"),
-                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, m_dialogParent, 2)
+    if (MessageDialog(tr("You are about to reset high scores. Do you wish to proceed?"),
+                      //: Caption of a question
+                      tr("Question"),
+                      //: Button of a question; the &-letters of Yes and No must differ
+                      tr("&Yes"),
+                      //: Button of a question; the &-letters of Yes and No must differ
+                      tr("&No"), QString(), 32, 1, m_dialogParent, 2)
         != 1)
         return;
     m_steps->document()->resetHighScores();

@@ -7,6 +7,7 @@
 #include "pictures.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,14 +17,23 @@
 
 namespace {
 
+// The letter items' names, on their cards in big letters.
 const char *const LetterNames[LetterItemCount] = {
-    "Carrot", "Tablet", "Net", "Repair kit", "Antivirus", "Finish", "Laser beam", "Magnifying glass", "Wine",
-    "Genie", "Destroy kit", "Self-destr. virus",
+    QT_TRANSLATE_NOOP("TFlagsPage", "Carrot"),           QT_TRANSLATE_NOOP("TFlagsPage", "Tablet"),
+    QT_TRANSLATE_NOOP("TFlagsPage", "Net"),              QT_TRANSLATE_NOOP("TFlagsPage", "Repair kit"),
+    QT_TRANSLATE_NOOP("TFlagsPage", "Antivirus"),        QT_TRANSLATE_NOOP("TFlagsPage", "Finish"),
+    QT_TRANSLATE_NOOP("TFlagsPage", "Laser beam"),       QT_TRANSLATE_NOOP("TFlagsPage", "Magnifying glass"),
+    QT_TRANSLATE_NOOP("TFlagsPage", "Wine"),             QT_TRANSLATE_NOOP("TFlagsPage", "Genie"),
+    QT_TRANSLATE_NOOP("TFlagsPage", "Destroy kit"),
+    //: A letter item's name, shortened to fit its card
+    QT_TRANSLATE_NOOP("TFlagsPage", "Self-destr. virus"),
 };
+// The one card whose name is shortened; said in words, it is named in full.
+constexpr int ShortenedLetter = 11;
 
-QPushButton *newButton(QWidget *parent, const char *name, const char *caption, const QRect &place)
+QPushButton *newButton(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
-    auto *button = new QPushButton(QLatin1String(caption), parent);
+    auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     return button;
@@ -31,7 +41,8 @@ QPushButton *newButton(QWidget *parent, const char *name, const char *caption, c
 
 QCheckBox *newGameBox(QWidget *parent, const QString &name, const QPoint &place)
 {
-    auto *box = new QCheckBox(QStringLiteral("I'm in the game!"), parent);
+    //: Check box under every element and letter item
+    auto *box = new QCheckBox(QCoreApplication::translate("TFlagsPage", "I'm in the game!"), parent);
     box->setObjectName(name);
     box->move(place);
     box->adjustSize();
@@ -58,16 +69,18 @@ QWidget *TFlagsPage::buildElementsTab(QTabWidget *tabs)
         shape->setPixmap(picture);
         shape->setGeometry((113 - picture.width()) / 2, 6 + (72 - picture.height()) / 2, picture.width(), picture.height());
         CBElement[i] = newGameBox(box, QStringLiteral("CBElement%1").arg(i + 1), {8, 88});
-        CBElement[i]->setAccessibleName(QStringLiteral("Element %1 is in the game").arg(i + 1));
+        //: Name read by screen readers for an element's check box: %1 is the element's number
+        CBElement[i]->setAccessibleName(tr("Element %1 is in the game").arg(i + 1));
         const int element = i + 1;
         connect(CBElement[i], &QCheckBox::toggled, this, [this, element] { elementClicked(element); });
     }
     auto *sets = new QGroupBox(panel);
     sets->setObjectName(QStringLiteral("GroupElementSets"));
     sets->setGeometry(386, 368, 241, 113);
-    BtnDeselectAllElements = newButton(sets, "BtnDeselectAllElements", "Deselect all", {45, 10, 150, 25});
-    BtnSelectClassicElements = newButton(sets, "BtnSelectClassicElements", "Classic set", {45, 44, 150, 25});
-    BtnSelectAllElements = newButton(sets, "BtnSelectAllElements", "Select all", {45, 78, 150, 25});
+    BtnDeselectAllElements = newButton(sets, "BtnDeselectAllElements", tr("Deselect all"), {45, 10, 150, 25});
+    //: Button ticking the elements of the classic game only
+    BtnSelectClassicElements = newButton(sets, "BtnSelectClassicElements", tr("Classic set"), {45, 44, 150, 25});
+    BtnSelectAllElements = newButton(sets, "BtnSelectAllElements", tr("Select all"), {45, 78, 150, 25});
     connect(BtnDeselectAllElements, &QPushButton::clicked, this, &TFlagsPage::deselectAllElements);
     connect(BtnSelectClassicElements, &QPushButton::clicked, this, &TFlagsPage::selectClassicElements);
     connect(BtnSelectAllElements, &QPushButton::clicked, this, &TFlagsPage::selectAllElements);
@@ -98,7 +111,7 @@ QWidget *TFlagsPage::buildLettersTab(QTabWidget *tabs)
         image->setObjectName(QStringLiteral("ImageLetter%1").arg(QChar('A' + i)));
         image->setGeometry(6, 6, 32, 32);
         image->setPixmap(QPixmap::fromImage(letterPicture(i + 1)));
-        auto *name = new QLabel(QLatin1String(LetterNames[i]), box);
+        auto *name = new QLabel(tr(LetterNames[i]), box);
         name->setObjectName(QStringLiteral("NameLetter%1").arg(QChar('A' + i)));
         name->setFont(nameFont);
         name->setWordWrap(true);
@@ -106,9 +119,9 @@ QWidget *TFlagsPage::buildLettersTab(QTabWidget *tabs)
         name->setGeometry(42, 4, 147, 58);
         CBLetter[i] = newGameBox(box, QStringLiteral("CBLetter%1").arg(QChar('A' + i)), {8, 66});
         // Said in words, the card's one shortened name in full.
-        const QString spoken = QString::fromLatin1(LetterNames[i]).replace(QStringLiteral("Self-destr."),
-                                                                     QStringLiteral("Self-destructive"));
-        CBLetter[i]->setAccessibleName(spoken + QStringLiteral(" is in the game"));
+        const QString spoken = i == ShortenedLetter ? tr("Self-destructive virus") : tr(LetterNames[i]);
+        //: Name read by screen readers for a letter item's check box: %1 is the item's name
+        CBLetter[i]->setAccessibleName(tr("%1 is in the game").arg(spoken));
         const int letter = i + 1;
         connect(CBLetter[i], &QCheckBox::toggled, this, [this, letter] { letterClicked(letter); });
     }
@@ -117,9 +130,10 @@ QWidget *TFlagsPage::buildLettersTab(QTabWidget *tabs)
     line->setFrameStyle(QFrame::VLine | QFrame::Raised);
     line->setGeometry(411, 8, 4, 473);
     auto *connections = new QLabel(
-        QStringLiteral("Letter connections :\nCarrot - Magnifying glass\nTablet - Wine\nNet - Genie\n"
-                       "Repair kit - Destroy kit\nAntivirus - Self-destructive virus\nStandalone letters :\n"
-                       "Finish\nLaser beam"),
+        //: The pairs of letter items and the standalone ones, one to a line; name them as on their cards
+        tr("Letter connections :\nCarrot - Magnifying glass\nTablet - Wine\nNet - Genie\n"
+           "Repair kit - Destroy kit\nAntivirus - Self-destructive virus\nStandalone letters :\n"
+           "Finish\nLaser beam"),
         panel);
     connections->setObjectName(QStringLiteral("LabelConnections"));
     connections->setWordWrap(true);
@@ -128,8 +142,8 @@ QWidget *TFlagsPage::buildLettersTab(QTabWidget *tabs)
     auto *sets = new QGroupBox(panel);
     sets->setObjectName(QStringLiteral("GroupLetterSets"));
     sets->setGeometry(432, 392, 193, 89);
-    BtnDeselectAllLetters = newButton(sets, "BtnDeselectAllLetters", "Deselect all", {21, 14, 150, 25});
-    BtnSelectAllLetters = newButton(sets, "BtnSelectAllLetters", "Select all", {21, 50, 150, 25});
+    BtnDeselectAllLetters = newButton(sets, "BtnDeselectAllLetters", tr("Deselect all"), {21, 14, 150, 25});
+    BtnSelectAllLetters = newButton(sets, "BtnSelectAllLetters", tr("Select all"), {21, 50, 150, 25});
     connect(BtnDeselectAllLetters, &QPushButton::clicked, this, &TFlagsPage::deselectAllLetters);
     connect(BtnSelectAllLetters, &QPushButton::clicked, this, &TFlagsPage::selectAllLetters);
     return tab;
@@ -138,14 +152,16 @@ QWidget *TFlagsPage::buildLettersTab(QTabWidget *tabs)
 void TFlagsPage::elementClicked(int element)
 {
     const quint8 flag = flagByte(CBElement[element - 1]->isChecked());
-    m_steps->changeLevelOnShow(QStringLiteral("Tick element %1").arg(element), TRecordPart::Elements,
+    //: Step name in the History panel and Edit > Undo: %1 is the element's number
+    m_steps->changeLevelOnShow(tr("Tick element %1").arg(element), TRecordPart::Elements,
                       [&](TLevel &level) { level.Elements[element - 1] = flag; });
 }
 
 void TFlagsPage::letterClicked(int letter)
 {
     const quint8 flag = flagByte(CBLetter[letter - 1]->isChecked());
-    m_steps->changeLevelOnShow(QStringLiteral("Tick %1").arg(QLatin1String(LetterNames[letter - 1])), TRecordPart::Letters,
+    //: Step name in the History panel and Edit > Undo: %1 is a letter item's name
+    m_steps->changeLevelOnShow(tr("Tick %1").arg(tr(LetterNames[letter - 1])), TRecordPart::Letters,
                       [&](TLevel &level) { level.Letters[letter - 1] = flag; });
 }
 
@@ -164,11 +180,12 @@ void TFlagsPage::applyLetterSet(bool on, const QString &name)
     displayLetters(m_steps->document()->levelOnShowRecord());
 }
 
-void TFlagsPage::deselectAllElements() { applyElementSet(int(ElementSet::None), QStringLiteral("Deselect all elements")); }
-void TFlagsPage::selectClassicElements() { applyElementSet(int(ElementSet::Classic), QStringLiteral("Classic set")); }
-void TFlagsPage::selectAllElements() { applyElementSet(int(ElementSet::All), QStringLiteral("Select all elements")); }
-void TFlagsPage::deselectAllLetters() { applyLetterSet(false, QStringLiteral("Deselect all letters")); }
-void TFlagsPage::selectAllLetters() { applyLetterSet(true, QStringLiteral("Select all letters")); }
+// The steps' names in the History panel and Edit > Undo.
+void TFlagsPage::deselectAllElements() { applyElementSet(int(ElementSet::None), tr("Deselect all elements")); }
+void TFlagsPage::selectClassicElements() { applyElementSet(int(ElementSet::Classic), tr("Classic set")); }
+void TFlagsPage::selectAllElements() { applyElementSet(int(ElementSet::All), tr("Select all elements")); }
+void TFlagsPage::deselectAllLetters() { applyLetterSet(false, tr("Deselect all letters")); }
+void TFlagsPage::selectAllLetters() { applyLetterSet(true, tr("Select all letters")); }
 
 TFlagsPage::TFlagsPage(TFieldSteps *steps) : QObject(steps), m_steps(steps) {}
 

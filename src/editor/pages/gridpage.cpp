@@ -58,7 +58,8 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
     QStringList items;
     for (int i = 0; i < DrawItemCount; ++i)
         items << QLatin1String(drawItemCaption(i));
-    RGDrawCube = new TRadioGroup(QStringLiteral(" Draw : "), items, panel);
+    //: Caption of the list of items to draw with; keep the spaces around it and before the colon
+    RGDrawCube = new TRadioGroup(tr(" Draw : "), items, panel);
     RGDrawCube->setObjectName(QStringLiteral("RGDrawCube"));
     RGDrawCube->setGeometry(32, 8, 105, 420);
     RGDrawCube->setItemIndex(0);
@@ -72,18 +73,26 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
         shape->setPixmap(swatchPicture(shape->size(), look, face));
     }
 
-    BtnPencil = newFlatButton(panel, "BtnPencil", "Draw", "pencil", {7, 433});
-    BtnBrush = newFlatButton(panel, "BtnBrush", "Paint", "brush", {36, 433});
-    BtnPencil->setStatusTip(QStringLiteral("Draw (P)"));
-    BtnBrush->setStatusTip(QStringLiteral("Paint (B)"));
+    //: Tool tip of the pencil tool's button
+    BtnPencil = newFlatButton(panel, "BtnPencil", tr("Draw"), "pencil", {7, 433});
+    //: Tool tip of the brush tool's button
+    BtnBrush = newFlatButton(panel, "BtnBrush", tr("Paint"), "brush", {36, 433});
+    //: Status tip of the pencil tool's button; the letter in brackets is the tool's key and stays as it is
+    BtnPencil->setStatusTip(tr("Draw (P)"));
+    //: Status tip of the brush tool's button; the letter in brackets is the tool's key and stays as it is
+    BtnBrush->setStatusTip(tr("Paint (B)"));
     // The tab's panel has no free room for three more buttons: they sit in the
     // tab row, right of the tabs, and show only with this tab.
     auto *moreTools = new QWidget(tabs);
     moreTools->setObjectName(QStringLiteral("MoreTools"));
-    BtnLine = newFlatButton(moreTools, "BtnLine", "Line (L)", "line", {0, 0});
-    BtnRect = newFlatButton(moreTools, "BtnRect", "Rectangle (R)", "rectangle", {0, 0});
-    BtnFill = newFlatButton(moreTools, "BtnFill", "Fill (F)", "fill", {0, 0});
-    BtnSelect = newFlatButton(moreTools, "BtnSelect", "Select (S)", "select", {0, 0});
+    //: Tool tip of a drawing tool's button; the letter in brackets is the tool's key and stays as it is
+    BtnLine = newFlatButton(moreTools, "BtnLine", tr("Line (L)"), "line", {0, 0});
+    //: Tool tip of a drawing tool's button; the letter in brackets is the tool's key and stays as it is
+    BtnRect = newFlatButton(moreTools, "BtnRect", tr("Rectangle (R)"), "rectangle", {0, 0});
+    //: Tool tip of a drawing tool's button; the letter in brackets is the tool's key and stays as it is
+    BtnFill = newFlatButton(moreTools, "BtnFill", tr("Fill (F)"), "fill", {0, 0});
+    //: Tool tip of a drawing tool's button; the letter in brackets is the tool's key and stays as it is
+    BtnSelect = newFlatButton(moreTools, "BtnSelect", tr("Select (S)"), "select", {0, 0});
     // A layout gives the corner the size hint the tab control places it by.
     auto *row = new QHBoxLayout(moreTools);
     row->setContentsMargins(0, 0, 2, 0);
@@ -105,14 +114,16 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
     for (QToolButton *button : {BtnLine, BtnRect, BtnFill, BtnSelect})
         button->hide();
 
-    BtnClearAllBricks = new QPushButton(QStringLiteral("Clear grid"), panel);
+    //: Button emptying the level's grid; its room is narrow
+    BtnClearAllBricks = new QPushButton(tr("Clear grid"), panel);
     BtnClearAllBricks->setObjectName(QStringLiteral("BtnClearAllBricks"));
     BtnClearAllBricks->setGeometry(64, 432, 73, 25);
     EditCopyGrid = new QLineEdit(panel);
     EditCopyGrid->setObjectName(QStringLiteral("EditCopyGrid"));
     EditCopyGrid->setGeometry(112, 462, 25, 21);
     EditCopyGrid->setMaxLength(2);
-    BtnCopyGrid = new QPushButton(QStringLiteral("Copy grid from level"), panel);
+    //: Button left of the box with the number of the level to copy from; its room is narrow
+    BtnCopyGrid = new QPushButton(tr("Copy grid from level"), panel);
     BtnCopyGrid->setObjectName(QStringLiteral("BtnCopyGrid"));
     BtnCopyGrid->setGeometry(5, 460, 105, 25);
     QWidget::setTabOrder(RGDrawCube, BtnClearAllBricks);
@@ -139,12 +150,18 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
 
 void TGridPage::clearGrid()
 {
-    if (MessageDialog(QStringLiteral("You are about to clear the whole grid. Do you wish to proceed?"),
-                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, m_dialogParent, 2)
+    if (MessageDialog(tr("You are about to clear the whole grid. Do you wish to proceed?"),
+                      //: Caption of a question
+                      tr("Question"),
+                      //: Button of a question; the &-letters of Yes and No must differ
+                      tr("&Yes"),
+                      //: Button of a question; the &-letters of Yes and No must differ
+                      tr("&No"), QString(), 32, 1, m_dialogParent, 2)
         != 1)
         return;
     m_steps->document()->setModified(true);
-    m_steps->changeLevelOnShow(QStringLiteral("Clear grid"), TRecordPart::Grid, [](TLevel &level) { ::clearGrid(level); });
+    //: Step name in the History panel and Edit > Undo
+    m_steps->changeLevelOnShow(tr("Clear grid"), TRecordPart::Grid, [](TLevel &level) { ::clearGrid(level); });
     // 900 white cells are the empty grid, markers included.
     for (int col = 1; col <= GridColumns; ++col)
         for (int row = 1; row <= GridRows; ++row)
@@ -159,7 +176,8 @@ void TGridPage::copyGridFromLevel()
         return;
     const TShownLevel shown = shownLevel();
     m_steps->document()->setModified(true);
-    m_steps->changeLevelOnShow(QStringLiteral("Copy grid"), TRecordPart::Grid, [&](TLevel &target) {
+    //: Step name in the History panel and Edit > Undo
+    m_steps->changeLevelOnShow(tr("Copy grid"), TRecordPart::Grid, [&](TLevel &target) {
         copyGrid(levelAt(m_steps->document()->record(), *source), target);
         target = storedBackLevel(target, shown);
     });

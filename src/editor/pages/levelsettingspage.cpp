@@ -25,14 +25,14 @@ QStringList numberItems(int last)
     return items;
 }
 
-TLblComboBox *newSpeedBox(QWidget *parent, const char *name, const char *caption, const QRect &place)
+TLblComboBox *newSpeedBox(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
     auto *box = new TLblComboBox(parent);
     box->setObjectName(QLatin1String(name));
     box->labelLink().beginLoading();
     box->addItems(numberItems(16));
     box->setGeometry(place);
-    auto *label = new TEnhLabel(QLatin1String(caption), parent);
+    auto *label = new TEnhLabel(caption, parent);
     label->setObjectName(QStringLiteral("el_") + QLatin1String(name));
     label->setFocusControl(box);
     box->setLabelComponent(label);
@@ -61,7 +61,8 @@ QWidget *TLevelSettingsPage::build(QTabWidget *tabs)
     tab->setObjectName(QStringLiteral("Tab2"));
     QWidget *panel = newTabPanel(tab);
 
-    auto *titleGroup = new QGroupBox(QStringLiteral(" Level title : "), panel);
+    //: Group caption; keep the spaces around it and before the colon
+    auto *titleGroup = new QGroupBox(tr(" Level title : "), panel);
     titleGroup->setGeometry(8, 8, 617, 56);
     EditLevelTitle = new TLblEdit(titleGroup);
     EditLevelTitle->setObjectName(QStringLiteral("EditLevelTitle"));
@@ -71,52 +72,77 @@ QWidget *TLevelSettingsPage::build(QTabWidget *tabs)
     EditLevelTitle->setValidator(validator);
     connect(validator, &TCodePageValidator::charactersLeftOut, this, &TLevelSettingsPage::charactersLeftOut);
 
-    RGLevelType = new TRadioGroup(QStringLiteral(" Level type : "),
-                                  {QStringLiteral("Normal level"), QStringLiteral("Bonus level")}, panel);
+    //: Group caption; keep the spaces around it and before the colon
+    RGLevelType = new TRadioGroup(tr(" Level type : "),
+                                  //: A level type
+                                  {tr("Normal level"),
+                                   //: A level type: the goal is a time, not a number of lines
+                                   tr("Bonus level")},
+                                  panel);
     RGLevelType->setObjectName(QStringLiteral("RGLevelType"));
     RGLevelType->setGeometry(8, 72, 150, 130);
     RGLevelType->setItemIndex(0);
 
-    const QStringList amounts = {QStringLiteral("None"), QStringLiteral("Low"), QStringLiteral("Medium"),
-                                 QStringLiteral("High")};
-    auto *specialityGroup = new QGroupBox(QStringLiteral(" Level speciality manager : "), panel);
+    //: How much of a speciality or of letters a level has
+    const QStringList amounts = {tr("None"),
+                                 //: How much of a speciality or of letters a level has
+                                 tr("Low"),
+                                 //: How much of a speciality or of letters a level has
+                                 tr("Medium"),
+                                 //: How much of a speciality or of letters a level has
+                                 tr("High")};
+    //: Group caption; keep the spaces around it and before the colon
+    auto *specialityGroup = new QGroupBox(tr(" Level speciality manager : "), panel);
     specialityGroup->setGeometry(166, 72, 225, 130);
-    RGThemeSpeciality = new TRadioGroup(QStringLiteral(" Specialitys : "), amounts, specialityGroup);
+    //: Group caption; keep the spaces around it and before the colon. The English text is exact, typo included
+    RGThemeSpeciality = new TRadioGroup(tr(" Specialitys : "), amounts, specialityGroup);
     RGThemeSpeciality->setObjectName(QStringLiteral("RGThemeSpeciality"));
     RGThemeSpeciality->setGeometry(8, 20, 209, 102);
     RGThemeSpeciality->setItemIndex(0);
 
-    auto *letterGroup = new QGroupBox(QStringLiteral(" Level letter manager : "), panel);
+    //: Group caption; keep the spaces around it and before the colon
+    auto *letterGroup = new QGroupBox(tr(" Level letter manager : "), panel);
     letterGroup->setGeometry(399, 72, 226, 130);
-    RGLetterAppearance = new TRadioGroup(QStringLiteral(" Letter appearance : "), amounts, letterGroup);
+    //: Group caption; keep the spaces around it and before the colon
+    RGLetterAppearance = new TRadioGroup(tr(" Letter appearance : "), amounts, letterGroup);
     RGLetterAppearance->setObjectName(QStringLiteral("RGLetterAppearance"));
     RGLetterAppearance->setGeometry(8, 20, 210, 102);
     RGLetterAppearance->setItemIndex(0);
 
-    auto *basic = new QGroupBox(QStringLiteral(" Basic level settings : "), panel);
+    //: Group caption; keep the spaces around it and before the colon
+    auto *basic = new QGroupBox(tr(" Basic level settings : "), panel);
     basic->setGeometry(8, 210, 617, 104);
-    CBStartSpeed = newSpeedBox(basic, "CBStartSpeed", "Start speed :", {96, 26, 50, 21});
-    CBEndSpeed = newSpeedBox(basic, "CBEndSpeed", "End speed :", {236, 26, 50, 21});
-    auto *nextGroup = new QGroupBox(QStringLiteral(" Next el. : "), basic);
+    //: Label of the game's speed at the level's start
+    CBStartSpeed = newSpeedBox(basic, "CBStartSpeed", tr("Start speed :"), {96, 26, 50, 21});
+    //: Label of the game's speed at the level's end
+    CBEndSpeed = newSpeedBox(basic, "CBEndSpeed", tr("End speed :"), {236, 26, 50, 21});
+    //: Group caption: how many next elements the game shows ahead; its room is narrow.
+    //: Keep the spaces around it and before the colon
+    auto *nextGroup = new QGroupBox(tr(" Next el. : "), basic);
     // Below the frame of the group around it, so that its title stays whole.
     nextGroup->setGeometry(310, 18, 90, 50);
     CBNextElements = new TComboBox(nextGroup);
     CBNextElements->setObjectName(QStringLiteral("CBNextElements"));
     CBNextElements->addItems(numberItems(5));
     CBNextElements->setGeometry(12, 22, 50, 21);
-    const QString increaseCaption = QStringLiteral("Increase game speed every                        lines.");
+    //: One line with a number box in its gap, which starts after the text "Increase game speed every "
+    //: (translated alike just below); keep the twenty-four spaces of the gap
+    const QString increaseCaption = tr("Increase game speed every                        lines.");
     auto *increaseLabel = new QLabel(increaseCaption, basic);
     increaseLabel->setObjectName(QStringLiteral("Label3"));
     increaseLabel->move(16, 74);
     increaseLabel->adjustSize();
     const QFontMetrics metrics(increaseLabel->font());
-    const int gapLeft = 16 + metrics.horizontalAdvance(QStringLiteral("Increase game speed every "));
+    //: The start of "Increase game speed every                        lines." up to its gap, with the space before it
+    const int gapLeft = 16 + metrics.horizontalAdvance(tr("Increase game speed every "));
     const int gapWidth = metrics.horizontalAdvance(QStringLiteral("                      "));
     EditIncSpeed = newNumberEdit(basic, "EditIncSpeed", {gapLeft, 70, gapWidth, 21});
 
-    auto *finish = new QGroupBox(QStringLiteral(" Finish level settings : "), panel);
+    //: Group caption; keep the spaces around it and before the colon
+    auto *finish = new QGroupBox(tr(" Finish level settings : "), panel);
     finish->setGeometry(8, 322, 617, 60);
-    Label1 = new QLabel(QStringLiteral("Lines to finish level :"), finish);
+    //: Label of the goal of a normal level
+    Label1 = new QLabel(tr("Lines to finish level :"), finish);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(16, 28, 150, 16);
     EditLinesToFinish = newNumberEdit(finish, "EditLinesToFinish", {170, 24, 80, 21});
@@ -139,7 +165,8 @@ void TLevelSettingsPage::titleChanged()
 {
     const int level = m_steps->document()->levelOnShow();
     m_steps->storeTyped(EditLevelTitle, TRecordField::LevelTitle, TRecordPart::Settings, level, levelRange(level),
-               QStringLiteral("Edit level title"),
+               //: Step name in the History panel and Edit > Undo
+               tr("Edit level title"),
                [&](TAdventure &record) {
                    setShortStringBytes(levelAt(record, level).Title, encodeText(EditLevelTitle->text()));
                });
@@ -148,14 +175,18 @@ void TLevelSettingsPage::titleChanged()
 void TLevelSettingsPage::levelTypeClicked()
 {
     const quint8 type = itemByte(RGLevelType->itemIndex());
-    m_steps->changeLevelOnShow(QStringLiteral("Set level type"), TRecordPart::Settings, [&](TLevel &level) { level.LevelType = type; });
+    //: Step name in the History panel and Edit > Undo
+    m_steps->changeLevelOnShow(tr("Set level type"), TRecordPart::Settings, [&](TLevel &level) { level.LevelType = type; });
     goalSwitch(RGLevelType->itemIndex());
 }
 
 void TLevelSettingsPage::goalSwitch(int itemIndex)
 {
     const bool normal = itemIndex == 0;
-    Label1->setText(normal ? QStringLiteral("Lines to finish level :") : QStringLiteral("Seconds to finish level :"));
+    //: Label of the goal of a normal level
+    Label1->setText(normal ? tr("Lines to finish level :")
+                           //: Label of the goal of a bonus level
+                           : tr("Seconds to finish level :"));
     EditTimeToFinish->setVisible(!normal);
     EditLinesToFinish->setVisible(normal);
 }
@@ -163,32 +194,37 @@ void TLevelSettingsPage::goalSwitch(int itemIndex)
 void TLevelSettingsPage::specialityClicked()
 {
     const quint8 amount = itemByte(RGThemeSpeciality->itemIndex());
-    m_steps->changeLevelOnShow(QStringLiteral("Set speciality"), TRecordPart::Settings, [&](TLevel &level) { level.Speciality = amount; });
+    //: Step name in the History panel and Edit > Undo
+    m_steps->changeLevelOnShow(tr("Set speciality"), TRecordPart::Settings, [&](TLevel &level) { level.Speciality = amount; });
 }
 
 void TLevelSettingsPage::letterAppearanceClicked()
 {
     const quint8 amount = itemByte(RGLetterAppearance->itemIndex());
-    m_steps->changeLevelOnShow(QStringLiteral("Set letter appearance"), TRecordPart::Settings,
+    //: Step name in the History panel and Edit > Undo
+    m_steps->changeLevelOnShow(tr("Set letter appearance"), TRecordPart::Settings,
                       [&](TLevel &level) { level.LetterAppearance = amount; });
 }
 
 void TLevelSettingsPage::startSpeedChanged()
 {
     const quint8 speed = itemByte(CBStartSpeed->itemIndex());
-    m_steps->changeLevelOnShow(QStringLiteral("Set start speed"), TRecordPart::Settings, [&](TLevel &level) { level.StartSpeed = speed; });
+    //: Step name in the History panel and Edit > Undo
+    m_steps->changeLevelOnShow(tr("Set start speed"), TRecordPart::Settings, [&](TLevel &level) { level.StartSpeed = speed; });
 }
 
 void TLevelSettingsPage::endSpeedChanged()
 {
     const quint8 speed = itemByte(CBEndSpeed->itemIndex());
-    m_steps->changeLevelOnShow(QStringLiteral("Set end speed"), TRecordPart::Settings, [&](TLevel &level) { level.EndSpeed = speed; });
+    //: Step name in the History panel and Edit > Undo
+    m_steps->changeLevelOnShow(tr("Set end speed"), TRecordPart::Settings, [&](TLevel &level) { level.EndSpeed = speed; });
 }
 
 void TLevelSettingsPage::nextElementsChanged()
 {
     const quint8 count = itemByte(CBNextElements->itemIndex());
-    m_steps->changeLevelOnShow(QStringLiteral("Set next elements"), TRecordPart::Settings,
+    //: Step name in the History panel and Edit > Undo
+    m_steps->changeLevelOnShow(tr("Set next elements"), TRecordPart::Settings,
                       [&](TLevel &level) { level.NextElements = count; });
 }
 
@@ -205,19 +241,22 @@ void TLevelSettingsPage::storeLevelNumber(QLineEdit *field, TRecordField which, 
 
 void TLevelSettingsPage::incSpeedChanged()
 {
-    storeLevelNumber(EditIncSpeed, TRecordField::IncSpeed, QStringLiteral("Edit speed increase"),
+    //: Step name in the History panel and Edit > Undo
+    storeLevelNumber(EditIncSpeed, TRecordField::IncSpeed, tr("Edit speed increase"),
                      [](TLevel &level, qint32 value) { level.IncSpeedLines = value; });
 }
 
 void TLevelSettingsPage::linesToFinishChanged()
 {
-    storeLevelNumber(EditLinesToFinish, TRecordField::LinesToFinish, QStringLiteral("Edit lines to finish"),
+    //: Step name in the History panel and Edit > Undo
+    storeLevelNumber(EditLinesToFinish, TRecordField::LinesToFinish, tr("Edit lines to finish"),
                      [](TLevel &level, qint32 value) { level.LinesToFinish = value; });
 }
 
 void TLevelSettingsPage::timeToFinishChanged()
 {
-    storeLevelNumber(EditTimeToFinish, TRecordField::TimeToFinish, QStringLiteral("Edit seconds to finish"),
+    //: Step name in the History panel and Edit > Undo
+    storeLevelNumber(EditTimeToFinish, TRecordField::TimeToFinish, tr("Edit seconds to finish"),
                      [](TLevel &level, qint32 value) { level.TimeToFinish = value; });
 }
 
