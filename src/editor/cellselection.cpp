@@ -165,7 +165,7 @@ void TCellSelection::move(QPoint cell)
                             qBound(1 - m_moveArea.top(), wanted.y(), GridRows - m_moveArea.bottom()));
         if (offset == m_moveOffset)
             return;
-        changeCells(QStringLiteral("Move cells"), DragMoves, m_moveArea, [&](TLevel &level) {
+        changeCells(tr("Move cells"), DragMoves, m_moveArea, [&](TLevel &level) {
             level = *m_moveBase;
             return moveCells(level, m_moveArea, offset);
         });
@@ -197,10 +197,10 @@ void TCellSelection::moveBy(QPoint offset)
 {
     if (!hasArea())
         return;
-    const std::optional<QRect> moved = changeCells(QStringLiteral("Move cells"), KeyMoves, m_area,
+    const std::optional<QRect> moved = changeCells(tr("Move cells"), KeyMoves, m_area,
                                                    [&](TLevel &level) { return moveCells(level, m_area, offset); });
     if (!moved)
-        return emit message(QStringLiteral("The cells cannot move off the grid."));
+        return emit message(tr("The cells cannot move off the grid."));
     setArea(*moved);
 }
 
@@ -224,7 +224,8 @@ void TCellSelection::copy()
     if (!hasArea())
         return;
     const QSize size = copyToClipboard();
-    emit message(QStringLiteral("Copied %1 x %2 cells.").arg(size.width()).arg(size.height()));
+    //: Status bar; %1 x %2 are the block's width and height in cells.
+    emit message(tr("Copied %1 x %2 cells.").arg(size.width()).arg(size.height()));
 }
 
 void TCellSelection::cut()
@@ -232,11 +233,12 @@ void TCellSelection::cut()
     if (!hasArea())
         return;
     const QSize size = copyToClipboard();
-    changeCells(QStringLiteral("Cut cells"), NoMerge, m_area, [&](TLevel &level) {
+    changeCells(tr("Cut cells"), NoMerge, m_area, [&](TLevel &level) {
         clearCells(level, m_area);
         return m_area;
     });
-    emit message(QStringLiteral("Cut %1 x %2 cells.").arg(size.width()).arg(size.height()));
+    //: Status bar; %1 x %2 are the block's width and height in cells.
+    emit message(tr("Cut %1 x %2 cells.").arg(size.width()).arg(size.height()));
 }
 
 bool TCellSelection::readClipboard(TCellBlock &block)
@@ -249,14 +251,15 @@ bool TCellSelection::readClipboard(TCellBlock &block)
         json = data->text().toUtf8();
     // Text that does not even begin as JSON holds no cells: no parser's details.
     if (!json.trimmed().startsWith('{')) {
-        emit message(QStringLiteral("The clipboard holds no cells."));
+        emit message(tr("The clipboard holds no cells."));
         return false;
     }
     QString error;
     if (m_copiedBlock && json == m_copiedJson)
         block = *m_copiedBlock;
     else if (!cellBlockFromJsonText(json, block, &error)) {
-        emit message(QStringLiteral("The clipboard holds no cells that can be pasted: %1.").arg(error));
+        //: %1 says what is wrong with the clipboard's text.
+        emit message(tr("The clipboard holds no cells that can be pasted: %1.").arg(error));
         return false;
     }
     return true;
@@ -284,7 +287,8 @@ void TCellSelection::paste()
     const QPoint topLeft = insideGrid(wanted, {block.width, block.height});
     pasteBlock(block, topLeft);
     if (topLeft != wanted)
-        emit message(QStringLiteral("The block is %1 x %2 cells: moved inside the grid, it lands at column %3, row %4.")
+        //: %1 x %2 are the block's width and height in cells, %3 and %4 the column and row of its top left.
+        emit message(tr("The block is %1 x %2 cells: moved inside the grid, it lands at column %3, row %4.")
                          .arg(block.width)
                          .arg(block.height)
                          .arg(topLeft.x())
@@ -293,7 +297,7 @@ void TCellSelection::paste()
 
 void TCellSelection::pasteBlock(const TCellBlock &block, QPoint topLeft)
 {
-    const std::optional<QRect> written = changeCells(QStringLiteral("Paste cells"), NoMerge, m_area,
+    const std::optional<QRect> written = changeCells(tr("Paste cells"), NoMerge, m_area,
                                                      [&](TLevel &level) { return pasteCells(level, block, topLeft); });
     // The pasted block is the selection, to be dragged into place at once.
     ++m_serial;
@@ -341,7 +345,7 @@ void TCellSelection::dropFloating()
 void TCellSelection::deleteCells()
 {
     if (hasArea())
-        changeCells(QStringLiteral("Delete cells"), NoMerge, m_area, [&](TLevel &level) {
+        changeCells(tr("Delete cells"), NoMerge, m_area, [&](TLevel &level) {
             clearCells(level, m_area);
             return m_area;
         });
@@ -366,9 +370,13 @@ void TCellSelection::flip(Qt::Orientation axis)
 {
     if (!hasArea())
         return;
+    //: Undo step: the selected cells mirrored left to right.
+    QString name = tr("Flip horizontally");
+    if (axis != Qt::Horizontal)
+        //: Undo step: the selected cells mirrored top to bottom.
+        name = tr("Flip vertically");
     const std::optional<QRect> flipped =
-        changeCells(axis == Qt::Horizontal ? QStringLiteral("Flip horizontally") : QStringLiteral("Flip vertically"),
-                    NoMerge, m_area, [&](TLevel &level) { return flipCells(level, m_area, axis); });
+        changeCells(name, NoMerge, m_area, [&](TLevel &level) { return flipCells(level, m_area, axis); });
     setArea(flipped.value_or(m_area));
 }
 
@@ -376,11 +384,12 @@ void TCellSelection::rotate()
 {
     if (!hasArea())
         return;
-    const std::optional<QRect> turned = changeCells(QStringLiteral("Rotate cells"), NoMerge, m_area,
+    const std::optional<QRect> turned = changeCells(tr("Rotate cells"), NoMerge, m_area,
                                                     [&](TLevel &level) { return rotateCells(level, m_area); });
     if (!turned)
-        return emit message(QStringLiteral("The turned block does not fit in the grid: it would be %1 x %2 cells "
-                                           "from column %3, row %4.")
+        //: %1 x %2 are the turned block's width and height in cells, %3 and %4 the column and row of its top left.
+        return emit message(tr("The turned block does not fit in the grid: it would be %1 x %2 cells "
+                               "from column %3, row %4.")
                                 .arg(m_area.height())
                                 .arg(m_area.width())
                                 .arg(m_area.x())
@@ -391,14 +400,17 @@ void TCellSelection::rotate()
 QString TCellSelection::statusText() const
 {
     if (floating())
-        return QStringLiteral("pasting %1 x %2 cells at column %3, row %4: a click or Enter places them, Esc drops them")
+        //: Status line while a pasted block floats: %1 x %2 its width and height in cells, %3 and %4 the column and
+        //: row of its top left.
+        return tr("pasting %1 x %2 cells at column %3, row %4: a click or Enter places them, Esc drops them")
             .arg(m_floating->width)
             .arg(m_floating->height)
             .arg(m_floatingAt.x())
             .arg(m_floatingAt.y());
     if (!hasArea())
         return QString();
-    return QStringLiteral("selection %1 x %2, from column %3, row %4")
+    //: Status line: %1 x %2 are the selection's width and height in cells, %3 and %4 the column and row of its top left.
+    return tr("selection %1 x %2, from column %3, row %4")
         .arg(m_area.width())
         .arg(m_area.height())
         .arg(m_area.x())

@@ -7,6 +7,7 @@
 #include "ovikmain.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -17,11 +18,15 @@
 
 namespace {
 
+// What stands after a part's name in the list of parts.
 QString countText(int count)
 {
     if (count == 0)
-        return QStringLiteral("no differences");
-    return count == 1 ? QStringLiteral("1 difference") : QStringLiteral("%1 differences").arg(count);
+        return QCoreApplication::translate("TCompareView", "no differences");
+    if (count == 1)
+        return QCoreApplication::translate("TCompareView", "1 difference");
+    //: %n (more than one) is the number of differences in a part of the adventure.
+    return QCoreApplication::translate("TCompareView", "%n differences", nullptr, count);
 }
 
 // The group of controls that shows a field of a level, so that a take shows
@@ -64,7 +69,7 @@ TCompareView::TCompareView(TOvikMain *window)
     : QWidget(window, Qt::Window), m_window(window), m_document(window->document())
 {
     setObjectName(QStringLiteral("CompareView"));
-    setWindowTitle(QStringLiteral("Compare adventures"));
+    setWindowTitle(tr("Compare adventures"));
     buildControls();
     connect(m_document, &TAdventureDocument::recordChanged, this, [this] { refresh(); });
     connect(m_document, &TAdventureDocument::recordReplacedWhole, this, [this] { refresh(); });
@@ -87,43 +92,49 @@ void TCompareView::buildControls()
     auto *body = new QHBoxLayout;
     CompareLevels = new QListWidget(this);
     CompareLevels->setObjectName(QStringLiteral("CompareLevels"));
-    CompareLevels->setAccessibleName(QStringLiteral("Levels and their differences"));
+    CompareLevels->setAccessibleName(tr("Levels and their differences"));
     CompareLevels->setFixedWidth(200);
     body->addWidget(CompareLevels);
     CompareLeftGrid = new TCompareGrid(this, false);
     CompareLeftGrid->setObjectName(QStringLiteral("CompareLeftGrid"));
-    CompareLeftGrid->setAccessibleName(QStringLiteral("Open adventure's grid"));
+    CompareLeftGrid->setAccessibleName(tr("Open adventure's grid"));
     CompareRightGrid = new TCompareGrid(this, true);
     CompareRightGrid->setObjectName(QStringLiteral("CompareRightGrid"));
-    CompareRightGrid->setAccessibleName(QStringLiteral("Other adventure's grid"));
+    CompareRightGrid->setAccessibleName(tr("Other adventure's grid"));
     for (TCompareGrid *grid : {CompareLeftGrid, CompareRightGrid})
         body->addWidget(grid, 0, Qt::AlignTop);
     outer->addLayout(body);
 
     CompareLines = new QListWidget(this);
     CompareLines->setObjectName(QStringLiteral("CompareLines"));
-    CompareLines->setAccessibleName(QStringLiteral("Differences, open adventure -> other"));
+    CompareLines->setAccessibleName(tr("Differences, open adventure -> other"));
     CompareLines->setMinimumHeight(120);
     outer->addWidget(CompareLines);
 
     auto *takes = new QHBoxLayout;
-    BtnTakeLevel = newButton(this, "BtnTakeLevel", QStringLiteral("Take &level"));
-    BtnTakeLine = newButton(this, "BtnTakeLine", QStringLiteral("Take l&ine"));
-    BtnTakeCells = newButton(this, "BtnTakeCells", QStringLiteral("Take &cells"));
+    //: Button; mnemonics unique in the compare window (with "Take &all", which takes its place).
+    BtnTakeLevel = newButton(this, "BtnTakeLevel", tr("Take &level"));
+    //: Button: takes the chosen line's value from the other adventure.
+    BtnTakeLine = newButton(this, "BtnTakeLine", tr("Take l&ine"));
+    //: Button: takes the cells selected in the other adventure's grid.
+    BtnTakeCells = newButton(this, "BtnTakeCells", tr("Take &cells"));
     for (QPushButton *button : {BtnTakeLevel, BtnTakeLine, BtnTakeCells})
         takes->addWidget(button);
     takes->addStretch();
-    takes->addWidget(new QLabel(QStringLiteral("F8 / Shift+F8: next / previous difference"), this));
+    //: F8 and Shift+F8 are the keys; keep their names.
+    takes->addWidget(new QLabel(tr("F8 / Shift+F8: next / previous difference"), this));
     outer->addLayout(takes);
 
     CompareConflicts = new QListWidget(this);
     CompareConflicts->setObjectName(QStringLiteral("CompareConflicts"));
-    CompareConflicts->setAccessibleName(QStringLiteral("Conflicts"));
+    CompareConflicts->setAccessibleName(tr("Conflicts"));
     ConflictDetails = new QLabel(this);
     ConflictDetails->setObjectName(QStringLiteral("ConflictDetails"));
-    BtnTakeOurs = newButton(this, "BtnTakeOurs", QStringLiteral("Take &ours"));
-    BtnTakeTheirs = newButton(this, "BtnTakeTheirs", QStringLiteral("Take &theirs"));
-    BtnMergeSave = newButton(this, "BtnMergeSave", QStringLiteral("&Save merge"));
+    //: Merge button: settles the conflict with our value; mnemonics unique in the compare window.
+    BtnTakeOurs = newButton(this, "BtnTakeOurs", tr("Take &ours"));
+    //: Merge button: settles the conflict with their value.
+    BtnTakeTheirs = newButton(this, "BtnTakeTheirs", tr("Take &theirs"));
+    BtnMergeSave = newButton(this, "BtnMergeSave", tr("&Save merge"));
     auto *settle = new QHBoxLayout;
     for (QPushButton *button : {BtnTakeOurs, BtnTakeTheirs, BtnMergeSave})
         settle->addWidget(button);
@@ -157,8 +168,9 @@ void TCompareView::buildControls()
 void TCompareView::compareWith(const TAdventure &other, const QString &otherName)
 {
     m_other = std::make_unique<TAdventure>(other);
-    CompareCaption->setText(QStringLiteral("Left: %1    Right: %2")
-                                .arg(m_document->fileName().isEmpty() ? QStringLiteral("the open adventure")
+    //: %1 is the open adventure's file (or "the open adventure"), %2 the other adventure's file.
+    CompareCaption->setText(tr("Left: %1    Right: %2")
+                                .arg(m_document->fileName().isEmpty() ? tr("the open adventure")
                                                                       : m_document->fileName(),
                                      otherName));
     m_shown = Part{};
@@ -211,22 +223,25 @@ void TCompareView::fillParts()
     m_partCounts = counts;
     for (int row = 0; row < parts.size(); ++row) {
         const Part &part = parts[row];
-        QString place;
+        QString text;
         switch (part.scope) {
         case S::Header:
-            place = QStringLiteral("header");
+            //: A part of the adventure in the compare list; %1 is its number of differences, such as "2 differences".
+            text = tr("header: %1").arg(countText(counts[row]));
             break;
         case S::Level:
-            place = QStringLiteral("level %1").arg(part.number);
+            //: %1 is the level's number, %2 its number of differences, such as "2 differences".
+            text = tr("level %1: %2").arg(part.number).arg(countText(counts[row]));
             break;
         case S::HighScore:
-            place = QStringLiteral("high scores");
+            //: %1 is the number of differences in the high score table, such as "2 differences".
+            text = tr("high scores: %1").arg(countText(counts[row]));
             break;
         case S::End:
-            place = QStringLiteral("end");
+            //: The bytes after the last level; %1 is their number of differences, such as "2 differences".
+            text = tr("end: %1").arg(countText(counts[row]));
             break;
         }
-        const QString text = place + QStringLiteral(": ") + countText(counts[row]);
         if (CompareLevels->item(row)->text() != text)
             CompareLevels->item(row)->setText(text);
     }
@@ -285,8 +300,11 @@ void TCompareView::enableTakes()
     BtnTakeLevel->setEnabled(count > 0);
     BtnTakeLine->setEnabled(CompareLines->currentRow() >= 0 && CompareLines->currentRow() < m_lines.size());
     BtnTakeCells->setEnabled(m_shown.scope == TDifference::Scope::Level && !CompareRightGrid->selectedCells().isNull());
-    BtnTakeLevel->setText(m_shown.scope == TDifference::Scope::Level ? QStringLiteral("Take &level")
-                                                                     : QStringLiteral("Take &all"));
+    if (m_shown.scope == TDifference::Scope::Level)
+        BtnTakeLevel->setText(tr("Take &level"));
+    else
+        //: Button in the place of "Take &level": takes the whole part shown (header, high scores, end).
+        BtnTakeLevel->setText(tr("Take &all"));
 }
 
 void TCompareView::showLevel(int levelNumber)
@@ -332,14 +350,15 @@ bool TCompareView::takeLevel()
         return false;
     switch (m_shown.scope) {
     case TDifference::Scope::Level:
-        return take(*m_other, {levelRange(m_shown.number)}, QStringLiteral("Take level %1").arg(m_shown.number),
+        return take(*m_other, {levelRange(m_shown.number)}, //: Undo step; %1 is the level's number.
+                    tr("Take level %1").arg(m_shown.number),
                     m_shown.number, TRecordPart::Level);
     case TDifference::Scope::Header:
-        return take(*m_other, {HeaderRange}, QStringLiteral("Take header"), 0, TRecordPart::Header);
+        return take(*m_other, {HeaderRange}, tr("Take header"), 0, TRecordPart::Header);
     case TDifference::Scope::HighScore:
-        return take(*m_other, {HighScoreTableRange}, QStringLiteral("Take high scores"), 0, TRecordPart::HighScores);
+        return take(*m_other, {HighScoreTableRange}, tr("Take high scores"), 0, TRecordPart::HighScores);
     case TDifference::Scope::End:
-        return take(*m_other, {EndRange}, QStringLiteral("Take end bytes"), 0, TRecordPart::Header);
+        return take(*m_other, {EndRange}, tr("Take end bytes"), 0, TRecordPart::Header);
     }
     return false;
 }
@@ -351,8 +370,10 @@ bool TCompareView::takeLine()
         return false;
     const TDifference d = m_lines[row];
     const QString what = d.field.isEmpty() ? d.place() : d.field;
-    return take(*m_other, {ByteRange{d.offset, d.size}}, QStringLiteral("Take %1").arg(what),
-                d.scope == TDifference::Scope::Level ? d.number : 0, partOf(d));
+    //: Undo step; %1 names the field or the place taken from the other adventure.
+    const QString name = tr("Take %1").arg(what);
+    return take(*m_other, {ByteRange{d.offset, d.size}}, name, d.scope == TDifference::Scope::Level ? d.number : 0,
+                partOf(d));
 }
 
 bool TCompareView::takeCells()
@@ -360,7 +381,7 @@ bool TCompareView::takeCells()
     const QRect cells = CompareRightGrid->selectedCells();
     if (!m_other || cells.isNull() || m_shown.scope != TDifference::Scope::Level)
         return false;
-    return take(*m_other, gridCellRanges(m_shown.number, cells), QStringLiteral("Take cells"), m_shown.number,
+    return take(*m_other, gridCellRanges(m_shown.number, cells), tr("Take cells"), m_shown.number,
                 TRecordPart::Grid);
 }
 
@@ -374,16 +395,17 @@ void TCompareView::startMerge(const TAdventure &base, const TAdventure &ours, co
     m_settled = QList<int>(conflicts.size(), 0);
     m_savedSettled = false;
     m_output = m_document->nativeFileName();
-    setWindowTitle(QStringLiteral("Merge adventures"));
+    setWindowTitle(tr("Merge adventures"));
     for (QWidget *merging : std::initializer_list<QWidget *>{CompareConflicts, ConflictDetails, BtnTakeOurs, BtnTakeTheirs, BtnMergeSave})
         merging->show();
-    compareWith(theirs, QStringLiteral("theirs"));
-    CompareCaption->setText(QStringLiteral("Left: the merge (ours where they conflict)    Right: theirs"));
+    //: The other side of a merge, their adventure.
+    compareWith(theirs, tr("theirs"));
+    CompareCaption->setText(tr("Left: the merge (ours where they conflict)    Right: theirs"));
     fillConflicts();
     if (!conflicts.isEmpty())
         CompareConflicts->setCurrentRow(0);
     else
-        ConflictDetails->setText(QStringLiteral("No conflicts: save the merge."));
+        ConflictDetails->setText(tr("No conflicts: save the merge."));
 }
 
 void TCompareView::fillConflicts()
@@ -394,12 +416,16 @@ void TCompareView::fillConflicts()
     for (int i = 0; i < m_conflicts.size(); ++i) {
         const TDifference &c = m_conflicts[i];
         const QString what = c.field.isEmpty() ? QString() : c.field + QLatin1Char(' ');
-        QString text = QStringLiteral("conflict: %1: %2base %3, ours %4, theirs %5")
-                           .arg(c.place(), what, c.base, c.before, c.after);
-        if (m_settled[i])
-            text += m_settled[i] == 1 + int(Side::Ours) ? QStringLiteral(" (took ours)")
-                                                        : QStringLiteral(" (took theirs)");
-        CompareConflicts->addItem(text);
+        //: %1 is the place of the conflict, %2 the field's name followed by a space (or nothing), %3 to %5 the
+        //: values in the base, ours and theirs.
+        QString text = tr("conflict: %1: %2base %3, ours %4, theirs %5");
+        if (m_settled[i] == 1 + int(Side::Ours))
+            //: A conflict settled with our value; the placeholders as in "conflict: %1: %2base %3, ours %4, theirs %5".
+            text = tr("conflict: %1: %2base %3, ours %4, theirs %5 (took ours)");
+        else if (m_settled[i])
+            //: A conflict settled with their value; the placeholders as in "conflict: %1: %2base %3, ours %4, theirs %5".
+            text = tr("conflict: %1: %2base %3, ours %4, theirs %5 (took theirs)");
+        CompareConflicts->addItem(text.arg(c.place(), what, c.base, c.before, c.after));
     }
     CompareConflicts->setCurrentRow(row);
 }
@@ -410,7 +436,8 @@ void TCompareView::showChosenConflict()
     if (row < 0 || row >= m_conflicts.size())
         return;
     const TDifference &c = m_conflicts[row];
-    ConflictDetails->setText(QStringLiteral("%1 of %2 settled. Base: %3  Ours: %4  Theirs: %5")
+    //: %1 conflicts settled of %2; %3 to %5 the chosen conflict's values in the base, ours and theirs.
+    ConflictDetails->setText(tr("%1 of %2 settled. Base: %3  Ours: %4  Theirs: %5")
                                  .arg(settledCount())
                                  .arg(m_conflicts.size())
                                  .arg(c.base, c.before, c.after));
@@ -425,8 +452,12 @@ void TCompareView::settleConflict(int index, Side side)
     if (!m_merging || index < 0 || index >= m_conflicts.size())
         return;
     const TDifference &c = m_conflicts[index];
-    take(side == Side::Ours ? *m_ours : *m_other, {ByteRange{c.offset, c.size}},
-         side == Side::Ours ? QStringLiteral("Take ours") : QStringLiteral("Take theirs"),
+    //: Undo step of a merge: the conflict settled with our value.
+    QString name = tr("Take ours");
+    if (side != Side::Ours)
+        //: Undo step of a merge: the conflict settled with their value.
+        name = tr("Take theirs");
+    take(side == Side::Ours ? *m_ours : *m_other, {ByteRange{c.offset, c.size}}, name,
          c.scope == TDifference::Scope::Level ? c.number : 0, partOf(c));
     m_settled[index] = 1 + int(side);
     fillConflicts();
@@ -448,8 +479,8 @@ void TCompareView::closeEvent(QCloseEvent *event)
     // Closing a merge ends the program: work not yet written to the output
     // is offered a save first, as closing the window offers it.
     if (m_merging && m_window->isModified()) {
-        switch (MessageDialog(QStringLiteral("You have some unsaved work. Save now?"), QStringLiteral("Question"),
-                              QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, this, 3)) {
+        switch (MessageDialog(tr("You have some unsaved work. Save now?"), tr("Question"), tr("&Yes"), tr("&No"),
+                              tr("Cancel"), 32, 1, this, 3)) {
         case 1:
             if (!saveMerge()) {
                 event->ignore();

@@ -53,7 +53,8 @@ QByteArray posixFolderOf(const QByteArray &path)
     return slash > 0 ? path.left(slash) : QByteArrayLiteral("/");
 }
 
-const QString UnsavedWorkQuestion = QStringLiteral("You have some unsaved work. Save now?");
+//: The question before New, Open, Close and Exit drop changes not yet saved.
+const char *const UnsavedWorkQuestion = QT_TRANSLATE_NOOP("TFileSession", "You have some unsaved work. Save now?");
 }
 
 // New, Open and Close begin here. They go on only when the work is saved or
@@ -62,8 +63,8 @@ bool TFileSession::askToSaveUnsavedWork()
 {
     if (!m_document->isModified())
         return true;
-    switch (MessageDialog(UnsavedWorkQuestion, QStringLiteral("Question"), QStringLiteral("&Yes"),
-                          QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, &m_window, 3)) {
+    switch (MessageDialog(tr(UnsavedWorkQuestion), tr("Question"), tr("&Yes"), tr("&No"), tr("Cancel"), 32, 1,
+                          &m_window, 3)) {
     case 1:
         return save();
     case 2:
@@ -137,7 +138,8 @@ void TFileSession::lockOpenFile()
     // the editor.
     const QString problem = lockFileProblem(folder + '/' + lockName);
     if (!problem.isEmpty()) {
-        m_window.statusBar()->showMessage(QStringLiteral("The lock %1 is ignored: %2.").arg(lockPath, problem), 30000);
+        //: Status bar; %1 is the lock file's path, %2 says what is wrong with it.
+        m_window.statusBar()->showMessage(tr("The lock %1 is ignored: %2.").arg(lockPath, problem), 30000);
         return;
     }
     m_openLock = std::make_unique<QLockFile>(lockPath);
@@ -149,8 +151,9 @@ void TFileSession::lockOpenFile()
     m_openLock->getLockInfo(&pid, &host, &application);
     m_openLock.reset();
     m_window.statusBar()->showMessage(
-        QStringLiteral("This adventure is also open in another editor (process %1); saving here may overwrite "
-                       "changes made there.")
+        //: Status bar; %1 is the process id of the other editor.
+        tr("This adventure is also open in another editor (process %1); saving here may overwrite "
+           "changes made there.")
             .arg(pid),
         30000);
 }
@@ -184,7 +187,8 @@ bool TFileSession::saveAdventure(bool chooseName)
     }
     const QString failure = saveCheckFailure(m_document->record(), titleEmpty, count);
     if (!failure.isEmpty()) {
-        MessageDialog(failure, QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, &m_window);
+        //: Caption of an error message dialog.
+        MessageDialog(failure, tr("Error"), tr("&OK"), QString(), QString(), 48, 1, &m_window);
         return false;
     }
 
@@ -246,12 +250,14 @@ bool TFileSession::saveAdventure(bool chooseName)
     const QString shown = m_document->fileName();
     // The notice keeps left of the level selector: a long path is shortened
     // in the middle, whole in its tool tip and in the status bar.
-    const QString notice = QStringLiteral("File saved to ") + shown;
+    //: Notice beside the level selector; %1 is the file's path.
+    const QString notice = tr("File saved to %1").arg(shown);
     const int room = m_window.el_CBLevel->x() - m_window.LabelSaved->x() - 8;
     m_window.LabelSaved->setText(m_window.LabelSaved->fontMetrics().elidedText(notice, Qt::ElideMiddle, room - 4));
     m_window.LabelSaved->setToolTip(notice);
     m_window.LabelSaved->adjustSize();
-    m_window.statusBar()->showMessage(QStringLiteral("Saved to ") + shown, 6000);
+    //: Status bar; %1 is the file's path.
+    m_window.statusBar()->showMessage(tr("Saved to %1").arg(shown), 6000);
     m_window.SavedNoticeTicks = 0;
     m_document->setModified(false);
     emit savedTo(shown);
@@ -271,11 +277,14 @@ TFileSession::OverwriteAnswer TFileSession::askBeforeOverwritingChanges(DiskStat
         return OverwriteAnswer::Overwrite;
     // The answer that writes nothing is the default, for Enter, Esc and the
     // close box alike.
-    switch (SafeMessageDialog(QStringLiteral("The file %1 was changed by another program since it was opened or last "
-                                         "saved here. Overwrite it?")
-                              .arg(m_document->fileName()),
-                          QStringLiteral("Question"), QStringLiteral("&Overwrite"), QStringLiteral("Save &as..."),
-                          QStringLiteral("Cancel"), 32, 3, &m_window, 3, changesOnDisk())) {
+    //: %1 is the adventure file's path.
+    switch (SafeMessageDialog(tr("The file %1 was changed by another program since it was opened or last "
+                                 "saved here. Overwrite it?")
+                                  .arg(m_document->fileName()),
+                              tr("Question"),
+                              //: Answer buttons; mnemonics unique within the question, "Show &changes" included.
+                              tr("&Overwrite"), tr("Save &as..."), tr("Cancel"), 32, 3, &m_window, 3,
+                              changesOnDisk())) {
     case 1:
         return OverwriteAnswer::Overwrite;
     case 2:
@@ -302,16 +311,19 @@ void TFileSession::checkFileOnDisk()
     // adventure only opened, shown or saved here has nothing to lose.
     const bool unsaved = m_document->isModified() && m_document->hasRealChanges();
     const QString message =
-        unsaved ? QStringLiteral("The file %1 was changed by another program. Reload it from disk? Reloading throws "
-                                 "away your unsaved work.")
+        //: %1 is the adventure file's path.
+        unsaved ? tr("The file %1 was changed by another program. Reload it from disk? Reloading throws "
+                     "away your unsaved work.")
                       .arg(m_document->fileName())
-                : QStringLiteral("The file %1 was changed by another program. Reload it?").arg(m_document->fileName());
+                //: %1 is the adventure file's path.
+                : tr("The file %1 was changed by another program. Reload it?").arg(m_document->fileName());
     // The buttons stand in one order, the answer to "Reload it?" first as
     // Yes stands before No; Enter presses the default, the focus starts on
     // it. The close box and Esc keep the editor's work whatever the case.
     enum { Reload = 1, KeepMine = 2 };
-    const int answer = SafeMessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Reload"),
-                                         QStringLiteral("&Keep mine"), QString(), 32, unsaved ? KeepMine : Reload,
+    const int answer = SafeMessageDialog(message, tr("Question"),
+                                         //: Answer buttons; mnemonics unique within the question, "Show &changes" included.
+                                         tr("&Reload"), tr("&Keep mine"), QString(), 32, unsaved ? KeepMine : Reload,
                                          &m_window, KeepMine, changesOnDisk());
     if (answer == Reload)
         openAdventureFile(m_document->nativeFileName());
@@ -348,8 +360,8 @@ void TFileSession::close()
 void TFileSession::exit()
 {
     if (m_document->isModified()) {
-        switch (MessageDialog(UnsavedWorkQuestion, QStringLiteral("Question"), QStringLiteral("&Yes"),
-                              QStringLiteral("&No"), QStringLiteral("Cancel"), 32, 1, &m_window, 3)) {
+        switch (MessageDialog(tr(UnsavedWorkQuestion), tr("Question"), tr("&Yes"), tr("&No"), tr("Cancel"), 32, 1,
+                              &m_window, 3)) {
         case 1:
             save();
             return;
@@ -360,8 +372,8 @@ void TFileSession::exit()
             return;
         }
     }
-    if (MessageDialog(QStringLiteral("Do you want to exit OVIK?"), QStringLiteral("Question"), QStringLiteral("&Yes"),
-                      QStringLiteral("&No"), QString(), 32, 1, &m_window, 2)
+    if (MessageDialog(tr("Do you want to exit OVIK?"), tr("Question"), tr("&Yes"), tr("&No"), QString(), 32, 1,
+                      &m_window, 2)
         == 1)
         m_window.endProgram();
 }

@@ -12,6 +12,7 @@
 #include "ovikmain.h"
 #include "wholenumber.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTabWidget>
 #include <algorithm>
@@ -23,13 +24,20 @@ constexpr int LogicalSchemeTab = 2;
 
 quint32 timeOfDaySeed() { return quint32(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()); }
 
+// "3 cells in 2 levels": what a find or a replace met, set in the sentences
+// that report it.
 QString cellsInLevels(int cells, int levels)
 {
-    return QStringLiteral("%1 %2 in %3 %4")
-        .arg(cells)
-        .arg(cells == 1 ? QStringLiteral("cell") : QStringLiteral("cells"))
-        .arg(levels)
-        .arg(levels == 1 ? QStringLiteral("level") : QStringLiteral("levels"));
+    if (cells == 1 && levels == 1)
+        return QCoreApplication::translate("TFindReplaceController", "1 cell in 1 level");
+    if (cells == 1)
+        //: %n is a number of levels.
+        return QCoreApplication::translate("TFindReplaceController", "1 cell in %n levels", nullptr, levels);
+    if (levels == 1)
+        //: %n is a number of cells.
+        return QCoreApplication::translate("TFindReplaceController", "%n cells in 1 level", nullptr, cells);
+    //: %n is a number of cells, %1 a number of levels other than 1.
+    return QCoreApplication::translate("TFindReplaceController", "%n cells in %1 levels", nullptr, cells).arg(levels);
 }
 
 QByteArray gridBytes(const TLevel &level) { return {reinterpret_cast<const char *>(&level.Grid), int(sizeof level.Grid)}; }
@@ -80,7 +88,8 @@ void TFindReplaceController::close()
 
 void TFindReplaceController::refuse(const QString &message)
 {
-    MessageDialog(message, QStringLiteral("Find and replace cells"), QStringLiteral("&OK"), QString(), QString(), 48, 1,
+    //: Caption of the message, the same as the Find and replace cells dialog's.
+    MessageDialog(message, tr("Find and replace cells"), tr("&OK"), QString(), QString(), 48, 1,
                   m_dialog ? static_cast<QWidget *>(m_dialog) : &m_window);
 }
 
@@ -88,7 +97,8 @@ std::optional<int> TFindReplaceController::countedLevels()
 {
     const std::optional<qint32> count = parseWholeNumber(m_document->typedLevelCount());
     if (!count || *count < 1 || *count > LevelCount) {
-        refuse(QStringLiteral("Adventure number of levels must be between 1 and 100!"));
+        //: Exact text of the check Save makes on the Adventure tab's number of levels.
+        refuse(tr("Adventure number of levels must be between 1 and 100!"));
         return std::nullopt;
     }
     return *count;
@@ -100,7 +110,8 @@ std::optional<TCellScope> TFindReplaceController::askedScope()
     case TFindReplaceDialog::SelectionScope: {
         const TCellSelection *selection = m_window.cellSelection();
         if (!selection || !selection->hasArea()) {
-            refuse(QStringLiteral("No cells are selected: select the cells to look in on the Logical scheme tab."));
+            //: "Logical scheme" is the name of the tab with the level's grid.
+            refuse(tr("No cells are selected: select the cells to look in on the Logical scheme tab."));
             return std::nullopt;
         }
         return selectionScope(m_document->levelOnShow(), selection->area());
@@ -116,11 +127,13 @@ std::optional<TCellScope> TFindReplaceController::askedScope()
         const std::optional<qint32> from = parseWholeNumber(m_dialog->levelsFrom());
         const std::optional<qint32> to = parseWholeNumber(m_dialog->levelsTo());
         if (!from || !to || *from < 1 || *to < 1 || *from > *count || *to > *count) {
-            refuse(QStringLiteral("The levels to look in are numbered 1 to %1.").arg(*count));
+            //: %1 is the adventure's number of levels.
+            refuse(tr("The levels to look in are numbered 1 to %1.").arg(*count));
             return std::nullopt;
         }
         if (*from > *to) {
-            refuse(QStringLiteral("The first level to look in (%1) comes after the last (%2).").arg(*from).arg(*to));
+            //: %1 and %2 are the level numbers typed as the first and the last to look in.
+            refuse(tr("The first level to look in (%1) comes after the last (%2).").arg(*from).arg(*to));
             return std::nullopt;
         }
         return levelRangeScope(*from, *to);
@@ -153,7 +166,7 @@ void TFindReplaceController::find()
     for (const TLevelMatchCount &count : m_found.perLevel)
         counts[count.level - 1] = count.cells;
     m_window.LevelsPanel->showFoundCounts(counts);
-    m_dialog->setResultText(m_found.matches.isEmpty() ? QStringLiteral("No cells found.")
+    m_dialog->setResultText(m_found.matches.isEmpty() ? tr("No cells found.")
                                                       : cellsInLevels(m_found.cellCount(), m_found.levelCount()));
     m_dialog->setPlaceText(QString());
     showMarks();
@@ -167,7 +180,7 @@ void TFindReplaceController::step(int direction)
         return;
     const int count = m_found.cellCount();
     if (count == 0) {
-        m_dialog->setPlaceText(QStringLiteral("There is no cell to go to."));
+        m_dialog->setPlaceText(tr("There is no cell to go to."));
         return;
     }
     // Past either end the walk goes round to the other, and says so.
@@ -191,15 +204,16 @@ void TFindReplaceController::goTo(int index, bool wrapped)
     m_window.PageControl->setCurrentIndex(LogicalSchemeTab);
     m_window.gridImage()->setCursorCell(QPoint(match.col, match.row));
     showMarks();
-    QString place = QStringLiteral("Cell %1 of %2: level %3, column %4, row %5")
-                        .arg(index + 1)
-                        .arg(m_found.cellCount())
-                        .arg(match.level)
-                        .arg(match.col)
-                        .arg(match.row);
-    if (wrapped)
-        place += index == 0 ? QStringLiteral(" (from the first again)") : QStringLiteral(" (from the last again)");
-    m_dialog->setPlaceText(place);
+    //: The found cell on show: %1 is its number among the %2 found, %3 its level, %4 and %5 its column and row.
+    QString place = tr("Cell %1 of %2: level %3, column %4, row %5");
+    if (wrapped && index == 0)
+        //: Next went past the last found cell; the placeholders as in "Cell %1 of %2: level %3, column %4, row %5".
+        place = tr("Cell %1 of %2: level %3, column %4, row %5 (from the first again)");
+    else if (wrapped)
+        //: Previous went past the first found cell; the placeholders as in "Cell %1 of %2: level %3, column %4, row %5".
+        place = tr("Cell %1 of %2: level %3, column %4, row %5 (from the last again)");
+    m_dialog->setPlaceText(
+        place.arg(index + 1).arg(m_found.cellCount()).arg(match.level).arg(match.col).arg(match.row));
 }
 
 void TFindReplaceController::showMarks()
@@ -271,18 +285,24 @@ void TFindReplaceController::replaceAll()
     // is read after the change.
     const bool changed = m_document->edit(ranges, step, [&](TAdventure &record) {
         result = replaceCells(record, *scope, pattern, replacement, m_seed());
-        step.name = result.cellCount == 1 ? QStringLiteral("Replace 1 cell")
-                                          : QStringLiteral("Replace %1 cells").arg(result.cellCount);
+        if (result.cellCount == 1)
+            //: Undo step.
+            step.name = tr("Replace 1 cell");
+        else
+            //: Undo step; %n is the number of cells replaced.
+            step.name = tr("Replace %n cells", nullptr, result.cellCount);
     });
     if (!result.ok())
         return refuse(result.refusal);
     if (changed && result.levels.contains(shown))
         m_window.RedrawGrid(shown);
     if (result.cellCount == 0)
-        m_dialog->setResultText(QStringLiteral("No cells found: nothing was replaced."));
+        m_dialog->setResultText(tr("No cells found: nothing was replaced."));
     else if (!changed)
-        m_dialog->setResultText(QStringLiteral("The %1 already hold what they would become: nothing changed.")
+        //: %1 says how many cells in how many levels, such as "3 cells in 2 levels".
+        m_dialog->setResultText(tr("The %1 already hold what they would become: nothing changed.")
                                     .arg(cellsInLevels(result.cellCount, result.levelCount())));
     else
-        m_dialog->setResultText(QStringLiteral("Replaced %1.").arg(cellsInLevels(result.cellCount, result.levelCount())));
+        //: %1 says how many cells in how many levels, such as "3 cells in 2 levels".
+        m_dialog->setResultText(tr("Replaced %1.").arg(cellsInLevels(result.cellCount, result.levelCount())));
 }

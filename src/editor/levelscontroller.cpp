@@ -55,7 +55,8 @@ bool TLevelsController::adventureOpen() const { return m_window.PageControl && !
 
 void TLevelsController::buildDock()
 {
-    LevelsDock = new QDockWidget(QStringLiteral("Levels"), &m_window);
+    //: Caption of the dock panel listing the adventure's levels.
+    LevelsDock = new QDockWidget(tr("Levels"), &m_window);
     LevelsDock->setObjectName(QStringLiteral("LevelsDock"));
     // Docked, the window grows to hold it beside the client area as far as
     // the screen allows; it may go to either side or float.
@@ -99,7 +100,8 @@ void TLevelsController::noteSelection()
     if (selected == m_selectionAnnounced)
         return;
     m_selectionAnnounced = selected;
-    LevelsSelectedStatus->setText(QStringLiteral("%1 levels selected").arg(selected.size()));
+    //: Status bar; shown only when more than one level is selected.
+    LevelsSelectedStatus->setText(tr("%n levels selected", nullptr, int(selected.size())));
     LevelsSelectedStatus->setVisible(selected.size() > 1);
     emit selectionChanged();
 }
@@ -112,11 +114,13 @@ void TLevelsController::selectAfterRefresh(const QList<int> &levels, int current
 
 void TLevelsController::buildMenus(QMenuBar *bar)
 {
-    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    //: Main menu; its mnemonic must differ from the other main menus'.
+    QMenu *view = bar->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("View1"));
     ViewLevels1 = LevelsDock->toggleViewAction();
     ViewLevels1->setObjectName(QStringLiteral("ViewLevels1"));
-    ViewLevels1->setText(QStringLiteral("&Levels panel"));
+    //: View menu item; its mnemonic must differ from the others in the View menu.
+    ViewLevels1->setText(tr("&Levels panel"));
     ViewLevels1->setShortcut(QKeySequence(Qt::Key_F2));
     ViewLevels1->setShortcutContext(Qt::WindowShortcut);
     ViewLevels1->setEnabled(false);
@@ -125,7 +129,7 @@ void TLevelsController::buildMenus(QMenuBar *bar)
     connect(ViewLevels1, &QAction::triggered, this, [this](bool shown) { m_levelsPanelWanted = shown; });
     view->addSeparator();
     const auto addStep = [this, view](QAction *&action, const char *name, const char *caption, Qt::Key key, int step) {
-        action = view->addAction(QLatin1String(caption));
+        action = view->addAction(tr(caption));
         action->setObjectName(QLatin1String(name));
         action->setShortcut(QKeySequence(Qt::CTRL | key));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -133,14 +137,17 @@ void TLevelsController::buildMenus(QMenuBar *bar)
         m_window.addAction(action);
         connect(action, &QAction::triggered, this, [this, step] { showNeighbourLevel(step); });
     };
-    addStep(PreviousLevel1, "PreviousLevel1", "&Previous level", Qt::Key_PageUp, -1);
-    addStep(NextLevel1, "NextLevel1", "&Next level", Qt::Key_PageDown, 1);
+    //: View menu item
+    addStep(PreviousLevel1, "PreviousLevel1", QT_TR_NOOP("&Previous level"), Qt::Key_PageUp, -1);
+    //: View menu item
+    addStep(NextLevel1, "NextLevel1", QT_TR_NOOP("&Next level"), Qt::Key_PageDown, 1);
 
-    QMenu *level = bar->addMenu(QStringLiteral("&Level"));
+    //: Main menu; its mnemonic must differ from the other main menus'.
+    QMenu *level = bar->addMenu(tr("&Level"));
     level->setObjectName(QStringLiteral("Level1"));
     auto addItem = [this, level](QAction *&action, const char *name, const char *caption, const QKeySequence &shortcut,
                                  void (TOvikMain::*handler)()) {
-        action = level->addAction(QLatin1String(caption));
+        action = level->addAction(tr(caption));
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -148,16 +155,22 @@ void TLevelsController::buildMenus(QMenuBar *bar)
         m_window.addAction(action);
         connect(action, &QAction::triggered, &m_window, handler);
     };
-    addItem(LevelInsert1, "LevelInsert1", "&Insert empty level before", {}, &TOvikMain::LevelInsert1Click);
-    addItem(LevelDuplicate1, "LevelDuplicate1", "&Duplicate level", {}, &TOvikMain::LevelDuplicate1Click);
-    addItem(LevelDelete1, "LevelDelete1", "De&lete level", {}, &TOvikMain::LevelDelete1Click);
+    //: Level menu item; mnemonics unique within the Level menu.
+    addItem(LevelInsert1, "LevelInsert1", QT_TR_NOOP("&Insert empty level before"), {}, &TOvikMain::LevelInsert1Click);
+    //: Level menu item; mnemonics unique within the Level menu.
+    addItem(LevelDuplicate1, "LevelDuplicate1", QT_TR_NOOP("&Duplicate level"), {}, &TOvikMain::LevelDuplicate1Click);
+    //: Level menu item; mnemonics unique within the Level menu.
+    addItem(LevelDelete1, "LevelDelete1", QT_TR_NOOP("De&lete level"), {}, &TOvikMain::LevelDelete1Click);
     level->addSeparator();
-    addItem(LevelMoveUp1, "LevelMoveUp1", "Move level &up", QKeySequence(Qt::CTRL | Qt::Key_Up),
+    //: Level menu item; mnemonics unique within the Level menu.
+    addItem(LevelMoveUp1, "LevelMoveUp1", QT_TR_NOOP("Move level &up"), QKeySequence(Qt::CTRL | Qt::Key_Up),
             &TOvikMain::LevelMoveUp1Click);
-    addItem(LevelMoveDown1, "LevelMoveDown1", "Move level do&wn", QKeySequence(Qt::CTRL | Qt::Key_Down),
+    //: Level menu item; mnemonics unique within the Level menu.
+    addItem(LevelMoveDown1, "LevelMoveDown1", QT_TR_NOOP("Move level do&wn"), QKeySequence(Qt::CTRL | Qt::Key_Down),
             &TOvikMain::LevelMoveDown1Click);
     level->addSeparator();
-    addItem(ChangeLevels1, "ChangeLevels1", "&Change selected levels...", {}, &TOvikMain::ChangeLevels1Click);
+    //: Level menu item; mnemonics unique within the Level menu.
+    addItem(ChangeLevels1, "ChangeLevels1", QT_TR_NOOP("&Change selected levels..."), {}, &TOvikMain::ChangeLevels1Click);
 }
 
 void TLevelsController::showIfOpen(bool open)
@@ -216,13 +229,18 @@ void TLevelsController::refreshPanel()
     }
     QStringList summary;
     const QString first = saveCheckFailure(record, record.Title.Length == 0, typedCount.value_or(0));
-    if (!first.startsWith(QStringLiteral("Level ")) && !first.isEmpty())
+    // Only a failure of the whole adventure (title, number of levels) joins
+    // the summary: the panel already lists each level's own.
+    const qint64 countForSave = typedCount.value_or(0);
+    if (record.Title.Length == 0 || countForSave <= 0 || countForSave > LevelCount)
         summary << first;
-    if (failing > 0)
-        summary << (failing == 1 ? QStringLiteral("1 level would stop a Save.")
-                                 : QStringLiteral("%1 levels would stop a Save.").arg(failing));
+    if (failing == 1)
+        summary << tr("1 level would stop a Save.");
+    else if (failing > 1)
+        //: %n is the number of levels (more than one) whose checks fail.
+        summary << tr("%n levels would stop a Save.", nullptr, failing);
     else if (first.isEmpty())
-        summary << QStringLiteral("The adventure would save cleanly.");
+        summary << tr("The adventure would save cleanly.");
     LevelsPanel->showProblems(problems, briefs, summary.join(QLatin1Char('\n')));
     if (m_selectAfterRefresh.isEmpty()) {
         LevelsPanel->selectLevel(m_document->levelOnShow());
@@ -251,7 +269,8 @@ void TLevelsController::showNeighbourLevel(int step)
 
 void TLevelsController::levelError(const QString &message)
 {
-    MessageDialog(message, QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, &m_window);
+    //: Caption of an error message dialog.
+    MessageDialog(message, tr("Error"), tr("&OK"), QString(), QString(), 48, 1, &m_window);
 }
 
 std::optional<int> TLevelsController::levelCountForManagement()
@@ -260,11 +279,13 @@ std::optional<int> TLevelsController::levelCountForManagement()
         return std::nullopt;
     const std::optional<qint32> count = parseWholeNumber(m_document->typedLevelCount());
     if (!count || *count < 1 || *count > LevelCount) {
-        levelError(QStringLiteral("Adventure number of levels must be between 1 and 100!"));
+        //: Exact text of the check Save makes on the Adventure tab's number of levels.
+        levelError(tr("Adventure number of levels must be between 1 and 100!"));
         return std::nullopt;
     }
     if (m_document->levelOnShow() > *count) {
-        levelError(QStringLiteral("Level %1 is not one of the adventure's %2 levels.").arg(m_document->levelOnShow()).arg(*count));
+        //: %1 is the level on show, %2 the number of levels of the adventure.
+        levelError(tr("Level %1 is not one of the adventure's %2 levels.").arg(m_document->levelOnShow()).arg(*count));
         return std::nullopt;
     }
     return *count;
@@ -274,16 +295,17 @@ bool TLevelsController::roomForAnotherLevel()
 {
     const std::optional<int> count = levelCountForManagement();
     if (count && *count == LevelCount)
-        levelError(QStringLiteral("The adventure already holds 100 levels: there is no room for another."));
+        levelError(tr("The adventure already holds 100 levels: there is no room for another."));
     return count && *count < LevelCount;
 }
 
 bool TLevelsController::roomForLevels(int count, int more)
 {
     if (count == LevelCount)
-        levelError(QStringLiteral("The adventure already holds 100 levels: there is no room for another."));
+        levelError(tr("The adventure already holds 100 levels: there is no room for another."));
     else if (count + more > LevelCount)
-        levelError(QStringLiteral("The adventure holds %1 levels: there is no room for %2 more.").arg(count).arg(more));
+        //: %1 is the number of levels the adventure holds, %2 how many more were asked for.
+        levelError(tr("The adventure holds %1 levels: there is no room for %2 more.").arg(count).arg(more));
     return count + more <= LevelCount;
 }
 
@@ -292,7 +314,7 @@ void TLevelsController::insertLevel()
     if (!roomForAnotherLevel())
         return;
     const int place = m_document->levelOnShow();
-    m_document->insertLevel(place, emptyLevel(), place, QStringLiteral("Insert empty level"));
+    m_document->insertLevel(place, emptyLevel(), place, tr("Insert empty level"));
 }
 
 void TLevelsController::duplicateLevel()
@@ -302,7 +324,7 @@ void TLevelsController::duplicateLevel()
         if (!roomForAnotherLevel())
             return;
         const int original = m_document->levelOnShow();
-        m_document->insertLevel(original + 1, levelAt(m_document->record(), original), original, QStringLiteral("Duplicate level"));
+        m_document->insertLevel(original + 1, levelAt(m_document->record(), original), original, tr("Duplicate level"));
         return;
     }
     const std::optional<int> count = levelCountForManagement();
@@ -318,7 +340,8 @@ void TLevelsController::duplicateLevel()
     for (int i = 0; i < copies.size(); ++i)
         made.append(place + i);
     selectAfterRefresh(made, place);
-    m_document->insertLevels(place, copies, place, QStringLiteral("Duplicate %1 levels").arg(levels.size()));
+    //: Undo step; %n (more than one) is the number of levels duplicated.
+    m_document->insertLevels(place, copies, place, tr("Duplicate %n levels", nullptr, int(levels.size())));
 }
 
 void TLevelsController::deleteLevel()
@@ -330,23 +353,27 @@ void TLevelsController::deleteLevel()
     if (levels.size() <= 1) {
         const int place = m_document->levelOnShow();
         if (*count == 1)
-            return levelError(QStringLiteral("An adventure needs at least one level: its only level cannot be deleted."));
-        if (MessageDialog(QStringLiteral("You are about to delete level %1. Do you wish to proceed?").arg(place),
-                          QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, &m_window, 2)
+            return levelError(tr("An adventure needs at least one level: its only level cannot be deleted."));
+        //: %1 is the number of the level to delete.
+        if (MessageDialog(tr("You are about to delete level %1. Do you wish to proceed?").arg(place),
+                          tr("Question"), tr("&Yes"), tr("&No"), QString(), 32, 1, &m_window, 2)
             != 1)
             return;
         m_document->deleteLevel(place, qMin(place, *count - 1));
         return;
     }
     if (levels.size() >= *count)
-        return levelError(QStringLiteral("An adventure needs at least one level: all of its %1 levels cannot be deleted.").arg(*count));
-    if (MessageDialog(QStringLiteral("You are about to delete levels %1. Do you wish to proceed?").arg(levelListText(levels)),
-                      QStringLiteral("Question"), QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 32, 1, &m_window, 2)
+        //: %1 is the number of levels of the adventure (more than one).
+        return levelError(tr("An adventure needs at least one level: all of its %1 levels cannot be deleted.").arg(*count));
+    //: %1 is a list of level numbers, such as "1, 3 and 5 to 7".
+    if (MessageDialog(tr("You are about to delete levels %1. Do you wish to proceed?").arg(levelListText(levels)),
+                      tr("Question"), tr("&Yes"), tr("&No"), QString(), 32, 1, &m_window, 2)
         != 1)
         return;
     // On show afterwards: the level that comes to the place of the first one deleted.
     m_document->deleteLevels(levels, qMin(levels.first(), *count - int(levels.size())),
-                             QStringLiteral("Delete %1 levels").arg(levels.size()));
+                             //: Undo step; %n (more than one) is the number of levels deleted.
+                             tr("Delete %n levels", nullptr, int(levels.size())));
 }
 
 void TLevelsController::moveUp()
@@ -366,7 +393,8 @@ void TLevelsController::moveUp()
     }
     const int shown = placeAfterMoves(m_document->levelOnShow(), moves);
     selectAfterRefresh(moved, shown);
-    m_document->moveLevels(moves, shown, QStringLiteral("Move %1 levels").arg(levels.size()));
+    //: Undo step; %n (more than one) is the number of levels moved.
+    m_document->moveLevels(moves, shown, tr("Move %n levels", nullptr, int(levels.size())));
 }
 
 void TLevelsController::moveDown()
@@ -385,7 +413,8 @@ void TLevelsController::moveDown()
     }
     const int shown = placeAfterMoves(m_document->levelOnShow(), moves);
     selectAfterRefresh(moved, shown);
-    m_document->moveLevels(moves, shown, QStringLiteral("Move %1 levels").arg(levels.size()));
+    //: Undo step; %n (more than one) is the number of levels moved.
+    m_document->moveLevels(moves, shown, tr("Move %n levels", nullptr, int(levels.size())));
 }
 
 void TLevelsController::moveLevelTo(int from, int to)
@@ -431,13 +460,14 @@ void TLevelsController::pasteLevel()
     // Text that does not even begin as JSON is no level: no parser's details.
     const QByteArray trimmed = json.trimmed();
     if (!trimmed.startsWith('{') && !trimmed.startsWith('[')) {
-        levelError(QStringLiteral("The clipboard holds no level."));
+        levelError(tr("The clipboard holds no level."));
         return;
     }
     if (isLevelsJsonText(json)) {
         QList<TLevel> levels;
         if (!levelsFromJsonText(json, levels, LevelValues::Editor, &error))
-            return levelError(QStringLiteral("The clipboard holds no level that can be pasted: %1.").arg(error));
+            //: %1 says what is wrong with the clipboard's text.
+            return levelError(tr("The clipboard holds no level that can be pasted: %1.").arg(error));
         pasteLevels(levels);
         return;
     }
@@ -448,7 +478,8 @@ void TLevelsController::pasteLevel()
         m_window.displayLevel(m_document->levelOnShow(), AllLevelParts);
         return;
     }
-    levelError(QStringLiteral("The clipboard holds no level that can be pasted: %1.").arg(error));
+    //: %1 says what is wrong with the clipboard's text.
+    levelError(tr("The clipboard holds no level that can be pasted: %1.").arg(error));
 }
 
 void TLevelsController::pasteLevels(const QList<TLevel> &levels)
@@ -463,8 +494,12 @@ void TLevelsController::pasteLevels(const QList<TLevel> &levels)
     for (int i = 0; i < levels.size(); ++i)
         made.append(place + i);
     selectAfterRefresh(made, place);
-    m_document->insertLevels(place, levels, place,
-                             levels.size() == 1 ? QStringLiteral("Paste level") : QStringLiteral("Paste %1 levels").arg(levels.size()));
+    //: Undo step.
+    QString name = tr("Paste level");
+    if (levels.size() != 1)
+        //: Undo step; %n is the number of levels pasted.
+        name = tr("Paste %n levels", nullptr, int(levels.size()));
+    m_document->insertLevels(place, levels, place, name);
 }
 
 void TLevelsController::changeSelectedLevels()
@@ -478,9 +513,14 @@ void TLevelsController::changeSelectedLevels()
     const TLevelSettingsChange change = dialog.change();
     if (change.isEmpty())
         return;
-    const QString problem = m_document->changeLevelSettings(
-        levels, change,
-        levels.size() == 1 ? QStringLiteral("Change level %1").arg(levels.first()) : QStringLiteral("Change %1 levels").arg(levels.size()));
+    QString name;
+    if (levels.size() == 1)
+        //: Undo step; %1 is the number of the level changed.
+        name = tr("Change level %1").arg(levels.first());
+    else
+        //: Undo step; %n (more than one) is the number of levels changed.
+        name = tr("Change %n levels", nullptr, int(levels.size()));
+    const QString problem = m_document->changeLevelSettings(levels, change, name);
     if (!problem.isEmpty())
         return levelError(problem);
     if (levels.contains(m_document->levelOnShow()))

@@ -9,13 +9,14 @@ TOverviewChart::TOverviewChart(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setMinimumSize(320, 180);
-    setAccessibleName(QStringLiteral("Chart"));
+    setAccessibleName(tr("Chart"));
 }
 
 void TOverviewChart::setSeries(const TStatSeries &series)
 {
     m_series = series;
-    setAccessibleName(series.caption + QStringLiteral(" chart"));
+    //: Accessible name of the chart; %1 is its caption, the column charted.
+    setAccessibleName(tr("%1 chart").arg(series.caption));
     setAccessibleDescription(chartDescription(series));
     update();
 }
@@ -29,9 +30,12 @@ QString TOverviewChart::hoverText(int levelNumber) const
         if (m_series.farOut[i])
             farOut << QString::number(i + 1);
     QString text = chartHoverText(m_series, levelNumber);
+    if (farOut.size() == 1)
+        //: Status line over the chart: %1 says a level's value, %2 is the one level whose value is off the scale.
+        return tr("%1; far out: level %2").arg(text, farOut.constFirst());
     if (!farOut.isEmpty())
-        text += (farOut.size() == 1 ? QStringLiteral("; far out: level ") : QStringLiteral("; far out: levels "))
-                + farOut.join(QStringLiteral(", "));
+        //: Status line over the chart: %1 says a level's value, %2 lists the levels whose values are off the scale.
+        return tr("%1; far out: levels %2").arg(text, farOut.join(QStringLiteral(", ")));
     return text;
 }
 

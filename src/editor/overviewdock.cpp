@@ -35,7 +35,7 @@ bool TOverviewController::following() const { return adventureOpen() && Overview
 
 void TOverviewController::buildDock()
 {
-    OverviewDock = new QDockWidget(QStringLiteral("Adventure overview"), &m_window);
+    OverviewDock = new QDockWidget(tr("Adventure overview"), &m_window);
     OverviewDock->setObjectName(QStringLiteral("OverviewDock"));
     OverviewDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                               | QDockWidget::DockWidgetFloatable);
@@ -53,7 +53,7 @@ void TOverviewController::buildDock()
     m_sorted->setSortRole(TOverviewModel::SortRole);
     OverviewTable = new QTableView(splitter);
     OverviewTable->setObjectName(QStringLiteral("OverviewTable"));
-    OverviewTable->setAccessibleName(QStringLiteral("Figures of every level"));
+    OverviewTable->setAccessibleName(tr("Figures of every level"));
     OverviewTable->setModel(m_sorted);
     OverviewTable->setSortingEnabled(true);
     OverviewTable->sortByColumn(int(StatColumn::Level), Qt::AscendingOrder);
@@ -80,11 +80,12 @@ void TOverviewController::buildDock()
     CBOverviewColumn->setObjectName(QStringLiteral("CBOverviewColumn"));
     for (const TStatColumnInfo &info : statColumns())
         if (statColumnNumeric(info.column) && info.column != StatColumn::Level)
-            CBOverviewColumn->addItem(QString::fromUtf8(info.heading), int(info.column));
+            CBOverviewColumn->addItem(QCoreApplication::translate("LevelStats", info.heading), int(info.column));
     CBOverviewColumn->setCurrentIndex(CBOverviewColumn->findData(int(StatColumn::StartSpeed)));
-    auto *label = new QLabel(QStringLiteral("C&hart of:"), chartPanel);
+    //: Label of the list of columns to chart; mnemonic unique in the overview panel.
+    auto *label = new QLabel(tr("C&hart of:"), chartPanel);
     label->setBuddy(CBOverviewColumn);
-    CBOverviewColumn->setAccessibleName(QStringLiteral("Chart of"));
+    CBOverviewColumn->setAccessibleName(tr("Chart of"));
     choice->addWidget(label);
     choice->addWidget(CBOverviewColumn, 1);
     chartLayout->addLayout(choice);
@@ -117,7 +118,8 @@ void TOverviewController::buildMenu(QMenuBar *bar)
     auto *view = bar->findChild<QMenu *>(QStringLiteral("View1"));
     ViewOverview1 = OverviewDock->toggleViewAction();
     ViewOverview1->setObjectName(QStringLiteral("ViewOverview1"));
-    ViewOverview1->setText(QStringLiteral("Adventure &overview"));
+    //: View menu item; mnemonics unique within the View menu.
+    ViewOverview1->setText(tr("Adventure &overview"));
     ViewOverview1->setShortcut(QKeySequence(Qt::Key_F3));
     ViewOverview1->setShortcutContext(Qt::WindowShortcut);
     ViewOverview1->setEnabled(false);

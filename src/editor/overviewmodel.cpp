@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "overviewmodel.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 TOverviewModel::TOverviewModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -107,8 +109,8 @@ QVariant TOverviewModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     const TStatColumnInfo &info = statColumns()[size_t(section)];
     if (role == Qt::DisplayRole)
-        return QString::fromUtf8(info.heading);
+        return QCoreApplication::translate("LevelStats", info.heading);
     if (role == Qt::ToolTipRole)
-        return QString::fromUtf8(info.description);
+        return QCoreApplication::translate("LevelStats", info.description);
     return {};
 }

@@ -209,8 +209,10 @@ void TToolController::showPointer(const QPoint &position)
     m_grid->setOverlay(outlined, preview);
     QStringList parts;
     if (onGrid)
-        parts << QStringLiteral("Level %1").arg(m_document->levelOnShow())
-              << QStringLiteral("column %1, row %2").arg(cell.x()).arg(cell.y())
+        //: A part of the status line under the pointer; %1 is the level on show.
+        parts << tr("Level %1").arg(m_document->levelOnShow())
+              //: The cell under the pointer.
+              << tr("column %1, row %2").arg(cell.x()).arg(cell.y())
               << cellDescription(m_document->levelOnShowRecord(), cell);
     if (dragging)
         parts << tool->previewText();
@@ -285,7 +287,8 @@ TToolController::TToolController(QWidget *window, TAdventureDocument *document, 
     connect(m_grid, &TGridImage::pickKey, this, [this] { pickItemAt(cellCentre(m_grid->cursorCell())); });
     m_grid->setCellNames([this](QPoint cell) {
         const TLevel &level = m_document->levelOnShowRecord();
-        return QStringLiteral("column %1, row %2: %3").arg(cell.x()).arg(cell.y()).arg(cellDescription(level, cell));
+        //: Accessible name of a grid cell; %3 says what the cell holds.
+        return tr("column %1, row %2: %3").arg(cell.x()).arg(cell.y()).arg(cellDescription(level, cell));
     });
     int id = 0;
     for (QToolButton *button : m_buttons) {

@@ -28,7 +28,7 @@ TZoomController::TZoomController(QMainWindow &window, QMenu *view) : QObject(&wi
 {
     view->addSeparator();
     auto addItem = [this, view](const char *name, const char *caption, const QList<QKeySequence> &keys) {
-        auto *action = view->addAction(QLatin1String(caption));
+        auto *action = view->addAction(tr(caption));
         action->setObjectName(QLatin1String(name));
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -36,21 +36,27 @@ TZoomController::TZoomController(QMainWindow &window, QMenu *view) : QObject(&wi
         m_window.addAction(action);
         return action;
     };
-    ZoomIn1 = addItem("ZoomIn1", "Zoom &in",
+    //: View menu item; mnemonics unique within the View menu.
+    ZoomIn1 = addItem("ZoomIn1", QT_TR_NOOP("Zoom &in"),
                       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    ZoomOut1 = addItem("ZoomOut1", "Zoom o&ut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    ZoomActual1 = addItem("ZoomActual1", "&Actual size", {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    ZoomFit1 = addItem("ZoomFit1", "&Fit", {});
+    //: View menu item
+    ZoomOut1 = addItem("ZoomOut1", QT_TR_NOOP("Zoom o&ut"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    //: View menu item: zoom back to 100%.
+    ZoomActual1 = addItem("ZoomActual1", QT_TR_NOOP("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    //: View menu item: the zoom that shows the whole grid.
+    ZoomFit1 = addItem("ZoomFit1", QT_TR_NOOP("&Fit"), {});
     connect(ZoomIn1, &QAction::triggered, this, [this] { setZoom(zoomStepIn(m_zoom)); });
     connect(ZoomOut1, &QAction::triggered, this, [this] { setZoom(zoomStepOut(m_zoom)); });
     connect(ZoomActual1, &QAction::triggered, this, [this] { setZoom(ActualZoom); });
     connect(ZoomFit1, &QAction::triggered, this, &TZoomController::fit);
 
     // At the right end of the status bar, apart from the messages.
-    LblZoom = new QLabel(QStringLiteral("100%"));
+    //: The zoom in the status bar; %1 is the percentage.
+    LblZoom = new QLabel(tr("%1%").arg(100));
     LblZoom->setObjectName(QStringLiteral("LblZoom"));
-    LblZoom->setAccessibleName(QStringLiteral("Zoom"));
-    LblZoom->setMinimumWidth(LblZoom->fontMetrics().horizontalAdvance(QStringLiteral("800%")) + 8);
+    //: Accessible name of the zoom shown in the status bar.
+    LblZoom->setAccessibleName(tr("Zoom"));
+    LblZoom->setMinimumWidth(LblZoom->fontMetrics().horizontalAdvance(tr("%1%").arg(800)) + 8);
     LblZoom->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblZoom->hide();
     window.statusBar()->addPermanentWidget(LblZoom);
@@ -113,7 +119,7 @@ void TZoomController::fit() { setZoom(fitZoom(gridRoom())); }
 void TZoomController::setZoom(int zoom, std::optional<QPoint> anchor)
 {
     zoom = nearestZoomStep(zoom);
-    LblZoom->setText(QStringLiteral("%1%").arg(zoom));
+    LblZoom->setText(tr("%1%").arg(zoom));
     if (!m_grid) {
         m_zoom = zoom;
         return;
