@@ -76,11 +76,13 @@ QString problemText(const FileResult &failure, const QString &folder)
 {
     const QString where = homeShortened(QFileInfo(folder).absolutePath());
     if (failure.systemError == ENOSPC || failure.systemError == EDQUOT)
-        return QStringLiteral("Crash recovery is off: no space left in %1").arg(where);
+        //: Status bar; %1 is the folder whose disk is full.
+        return QCoreApplication::translate("TRecoveryKeeper", "Crash recovery is off: no space left in %1").arg(where);
     QString cause = describeFailure(failure);
     if (!cause.isEmpty())
         cause[0] = cause[0].toLower();
-    return QStringLiteral("Crash recovery is off: %1 (%2)").arg(cause, homeShortened(folder));
+    //: Status bar; %1 is why copies cannot be written, %2 the folder they go to.
+    return QCoreApplication::translate("TRecoveryKeeper", "Crash recovery is off: %1 (%2)").arg(cause, homeShortened(folder));
 }
 
 // Takes locks of editors that have ended (QLockFile tells them by their
@@ -113,7 +115,7 @@ TRecoveryKeeper::TRecoveryKeeper(TAdventureDocument *document, QWidget *dialogPa
         if (!problem.isEmpty())
             emit notice(problem, 0);
         else
-            emit notice(QStringLiteral("Crash recovery is on again"), 6000);
+            emit notice(tr("Crash recovery is on again"), 6000);
     });
     // The OVIK folder and this one are the user's alone.
     const QByteArray native = QFile::encodeName(folder);
@@ -240,22 +242,24 @@ bool TRecoveryKeeper::readCopy(const QString &path, TAdventure &record, QByteArr
         if (bytes.size() < at + 8 + 4 + HashSize
             || QCryptographicHash::hash(QByteArrayView(bytes).first(bytes.size() - HashSize), QCryptographicHash::Sha256)
                    != bytes.right(HashSize))
-            return damaged(QStringLiteral("the copy is incomplete"));
+            //: Why a recovery copy cannot be read; shown after its file name.
+            return damaged(tr("the copy is incomplete"));
         time = QDateTime::fromMSecsSinceEpoch(take<qint64>(bytes, at));
     } else if (bytes.startsWith(OldCopyMagic)) {
         // Copies of an earlier version of the editor: no base, no check sum.
         time = QFileInfo(path).lastModified();
     } else {
-        return damaged(QStringLiteral("this is not a recovery copy"));
+        //: Why a recovery copy cannot be read; shown after its file name.
+        return damaged(tr("this is not a recovery copy"));
     }
     if (bytes.size() < at + 4)
-        return damaged(QStringLiteral("the copy is incomplete"));
+        return damaged(tr("the copy is incomplete"));
     const quint32 length = take<quint32>(bytes, at);
     const bool current = bytes.startsWith(CopyMagic);
     const qsizetype stateSize = current ? 1 + 8 + 8 + 8 + HashSize : 0;
     const qsizetype expected = at + qsizetype(length) + stateSize + AdventureRecordSize + (current ? HashSize : 0);
     if (length > 65536 || bytes.size() != expected)
-        return damaged(QStringLiteral("the copy is incomplete"));
+        return damaged(tr("the copy is incomplete"));
     nativeFileName = bytes.mid(at, length);
     at += length;
     if (current) {
@@ -293,7 +297,8 @@ QList<TRecoveryCopy> TRecoveryKeeper::orphanedCopies(QList<TDamagedCopy> *damage
         if (!lockProblem.isEmpty()) {
             // Never opened: a pipe there would hold the editor.
             if (notices)
-                notices->append(QStringLiteral("The lock %1 is ignored: %2.").arg(lockPath, lockProblem));
+                //: Status bar; %1 is the lock file, %2 what is wrong with it.
+                notices->append(tr("The lock %1 is ignored: %2.").arg(lockPath, lockProblem));
             continue;
         }
         QLockFile lock(lockPath);
@@ -352,21 +357,23 @@ void TRecoveryKeeper::offerRecovery()
     // Saves written in place that an ended editor or tool left half done.
     for (const InterruptedWrite &write : interruptedWrites(defaultBackupFolder())) {
         const QString file = QFile::decodeName(write.targetPath);
-        const QString message =
-            write.target == InterruptedWrite::Target::Gone
-                ? QStringLiteral("A save of %1 was interrupted, and the file is no longer there. Write back the "
-                                 "content it had before that save?")
-                      .arg(file)
-                : QStringLiteral("A save of %1 was interrupted before it ended: the file may hold part of the new "
-                                 "content and part of the old. Put back the content it had before that save?")
-                      .arg(file);
-        const int answer = MessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Put back"),
-                                         QStringLiteral("&Discard"), QStringLiteral("&Later"), 32, 1, m_dialogParent, 3);
+        //: %1 is the adventure file.
+        const QString gone = tr("A save of %1 was interrupted, and the file is no longer there. Write back the "
+                                "content it had before that save?");
+        //: %1 is the adventure file.
+        const QString halfDone = tr("A save of %1 was interrupted before it ended: the file may hold part of the new "
+                                    "content and part of the old. Put back the content it had before that save?");
+        const QString message = (write.target == InterruptedWrite::Target::Gone ? gone : halfDone).arg(file);
+        //: "Question" is the dialog's title; the mnemonics of its answers are unique.
+        const int answer = MessageDialog(message, tr("Question"), tr("&Put back"), tr("&Discard"), tr("&Later"), 32, 1,
+                                         m_dialogParent, 3);
         if (answer == 1) {
             const FileResult restored = restoreInterruptedWrite(write);
             if (!restored.ok)
-                MessageDialog(QStringLiteral("%1 could not be put back: %2.").arg(file, restored.error),
-                              QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, m_dialogParent);
+                //: %1 is the adventure file, %2 why it could not be written.
+                MessageDialog(tr("%1 could not be put back: %2.").arg(file, restored.error),
+                              //: The title of an error message.
+                              tr("Error"), tr("&OK"), QString(), QString(), 48, 1, m_dialogParent);
         } else if (answer == 2) {
             discardInterruptedWrite(write);
         }
@@ -380,12 +387,13 @@ void TRecoveryKeeper::offerRecovery()
     if (!damaged.isEmpty()) {
         QStringList lines;
         for (const TDamagedCopy &copy : damaged)
-            lines << QStringLiteral("%1: %2").arg(QFileInfo(copy.path).fileName(), copy.reason);
-        const QString message = QStringLiteral("Recovery copies left by editors that were not closed properly "
-                                               "cannot be read:\n%1\nDiscard them?")
+            //: One line of a list: a recovery copy's file name (%1) and why it cannot be read (%2).
+            lines << tr("%1: %2").arg(QFileInfo(copy.path).fileName(), copy.reason);
+        //: %1 is a list of copies, one a line.
+        const QString message = tr("Recovery copies left by editors that were not closed properly "
+                                   "cannot be read:\n%1\nDiscard them?")
                                     .arg(lines.join(QLatin1Char('\n')));
-        if (MessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Discard"), QStringLiteral("&Keep"),
-                          QString(), 32, 1, m_dialogParent, 2)
+        if (MessageDialog(message, tr("Question"), tr("&Discard"), tr("&Keep"), QString(), 32, 1, m_dialogParent, 2)
             == 1)
             for (const TDamagedCopy &copy : damaged)
                 removeAll(copy.files);
@@ -393,21 +401,34 @@ void TRecoveryKeeper::offerRecovery()
 
     bool recovered = false;
     for (const TRecoveryCopy &copy : copies) {
-        const QString what = copy.nativeFileName.isEmpty()
-                                 ? QStringLiteral("a new adventure")
-                                 : QStringLiteral("the adventure %1").arg(QFile::decodeName(copy.nativeFileName));
-        const QString message = QStringLiteral("An editor that was not closed properly left unsaved work on %1 "
-                                               "(last kept %2). Recover it?")
-                                    .arg(what, QLocale().toString(copy.written, QLocale::ShortFormat));
+        const QString kept = QLocale().toString(copy.written, QLocale::ShortFormat);
+        const QString file = QFile::decodeName(copy.nativeFileName);
+        const bool untitled = copy.nativeFileName.isEmpty();
+        QString message;
+        if (!recovered && untitled)
+            //: %1 is when the copy was last written.
+            message = tr("An editor that was not closed properly left unsaved work on a new adventure "
+                         "(last kept %1). Recover it?").arg(kept);
+        else if (!recovered)
+            //: %1 is the adventure file, %2 when the copy was last written.
+            message = tr("An editor that was not closed properly left unsaved work on the adventure %1 "
+                         "(last kept %2). Recover it?").arg(file, kept);
+        else if (untitled)
+            //: %1 is when the copy was last written. Asked after another copy was recovered: only one can be.
+            message = tr("An editor that was not closed properly left unsaved work on a new adventure "
+                         "(last kept %1). Recover it? (Another copy was just recovered.)").arg(kept);
+        else
+            //: %1 is the adventure file, %2 when the copy was last written. Asked after another copy was
+            //: recovered: only one can be.
+            message = tr("An editor that was not closed properly left unsaved work on the adventure %1 "
+                         "(last kept %2). Recover it? (Another copy was just recovered.)").arg(file, kept);
         // Later, the close box and Esc keep the copy for the next start; once
         // a copy was recovered, Enter too.
-        const int answer = recovered ? SafeMessageDialog(message + QStringLiteral(" (Another copy was just recovered.)"),
-                                                         QStringLiteral("Question"), QStringLiteral("&Discard"),
-                                                         QStringLiteral("&Later"), QString(), 32, 2, m_dialogParent, 2)
+        const int answer = recovered ? SafeMessageDialog(message, tr("Question"), tr("&Discard"), tr("&Later"), QString(),
+                                                         32, 2, m_dialogParent, 2)
                                            + 1
-                                     : MessageDialog(message, QStringLiteral("Question"), QStringLiteral("&Recover"),
-                                                     QStringLiteral("&Discard"), QStringLiteral("&Later"), 32, 1,
-                                                     m_dialogParent, 3);
+                                     : MessageDialog(message, tr("Question"), tr("&Recover"), tr("&Discard"),
+                                                     tr("&Later"), 32, 1, m_dialogParent, 3);
         if (answer == 1) {
             TAdventure record;
             QByteArray name;

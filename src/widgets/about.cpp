@@ -39,7 +39,7 @@ TAbout::TAbout(QWidget *parent)
 {
     setObjectName(QStringLiteral("About"));
     setFont(editorFont());
-    setWindowTitle(QStringLiteral("About OVIK"));
+    setWindowTitle(tr("About OVIK"));
     setFixedSize(298, 254);
 
     auto *panel = new QFrame(this);
@@ -63,20 +63,23 @@ TAbout::TAbout(QWidget *parent)
         label->setGeometry(place);
         return label;
     };
-    addLabel("ProductName", QStringLiteral("OVIK, version 1.0 "), {128, 24, 140, 13});
-    addLabel("Version", QStringLiteral("Zindra Adventure Level Editor"), {128, 40, 150, 13});
-    addLabel("Copyright", QStringLiteral("Made by the OVIK developers"), {48, 80, 180, 13});
+    //: The space at the end belongs to the caption.
+    addLabel("ProductName", tr("OVIK, version 1.0 "), {128, 24, 140, 13});
+    addLabel("Version", tr("Zindra Adventure Level Editor"), {128, 40, 150, 13});
+    addLabel("Copyright", tr("Made by the OVIK developers"), {48, 80, 180, 13});
     QLabel *comments = addLabel("Comments",
-                                QStringLiteral("This program is free of charge. It was made as a tool for building "
-                                               "adventures for the game, belongs to the game's package and may be "
-                                               "passed on free of charge."),
+                                tr("This program is free of charge. It was made as a tool for building "
+                                   "adventures for the game, belongs to the game's package and may be "
+                                   "passed on free of charge."),
                                 {8, 104, 265, 57});
     comments->setWordWrap(true);
     comments->setAlignment(Qt::AlignCenter);
-    addLabel("Contact1", QStringLiteral("Questions and ideas are welcome"), {48, 176, 186, 13});
-    addLabel("Contact2", QStringLiteral("at the game's site."), {102, 192, 100, 13});
+    //: One sentence on two lines: this line and "at the game's site."
+    addLabel("Contact1", tr("Questions and ideas are welcome"), {48, 176, 186, 13});
+    //: The second line of "Questions and ideas are welcome".
+    addLabel("Contact2", tr("at the game's site."), {102, 192, 100, 13});
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setGeometry(111, 228, 75, 25);
     ok->setDefault(true);

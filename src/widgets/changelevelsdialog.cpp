@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,16 +19,43 @@
 
 namespace {
 
-const QStringList Amounts = {QStringLiteral("None"), QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High")};
+// How much of the speciality or of letters, in the order the record counts them.
+const char *const Amounts[AmountLast + 1] = {
+    //: How much of the speciality or of letters a level has.
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "None"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Low"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Medium"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "High"),
+};
 // As the Letters tab names them, letter 1 to 12.
-const char *const LetterNames[LetterItemCount] = {"Carrot", "Tablet", "Net", "Repair kit", "Antivirus", "Finish",
-                                                  "Laser beam", "Magnifying glass", "Wine", "Genie", "Destroy kit",
-                                                  "Self-destr. virus"};
+const char *const LetterNames[LetterItemCount] = {
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Carrot"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Tablet"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Net"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Repair kit"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Antivirus"),
+    //: The letter that ends the level.
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Finish"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Laser beam"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Magnifying glass"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Wine"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Genie"),
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Destroy kit"),
+    //: Shortened from "Self-destruction virus" to fit a check box.
+    QT_TRANSLATE_NOOP("TChangeLevelsDialog", "Self-destr. virus"),
+};
 
-
-QCheckBox *tick(QWidget *parent, const char *name, const char *caption)
+QStringList translatedAmounts()
 {
-    auto *box = new QCheckBox(QLatin1String(caption), parent);
+    QStringList amounts;
+    for (const char *amount : Amounts)
+        amounts << QCoreApplication::translate("TChangeLevelsDialog", amount);
+    return amounts;
+}
+
+QCheckBox *tick(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *box = new QCheckBox(caption, parent);
     box->setObjectName(QLatin1String(name));
     return box;
 }
@@ -80,35 +108,37 @@ TChangeLevelsDialog::TChangeLevelsDialog(const TLevel &shown, const QList<int> &
     : QDialog(parent), m_levels(levels)
 {
     setObjectName(QStringLiteral("ChangeLevelsDialog"));
-    setWindowTitle(QStringLiteral("Change selected levels"));
+    setWindowTitle(tr("Change selected levels"));
     setModal(true);
 
-    auto *intro = new QLabel(levels.size() == 1
-                                 ? QStringLiteral("Level %1: the ticked settings change.").arg(levels.first())
-                                 : QStringLiteral("Levels %1: the ticked settings change in each of them.").arg(levelListText(levels)),
-                             this);
+    //: %1 is the number of the one level to change.
+    const QString one = tr("Level %1: the ticked settings change.");
+    //: %1 lists the numbers of the levels to change, such as "3, 5 and 7"; the form follows how many there are.
+    const QString many = tr("Levels %1: the ticked settings change in each of them.", nullptr, int(levels.size()));
+    auto *intro = new QLabel(levels.size() == 1 ? one.arg(levels.first()) : many.arg(levelListText(levels)), this);
     intro->setObjectName(QStringLiteral("LblChangeLevels"));
     intro->setWordWrap(true);
 
-    CheckLevelType = tick(this, "CheckLevelType", "Level type :");
-    ComboLevelType = choiceList(this, "ComboLevelType", {QStringLiteral("Normal level"), QStringLiteral("Bonus level")},
-                                shown.LevelType);
-    CheckGoalLines = tick(this, "CheckGoalLines", "Lines to finish level :");
+    CheckLevelType = tick(this, "CheckLevelType", tr("Level type :"));
+    ComboLevelType = choiceList(this, "ComboLevelType", {tr("Normal level"), tr("Bonus level")}, shown.LevelType);
+    CheckGoalLines = tick(this, "CheckGoalLines", tr("Lines to finish level :"));
     EditGoalLines = numberEdit(this, "EditGoalLines", shown.LinesToFinish);
-    CheckGoalSeconds = tick(this, "CheckGoalSeconds", "Seconds to finish level :");
+    CheckGoalSeconds = tick(this, "CheckGoalSeconds", tr("Seconds to finish level :"));
     EditGoalSeconds = numberEdit(this, "EditGoalSeconds", shown.TimeToFinish);
-    CheckStartSpeed = tick(this, "CheckStartSpeed", "Start speed :");
+    CheckStartSpeed = tick(this, "CheckStartSpeed", tr("Start speed :"));
     EditStartSpeed = numberList(this, "EditStartSpeed", SpeedLast, shown.StartSpeed);
-    CheckEndSpeed = tick(this, "CheckEndSpeed", "End speed :");
+    CheckEndSpeed = tick(this, "CheckEndSpeed", tr("End speed :"));
     EditEndSpeed = numberList(this, "EditEndSpeed", SpeedLast, shown.EndSpeed);
-    CheckSpeedUpLines = tick(this, "CheckSpeedUpLines", "Increase game speed every (lines) :");
+    CheckSpeedUpLines = tick(this, "CheckSpeedUpLines", tr("Increase game speed every (lines) :"));
     EditSpeedUpLines = numberEdit(this, "EditSpeedUpLines", shown.IncSpeedLines);
-    CheckNextElements = tick(this, "CheckNextElements", "Next elements :");
+    //: How many of the coming elements the game shows ahead.
+    CheckNextElements = tick(this, "CheckNextElements", tr("Next elements :"));
     EditNextElements = numberList(this, "EditNextElements", NextElementsLast, shown.NextElements);
-    CheckSpeciality = tick(this, "CheckSpeciality", "Speciality :");
-    ComboSpeciality = choiceList(this, "ComboSpeciality", Amounts, shown.Speciality);
-    CheckLetterAppearance = tick(this, "CheckLetterAppearance", "Letter appearance :");
-    ComboLetterAppearance = choiceList(this, "ComboLetterAppearance", Amounts, shown.LetterAppearance);
+    const QStringList amounts = translatedAmounts();
+    CheckSpeciality = tick(this, "CheckSpeciality", tr("Speciality :"));
+    ComboSpeciality = choiceList(this, "ComboSpeciality", amounts, shown.Speciality);
+    CheckLetterAppearance = tick(this, "CheckLetterAppearance", tr("Letter appearance :"));
+    ComboLetterAppearance = choiceList(this, "ComboLetterAppearance", amounts, shown.LetterAppearance);
 
     auto *settings = new QGridLayout;
     const QList<QPair<QCheckBox *, QWidget *>> rows = {
@@ -127,7 +157,7 @@ TChangeLevelsDialog::TChangeLevelsDialog(const TLevel &shown, const QList<int> &
     tickOnEdit(EditGoalSeconds, CheckGoalSeconds);
     tickOnEdit(EditSpeedUpLines, CheckSpeedUpLines);
 
-    CheckElements = tick(this, "CheckElements", "Elements in the game (exactly those marked) :");
+    CheckElements = tick(this, "CheckElements", tr("Elements in the game (exactly those marked) :"));
     auto *elements = new QGridLayout;
     for (int i = 0; i < ElementCount; ++i) {
         auto *box = new QCheckBox(QString::number(i + 1), this);
@@ -137,10 +167,10 @@ TChangeLevelsDialog::TChangeLevelsDialog(const TLevel &shown, const QList<int> &
         BoxElements[i] = box;
         elements->addWidget(box, i / 9, i % 9);
     }
-    CheckLetters = tick(this, "CheckLetters", "Letters in the game (exactly those marked) :");
+    CheckLetters = tick(this, "CheckLetters", tr("Letters in the game (exactly those marked) :"));
     auto *letters = new QGridLayout;
     for (int i = 0; i < LetterItemCount; ++i) {
-        auto *box = new QCheckBox(QLatin1String(LetterNames[i]), this);
+        auto *box = new QCheckBox(tr(LetterNames[i]), this);
         box->setObjectName(QStringLiteral("BoxLetter%1").arg(QChar(u'A' + i)));
         box->setChecked(shown.Letters[i] != 0);
         connect(box, &QCheckBox::clicked, CheckLetters, [this] { CheckLetters->setChecked(true); });
@@ -148,10 +178,10 @@ TChangeLevelsDialog::TChangeLevelsDialog(const TLevel &shown, const QList<int> &
         letters->addWidget(box, i / 4, i % 4);
     }
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("BtnOK"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("BtnCancel"));
     connect(ok, &QPushButton::clicked, this, &TChangeLevelsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &TChangeLevelsDialog::reject);
@@ -172,7 +202,8 @@ TChangeLevelsDialog::TChangeLevelsDialog(const TLevel &shown, const QList<int> &
 
 void TChangeLevelsDialog::refuse(QWidget *control, const QString &message)
 {
-    MessageDialog(message, QStringLiteral("Error"), QStringLiteral("&OK"), QString(), QString(), 48, 1, this);
+    //: The title of the message that a value cannot be used.
+    MessageDialog(message, tr("Error"), tr("&OK"), QString(), QString(), 48, 1, this);
     control->setFocus();
 }
 
@@ -220,6 +251,30 @@ bool TChangeLevelsDialog::readChange(TLevelSettingsChange &change)
     return true;
 }
 
+QWidget *TChangeLevelsDialog::controlAtFault(const TLevelSettingsChange &change) const
+{
+    // The check is asked of each value alone, in the order it checks them:
+    // the first refused is the one its message is about. Levels out of
+    // range refuse every value, and the focus goes to the first box.
+    const auto alone = [&change](std::optional<int> TLevelSettingsChange::*field) {
+        TLevelSettingsChange one;
+        one.*field = change.*field;
+        return one;
+    };
+    const QPair<std::optional<int> TLevelSettingsChange::*, QWidget *> values[] = {
+        {&TLevelSettingsChange::levelType, ComboLevelType},
+        {&TLevelSettingsChange::startSpeed, EditStartSpeed},
+        {&TLevelSettingsChange::endSpeed, EditEndSpeed},
+        {&TLevelSettingsChange::nextElements, EditNextElements},
+        {&TLevelSettingsChange::speciality, ComboSpeciality},
+        {&TLevelSettingsChange::letterAppearance, ComboLetterAppearance},
+    };
+    for (const auto &[field, control] : values)
+        if (!levelSettingsProblem(alone(field), m_levels).isEmpty())
+            return control;
+    return ComboLevelType;
+}
+
 void TChangeLevelsDialog::accept()
 {
     TLevelSettingsChange change;
@@ -227,14 +282,7 @@ void TChangeLevelsDialog::accept()
         return;
     const QString problem = levelSettingsProblem(change, m_levels);
     if (!problem.isEmpty()) {
-        // Which box it is, from the words the check uses.
-        QWidget *control = problem.startsWith(QLatin1String("The start speed"))  ? EditStartSpeed
-                           : problem.startsWith(QLatin1String("The end speed"))  ? EditEndSpeed
-                           : problem.startsWith(QLatin1String("Next elements"))  ? EditNextElements
-                           : problem.startsWith(QLatin1String("The speciality")) ? static_cast<QWidget *>(ComboSpeciality)
-                           : problem.startsWith(QLatin1String("The letter"))     ? ComboLetterAppearance
-                                                                                 : ComboLevelType;
-        refuse(control, problem);
+        refuse(controlAtFault(change), problem);
         return;
     }
     m_change = change;

@@ -40,6 +40,8 @@ private:
     // Reads the ticked values; a value that is no number is refused here.
     bool readChange(TLevelSettingsChange &change);
     void refuse(QWidget *control, const QString &message);
+    // The box whose value the check refuses first.
+    QWidget *controlAtFault(const TLevelSettingsChange &change) const;
 
     QList<int> m_levels;
     TLevelSettingsChange m_change;

@@ -2,6 +2,8 @@
 #include "codepagevalidator.h"
 #include "codepage.h"
 
+#include <QCoreApplication>
+
 QValidator::State TCodePageValidator::validate(QString &input, int &pos) const
 {
     if (canEncodeText(input))
@@ -36,6 +38,11 @@ QString leftOutMessage(const QStringList &runs)
 {
     QString list = runs.value(0);
     for (int i = 1; i < runs.size(); ++i)
-        list += (i + 1 == runs.size() ? QStringLiteral(" and ") : QStringLiteral(", ")) + runs[i];
-    return list + QStringLiteral(" cannot be stored in an adventure file");
+        list = i + 1 == runs.size()
+                   //: Joins the last run of characters left out (%2) to those before it (%1): "Ω, ж and Привет".
+                   ? QCoreApplication::translate("TCodePageValidator", "%1 and %2").arg(list, runs[i])
+                   //: Joins a run of characters left out (%2) to those before it (%1), before the last one.
+                   : QCoreApplication::translate("TCodePageValidator", "%1, %2").arg(list, runs[i]);
+    //: %1 lists the characters that were left out of a text box, such as "Ω and Привет".
+    return QCoreApplication::translate("TCodePageValidator", "%1 cannot be stored in an adventure file").arg(list);
 }

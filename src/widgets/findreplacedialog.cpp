@@ -45,13 +45,14 @@ QWidget *row(QWidget *parent, std::initializer_list<QWidget *> widgets)
 TFindReplaceDialog::TFindReplaceDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FindReplaceDialog"));
-    setWindowTitle(QStringLiteral("Find and replace cells"));
+    setWindowTitle(tr("Find and replace cells"));
     setModal(false);
 
     CBFindItem = itemBox(this, "CBFindItem");
     CBFindVariants = new QComboBox(this);
     CBFindVariants->setObjectName(QStringLiteral("CBFindVariants"));
-    CBFindVariants->addItems({QStringLiteral("Any variant"), QStringLiteral("One variant:")});
+    //: Which variants of Breakable cells to find; "One variant:" is followed by a number box.
+    CBFindVariants->addItems({tr("Any variant"), tr("One variant:")});
     // Files written elsewhere may hold any byte as a variant.
     SpinFindVariant = new QSpinBox(this);
     SpinFindVariant->setObjectName(QStringLiteral("SpinFindVariant"));
@@ -61,16 +62,20 @@ TFindReplaceDialog::TFindReplaceDialog(QWidget *parent) : QDialog(parent)
     CBReplaceItem = itemBox(this, "CBReplaceItem");
     CBReplaceVariants = new QComboBox(this);
     CBReplaceVariants->setObjectName(QStringLiteral("CBReplaceVariants"));
-    CBReplaceVariants->addItems({QStringLiteral("Random variants %1-%2").arg(BreakableVariantFirst).arg(BreakableVariantLast),
-                                 QStringLiteral("Keep each cell's variant"), QStringLiteral("One variant:")});
+    //: %1 and %2 are the first and last variant of a Breakable cell, such as "Random variants 1-5".
+    CBReplaceVariants->addItems({tr("Random variants %1-%2").arg(BreakableVariantFirst).arg(BreakableVariantLast),
+                                 tr("Keep each cell's variant"), tr("One variant:")});
     SpinReplaceVariant = new QSpinBox(this);
     SpinReplaceVariant->setObjectName(QStringLiteral("SpinReplaceVariant"));
     SpinReplaceVariant->setRange(BreakableVariantFirst, BreakableVariantLast);
 
     CBScope = new QComboBox(this);
     CBScope->setObjectName(QStringLiteral("CBScope"));
-    CBScope->addItems({QStringLiteral("Selection"), QStringLiteral("Level on show"), QStringLiteral("Selected levels"),
-                       QStringLiteral("Levels from - to"), QStringLiteral("All levels")});
+    //: Where to look: the selected cells of the grid.
+    const QString selection = tr("Selection");
+    //: Where to look: "Levels from - to" takes the numbers from the Levels boxes below.
+    const QString range = tr("Levels from - to");
+    CBScope->addItems({selection, tr("Level on show"), tr("Selected levels"), range, tr("All levels")});
     CBScope->setCurrentIndex(LevelOnShowScope);
     EditLevelsFrom = new QLineEdit(this);
     EditLevelsFrom->setObjectName(QStringLiteral("EditLevelsFrom"));
@@ -80,13 +85,18 @@ TFindReplaceDialog::TFindReplaceDialog(QWidget *parent) : QDialog(parent)
         edit->setMaxLength(3);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     }
-    auto *rangeDash = new QLabel(QStringLiteral("to"), this);
+    //: Between the first and the last level number of a range: "Levels: 3 to 7".
+    auto *rangeDash = new QLabel(tr("to"), this);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Fi&nd:"), row(this, {CBFindItem, CBFindVariants, SpinFindVariant}));
-    form->addRow(QStringLiteral("Replace &with:"), row(this, {CBReplaceItem, CBReplaceVariants, SpinReplaceVariant}));
-    form->addRow(QStringLiteral("&Look in:"), row(this, {CBScope}));
-    form->addRow(QStringLiteral("Le&vels:"), row(this, {EditLevelsFrom, rangeDash, EditLevelsTo}));
+    //: What to find; mnemonic unique in the Find and replace dialog, its labels and buttons.
+    form->addRow(tr("Fi&nd:"), row(this, {CBFindItem, CBFindVariants, SpinFindVariant}));
+    //: What a found cell becomes; mnemonic unique in the Find and replace dialog.
+    form->addRow(tr("Replace &with:"), row(this, {CBReplaceItem, CBReplaceVariants, SpinReplaceVariant}));
+    //: Where to look; mnemonic unique in the Find and replace dialog.
+    form->addRow(tr("&Look in:"), row(this, {CBScope}));
+    //: The range of level numbers; mnemonic unique in the Find and replace dialog.
+    form->addRow(tr("Le&vels:"), row(this, {EditLevelsFrom, rangeDash, EditLevelsTo}));
 
     LblFindResult = new QLabel(this);
     LblFindResult->setObjectName(QStringLiteral("LblFindResult"));
@@ -99,11 +109,16 @@ TFindReplaceDialog::TFindReplaceDialog(QWidget *parent) : QDialog(parent)
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
     };
-    addButton(BtnFind, "BtnFind", QStringLiteral("&Find"));
-    addButton(BtnFindNext, "BtnFindNext", QStringLiteral("Ne&xt"));
-    addButton(BtnFindPrevious, "BtnFindPrevious", QStringLiteral("&Previous"));
-    addButton(BtnReplaceAll, "BtnReplaceAll", QStringLiteral("&Replace all"));
-    BtnFindClose = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    //: Button; mnemonic unique in the Find and replace dialog.
+    addButton(BtnFind, "BtnFind", tr("&Find"));
+    //: Button: the next match; mnemonic unique in the Find and replace dialog.
+    addButton(BtnFindNext, "BtnFindNext", tr("Ne&xt"));
+    //: Button: the match before; mnemonic unique in the Find and replace dialog.
+    addButton(BtnFindPrevious, "BtnFindPrevious", tr("&Previous"));
+    //: Button; mnemonic unique in the Find and replace dialog.
+    addButton(BtnReplaceAll, "BtnReplaceAll", tr("&Replace all"));
+    //: Button: hides the dialog.
+    BtnFindClose = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     BtnFindClose->setObjectName(QStringLiteral("BtnFindClose"));
     BtnFindClose->setAutoDefault(false);
     BtnFind->setDefault(true);

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 
@@ -90,7 +91,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && grid()->accessibleName().isEmpty())
-            return QStringLiteral("Level grid");
+            //: What a screen reader calls the grid of the level on show.
+            return QCoreApplication::translate("TGridImage", "Level grid");
         return QAccessibleWidget::text(t);
     }
 
@@ -146,8 +148,16 @@ public:
     }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    QString columnDescription(int column) const override { return QStringLiteral("column %1").arg(column + 1); }
-    QString rowDescription(int row) const override { return QStringLiteral("row %1").arg(row + 1); }
+    QString columnDescription(int column) const override
+    {
+        //: Said by a screen reader: %1 is the number of a column of the grid.
+        return QCoreApplication::translate("TGridImage", "column %1").arg(column + 1);
+    }
+    QString rowDescription(int row) const override
+    {
+        //: Said by a screen reader: %1 is the number of a row of the grid.
+        return QCoreApplication::translate("TGridImage", "row %1").arg(row + 1);
+    }
     QList<QAccessibleInterface *> selectedCells() const override
     {
         QList<QAccessibleInterface *> cells;

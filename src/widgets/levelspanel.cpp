@@ -187,7 +187,8 @@ void TLevelsPanel::writeText(QListWidgetItem *item, int levelNumber)
 {
     const int found = m_found.value(levelNumber - 1);
     const QString &title = m_titles.at(levelNumber - 1);
-    item->setText(found == 0 ? title : QStringLiteral("%1  (%2 found)").arg(title).arg(found));
+    //: A level's number and title (%1) and how many cells a search found in it (%n).
+    item->setText(found == 0 ? title : tr("%1  (%n found)", nullptr, found).arg(title));
 }
 
 template <class Change>

@@ -170,7 +170,8 @@ void TMessageDialog::setDetails(const QStringList &lines)
     if (lines.isEmpty())
         return;
     const int closedHeight = height() + ButtonHeight + 8;
-    auto *toggle = new QPushButton(QStringLiteral("Show &changes"), this);
+    //: Opens the list of changes; mnemonic unique among the question's buttons, and the same letter as "Hide &changes".
+    auto *toggle = new QPushButton(tr("Show &changes"), this);
     toggle->setObjectName(QStringLiteral("ShowChanges"));
     toggle->setCheckable(true);
     toggle->setAutoDefault(false);
@@ -187,7 +188,8 @@ void TMessageDialog::setDetails(const QStringList &lines)
     setFixedSize(closedWidth, closedHeight);
     connect(toggle, &QPushButton::toggled, this, [this, box, toggle, closedWidth, closedHeight, boxWidth, boxHeight](bool open) {
         box->setVisible(open);
-        toggle->setText(open ? QStringLiteral("Hide &changes") : QStringLiteral("Show &changes"));
+        //: Closes the list of changes; mnemonic unique among the question's buttons.
+        toggle->setText(open ? tr("Hide &changes") : tr("Show &changes"));
         setFixedSize(open ? qMax(closedWidth, boxWidth + 2 * IconLeft) : closedWidth,
                      open ? closedHeight + boxHeight + m_textHeight : closedHeight);
     });

@@ -27,7 +27,8 @@ void TRadioGroup::nameItemsAfter(const QString &group)
 {
     setAccessibleName(group);
     for (QAbstractButton *item : m_group->buttons())
-        item->setAccessibleName(group + QStringLiteral(": ") + item->text().trimmed());
+        //: What a screen reader calls a choice: the group's caption (%1) and the choice's (%2).
+        item->setAccessibleName(tr("%1: %2").arg(group, item->text().trimmed()));
 }
 
 int TRadioGroup::count() const { return int(m_group->buttons().size()); }
