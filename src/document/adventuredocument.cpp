@@ -195,7 +195,8 @@ void TAdventureDocument::showLevel(int levelNumber, const TShownLevel &shownBefo
     setModified(true);
     const int n = m_levelOnShow;
     TStep step;
-    step.name = QStringLiteral("Show level %1").arg(n);
+    //: an undo step: %1 is the level's number
+    step.name = tr("Show level %1").arg(n);
     step.place = {n, TRecordPart::Level};
     edit({levelRange(n)}, step, [&](TAdventure &record) { levelAt(record, n) = storedBackLevel(levelAt(record, n), shownBefore); });
 }
@@ -217,7 +218,8 @@ bool TAdventureDocument::copyLevel(int source, int destination, const TShownLeve
     if (destination != shown)
         ranges.append(levelRange(shown));
     TStep step;
-    step.name = QStringLiteral("Copy level");
+    //: an undo step
+    step.name = tr("Copy level");
     step.place = {destination, TRecordPart::Level};
     setModified(true);
     return edit(ranges, step, [&](TAdventure &record) {
@@ -230,7 +232,8 @@ bool TAdventureDocument::pasteLevel(const TLevel &level, const TShownLevel &show
 {
     const int shown = m_levelOnShow;
     TStep step;
-    step.name = QStringLiteral("Paste level");
+    //: an undo step
+    step.name = tr("Paste level");
     step.place = {shown, TRecordPart::Level};
     setModified(true);
     return edit({levelRange(shown)}, step,
@@ -248,7 +251,8 @@ void TAdventureDocument::insertLevel(int place, const TLevel &level, int levelSh
 void TAdventureDocument::deleteLevel(int place, int shownAfter)
 {
     TStep step;
-    step.name = QStringLiteral("Delete level");
+    //: an undo step
+    step.name = tr("Delete level");
     step.place = {shownAfter, TRecordPart::Level};
     m_history.push(new TLevelDelete(this, step, {place}, place));
 }
@@ -256,7 +260,8 @@ void TAdventureDocument::deleteLevel(int place, int shownAfter)
 void TAdventureDocument::moveLevel(int from, int to)
 {
     TStep step;
-    step.name = QStringLiteral("Move level");
+    //: an undo step
+    step.name = tr("Move level");
     step.place = {to, TRecordPart::Level};
     m_history.push(new TLevelMove(this, step, {{from, to}}, from));
 }
@@ -320,7 +325,8 @@ void TAdventureDocument::resetHighScores()
     for (int n = 1; n <= LevelCount; ++n)
         ranges.append(levelFieldRange(n, int(offsetof(TLevel, LevelHighScore)), int(sizeof(qint32))));
     TStep step;
-    step.name = QStringLiteral("Reset high scores");
+    //: an undo step
+    step.name = tr("Reset high scores");
     step.place = {0, TRecordPart::HighScores};
     edit(ranges, step, [](TAdventure &record) { ::resetHighScores(record); });
 }

@@ -5,10 +5,15 @@
 #include "gridshapes.h"
 #include "recordspans.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <cstddef>
 
 namespace {
+
+struct AdventureDiff {
+    Q_DECLARE_TR_FUNCTIONS(AdventureDiff)
+};
 
 enum class Kind {
     Text30, // a short string of 30 characters
@@ -31,13 +36,25 @@ struct Field {
     Kind kind = Kind::Byte;
     TDifference::Scope scope = TDifference::Scope::Header;
     int number = 0;
-    const char *name = "";
+    const char *name = ""; // also the key compared in code; shown translated
     int index = 0; // the element, letter, reserved byte; a cell's column * 100 + row
 };
 
 const char *const LetterNames[LetterFlagCount] = {
-    "Carrot",      "Tablet", "Net",         "Repair kit",        "Antivirus", "Finish",    "Laser beam",
-    "Magnifying glass", "Wine", "Genie", "Destroy kit", "Self-destr. virus", nullptr, nullptr,
+    QT_TRANSLATE_NOOP("AdventureDiff", "Carrot"),
+    QT_TRANSLATE_NOOP("AdventureDiff", "Tablet"),
+    QT_TRANSLATE_NOOP("AdventureDiff", "Net"),
+    QT_TRANSLATE_NOOP("AdventureDiff", "Repair kit"),
+    QT_TRANSLATE_NOOP("AdventureDiff", "Antivirus"),
+    QT_TRANSLATE_NOOP("AdventureDiff", "Finish"),
+    QT_TRANSLATE_NOOP("AdventureDiff", "Laser beam"),
+    QT_TRANSLATE_NOOP("AdventureDiff", "Magnifying glass"),
+    QT_TRANSLATE_NOOP("AdventureDiff", "Wine"),
+    QT_TRANSLATE_NOOP("AdventureDiff", "Genie"),
+    QT_TRANSLATE_NOOP("AdventureDiff", "Destroy kit"),
+    QT_TRANSLATE_NOOP("AdventureDiff", "Self-destr. virus"),
+    nullptr,
+    nullptr,
 };
 
 template <class T> T read(const char *bytes)
@@ -70,42 +87,60 @@ QString cellName(quint8 code, quint8 variant)
     QString name;
     switch (code) {
     case ccYellowCross:
-        name = QStringLiteral("Yellow cross hatch");
+        name = AdventureDiff::tr("Yellow cross hatch");
         break;
     case ccAquaCross:
-        name = QStringLiteral("Aqua cross hatch");
+        name = AdventureDiff::tr("Aqua cross hatch");
         break;
     default: {
         const int item = drawItemForCode(code);
-        name = item >= 0 ? QLatin1String(drawItemCaption(item)) : QStringLiteral("code %1").arg(code);
+        //: %1 is a cell code number, 0 to 255
+        name = item >= 0 ? drawItemText(item) : AdventureDiff::tr("code %1").arg(code);
     }
     }
+    //: %1 is a cell's name, %2 its variant number ("Breakable v5")
     if (code == ccBreakable || variant != 0)
-        name += QStringLiteral(" v%1").arg(variant);
+        return AdventureDiff::tr("%1 v%2").arg(name).arg(variant);
     return name;
 }
 
 QString amountName(quint8 value)
 {
-    static const char *const names[] = {"None", "Low", "Medium", "High"};
-    return value < 4 ? QLatin1String(names[value]) : QString::number(value);
+    //: how much of a speciality or of letters a level has
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("AdventureDiff", "None"),
+        QT_TRANSLATE_NOOP("AdventureDiff", "Low"),
+        QT_TRANSLATE_NOOP("AdventureDiff", "Medium"),
+        QT_TRANSLATE_NOOP("AdventureDiff", "High"),
+    };
+    return value < 4 ? QCoreApplication::translate("AdventureDiff", names[value]) : QString::number(value);
 }
 
 QString fieldName(const Field &field, bool wholeBytes)
 {
-    const QString name = QLatin1String(field.name);
+    const QString name = QCoreApplication::translate("AdventureDiff", field.name);
     switch (field.kind) {
     case Kind::Text30:
     case Kind::Text50:
-        return wholeBytes ? name + QStringLiteral(" bytes") : name;
+        //: %1 is a text field's name ("title"): its bytes are told, not its text
+        return wholeBytes ? AdventureDiff::tr("%1 bytes").arg(name) : name;
     case Kind::Raw:
-        return QStringLiteral("%1 byte %2:").arg(name).arg(field.index);
+        //: %1 is "padding" or "reserved", %2 the byte's offset in the record
+        return AdventureDiff::tr("%1 byte %2:").arg(name).arg(field.index);
     case Kind::Cell:
-        return QStringLiteral("cell (%1,%2)").arg(field.index / 100).arg(field.index % 100);
+        //: %1 is the column, %2 the row
+        return AdventureDiff::tr("cell (%1,%2)").arg(field.index / 100).arg(field.index % 100);
     case Kind::Flag:
-        if (QLatin1String(field.name) == QLatin1String("letter") && LetterNames[field.index - 1])
-            return QStringLiteral("letter %1").arg(QLatin1String(LetterNames[field.index - 1]));
-        return QStringLiteral("%1 %2").arg(name).arg(field.index);
+        if (QLatin1String(field.name) == QLatin1String("letter")) {
+            //: %1 is a letter's name ("Carrot")
+            if (LetterNames[field.index - 1])
+                return AdventureDiff::tr("letter %1")
+                    .arg(QCoreApplication::translate("AdventureDiff", LetterNames[field.index - 1]));
+            //: %1 is the number of a letter flag that has no name
+            return AdventureDiff::tr("letter %1", "number").arg(field.index);
+        }
+        //: %1 is an element's number, 1 to 18
+        return AdventureDiff::tr("element %1").arg(field.index);
     case Kind::Score:
         return QString();
     default:
@@ -123,8 +158,10 @@ QString valueText(const Field &field, const char *bytes, bool wholeBytes)
     case Kind::Byte:
         return QString::number(quint8(bytes[0]));
     case Kind::LevelType:
-        return quint8(bytes[0]) == 0 ? QStringLiteral("normal")
-               : quint8(bytes[0]) == 1 ? QStringLiteral("bonus")
+        //: a level's type
+        return quint8(bytes[0]) == 0 ? AdventureDiff::tr("normal")
+               //: a level's type
+               : quint8(bytes[0]) == 1 ? AdventureDiff::tr("bonus")
                                        : QString::number(quint8(bytes[0]));
     case Kind::Amount:
         return amountName(quint8(bytes[0]));
@@ -139,9 +176,12 @@ QString valueText(const Field &field, const char *bytes, bool wholeBytes)
     case Kind::Cell:
         return cellName(quint8(bytes[0]), quint8(bytes[1]));
     case Kind::Flag:
-        return bytes[0] == 0 ? QStringLiteral("off")
-               : bytes[0] == 1 ? QStringLiteral("on")
-                               : QStringLiteral("on (byte %1)").arg(quint8(bytes[0]));
+        //: an element or letter flag
+        return bytes[0] == 0 ? AdventureDiff::tr("off")
+               //: an element or letter flag
+               : bytes[0] == 1 ? AdventureDiff::tr("on")
+                               //: a flag set with an odd byte; %1 is the byte
+                               : AdventureDiff::tr("on (byte %1)").arg(quint8(bytes[0]));
     case Kind::Score:
         if (wholeBytes)
             return QString::fromLatin1(QByteArray(bytes, sizeof(THighScore)).toHex(' '));
@@ -185,12 +225,17 @@ TDifference difference(const Field &field, const char *a, const char *b)
 template <class Visit> void walkHeader(Visit &&visit)
 {
     using S = TDifference::Scope;
-    visit(Field{int(offsetof(TAdventure, Title)), 31, Kind::Text30, S::Header, 0, "title"});
-    visit(Field{int(offsetof(TAdventure, Author)), 31, Kind::Text30, S::Header, 0, "author"});
-    visit(Field{int(offsetof(TAdventure, AuthorMail)), 51, Kind::Text50, S::Header, 0, "e-mail"});
-    visit(Field{int(offsetof(TAdventure, LastLevelIndex)), 1, Kind::Count, S::Header, 0, "number of levels"});
+    visit(Field{int(offsetof(TAdventure, Title)), 31, Kind::Text30, S::Header, 0,
+                QT_TRANSLATE_NOOP("AdventureDiff", "title")});
+    visit(Field{int(offsetof(TAdventure, Author)), 31, Kind::Text30, S::Header, 0,
+                QT_TRANSLATE_NOOP("AdventureDiff", "author")});
+    visit(Field{int(offsetof(TAdventure, AuthorMail)), 51, Kind::Text50, S::Header, 0,
+                QT_TRANSLATE_NOOP("AdventureDiff", "e-mail")});
+    visit(Field{int(offsetof(TAdventure, LastLevelIndex)), 1, Kind::Count, S::Header, 0,
+                QT_TRANSLATE_NOOP("AdventureDiff", "number of levels")});
     for (int i = 0; i < 2; ++i)
-        visit(Field{int(offsetof(TAdventure, Padding)) + i, 1, Kind::Raw, S::Header, 0, "padding",
+        visit(Field{int(offsetof(TAdventure, Padding)) + i, 1, Kind::Raw, S::Header, 0,
+                    QT_TRANSLATE_NOOP("AdventureDiff", "padding"),
                     int(offsetof(TAdventure, Padding)) + i});
 }
 
@@ -201,22 +246,36 @@ template <class Visit> void walkLevel(int n, Visit &&visit)
     using S = TDifference::Scope;
     const int base = int(offsetof(TAdventure, Levels)) + (n - 1) * LevelRecordSize;
     const auto at = [base](size_t offset) { return base + int(offset); };
-    visit(Field{at(offsetof(TLevel, Title)), 31, Kind::Text30, S::Level, n, "title"});
-    visit(Field{at(offsetof(TLevel, LevelType)), 1, Kind::LevelType, S::Level, n, "type"});
-    visit(Field{at(offsetof(TLevel, Reserved)), 1, Kind::Raw, S::Level, n, "reserved", int(offsetof(TLevel, Reserved))});
-    visit(Field{at(offsetof(TLevel, Speciality)), 1, Kind::Amount, S::Level, n, "speciality"});
-    visit(Field{at(offsetof(TLevel, LetterAppearance)), 1, Kind::Amount, S::Level, n, "letter appearance"});
-    visit(Field{at(offsetof(TLevel, StartSpeed)), 1, Kind::Byte, S::Level, n, "start speed"});
-    visit(Field{at(offsetof(TLevel, EndSpeed)), 1, Kind::Byte, S::Level, n, "end speed"});
-    visit(Field{at(offsetof(TLevel, NextElements)), 1, Kind::Byte, S::Level, n, "next elements"});
+    visit(Field{at(offsetof(TLevel, Title)), 31, Kind::Text30, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "title")});
+    visit(Field{at(offsetof(TLevel, LevelType)), 1, Kind::LevelType, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "type")});
+    visit(Field{at(offsetof(TLevel, Reserved)), 1, Kind::Raw, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "reserved"), int(offsetof(TLevel, Reserved))});
+    visit(Field{at(offsetof(TLevel, Speciality)), 1, Kind::Amount, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "speciality")});
+    visit(Field{at(offsetof(TLevel, LetterAppearance)), 1, Kind::Amount, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "letter appearance")});
+    visit(Field{at(offsetof(TLevel, StartSpeed)), 1, Kind::Byte, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "start speed")});
+    visit(Field{at(offsetof(TLevel, EndSpeed)), 1, Kind::Byte, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "end speed")});
+    visit(Field{at(offsetof(TLevel, NextElements)), 1, Kind::Byte, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "next elements")});
     for (int i = 0; i < 2; ++i)
-        visit(Field{at(offsetof(TLevel, Padding)) + i, 1, Kind::Raw, S::Level, n, "padding",
+        visit(Field{at(offsetof(TLevel, Padding)) + i, 1, Kind::Raw, S::Level, n,
+                    QT_TRANSLATE_NOOP("AdventureDiff", "padding"),
                     int(offsetof(TLevel, Padding)) + i});
-    visit(Field{at(offsetof(TLevel, IncSpeedLines)), 4, Kind::Int32, S::Level, n, "speed increase lines"});
-    visit(Field{at(offsetof(TLevel, LinesToFinish)), 4, Kind::Int32, S::Level, n, "lines to finish"});
-    visit(Field{at(offsetof(TLevel, TimeToFinish)), 4, Kind::Int32, S::Level, n, "seconds to finish"});
-    visit(Field{at(offsetof(TLevel, P1Source)), 2, Kind::Marker, S::Level, n, "P1 source"});
-    visit(Field{at(offsetof(TLevel, SecondMarker)), 2, Kind::Marker, S::Level, n, "second marker"});
+    visit(Field{at(offsetof(TLevel, IncSpeedLines)), 4, Kind::Int32, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "speed increase lines")});
+    visit(Field{at(offsetof(TLevel, LinesToFinish)), 4, Kind::Int32, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "lines to finish")});
+    visit(Field{at(offsetof(TLevel, TimeToFinish)), 4, Kind::Int32, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "seconds to finish")});
+    visit(Field{at(offsetof(TLevel, P1Source)), 2, Kind::Marker, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "P1 source")});
+    visit(Field{at(offsetof(TLevel, SecondMarker)), 2, Kind::Marker, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "second marker")});
     for (int row = 1; row <= GridRows; ++row)
         for (int col = 1; col <= GridColumns; ++col)
             visit(Field{at(offsetof(TLevel, Grid)) + ((col - 1) * GridRows + (row - 1)) * 2, 2, Kind::Cell, S::Level,
@@ -225,7 +284,8 @@ template <class Visit> void walkLevel(int n, Visit &&visit)
         visit(Field{at(offsetof(TLevel, Elements)) + i - 1, 1, Kind::Flag, S::Level, n, "element", i});
     for (int i = 1; i <= LetterFlagCount; ++i)
         visit(Field{at(offsetof(TLevel, Letters)) + i - 1, 1, Kind::Flag, S::Level, n, "letter", i});
-    visit(Field{at(offsetof(TLevel, LevelHighScore)), 4, Kind::Int32, S::Level, n, "high score"});
+    visit(Field{at(offsetof(TLevel, LevelHighScore)), 4, Kind::Int32, S::Level, n,
+                QT_TRANSLATE_NOOP("AdventureDiff", "high score")});
 }
 
 template <class Visit> void walkScoresAndEnd(Visit &&visit)
@@ -234,7 +294,8 @@ template <class Visit> void walkScoresAndEnd(Visit &&visit)
         visit(Field{int(offsetof(TAdventure, HighScores)) + (k - 1) * int(sizeof(THighScore)), int(sizeof(THighScore)),
                     Kind::Score, TDifference::Scope::HighScore, k, ""});
     for (int i = 0; i < int(sizeof(TAdventure::Reserved)); ++i)
-        visit(Field{int(offsetof(TAdventure, Reserved)) + i, 1, Kind::Raw, TDifference::Scope::End, 0, "reserved",
+        visit(Field{int(offsetof(TAdventure, Reserved)) + i, 1, Kind::Raw, TDifference::Scope::End, 0,
+                    QT_TRANSLATE_NOOP("AdventureDiff", "reserved"),
                     int(offsetof(TAdventure, Reserved)) + i});
 }
 
@@ -251,23 +312,32 @@ QString TDifference::place() const
 {
     switch (scope) {
     case Scope::Header:
-        return QStringLiteral("header");
+        //: the part of the record before the levels
+        return AdventureDiff::tr("header");
     case Scope::Level:
-        return QStringLiteral("level %1").arg(number);
+        //: %1 is a level's number
+        return AdventureDiff::tr("level %1").arg(number);
     case Scope::HighScore:
-        return QStringLiteral("high score %1").arg(number);
+        //: %1 is the place in the high score table
+        return AdventureDiff::tr("high score %1").arg(number);
     case Scope::End:
-        return QStringLiteral("end");
+        //: the reserved bytes at the end of the record
+        return AdventureDiff::tr("end");
     }
     return QString();
 }
 
 QString TDifference::line() const
 {
-    if (field == QLatin1String("cells") && count > 0)
-        return QStringLiteral("%1: %2 cells changed").arg(place()).arg(count);
-    const QString what = field.isEmpty() ? QString() : field + QLatin1Char(' ');
-    return QStringLiteral("%1: %2%3 -> %4").arg(place(), what, before, after);
+    // Only a summary of a level's cells has a count.
+    if (count > 0)
+        //: %1 is the place ("level 3"); always more than 20 cells
+        return AdventureDiff::tr("%1: %n cells changed", nullptr, count).arg(place());
+    if (field.isEmpty())
+        //: %1 is the place ("high score 2"), %2 the value before, %3 after
+        return AdventureDiff::tr("%1: %2 -> %3").arg(place(), before, after);
+    //: %1 is the place ("level 3"), %2 the field ("start speed"), %3 the value before, %4 after
+    return AdventureDiff::tr("%1: %2 %3 -> %4").arg(place(), field, before, after);
 }
 
 QList<TDifference> adventureDifferences(const TAdventure &before, const TAdventure &after, const TDiffOptions &options)
@@ -301,7 +371,8 @@ QList<TDifference> adventureDifferences(const TAdventure &before, const TAdventu
                 TDifference summary;
                 summary.scope = TDifference::Scope::Level;
                 summary.number = n;
-                summary.field = QStringLiteral("cells");
+                //: the field of a line that sums up a level's changed cells
+                summary.field = AdventureDiff::tr("cells");
                 summary.count = changedCells;
                 summary.offset = grid;
                 summary.size = GridColumns * GridRows * int(sizeof(TCell));
@@ -359,7 +430,8 @@ QStringList shortDifferenceLines(const QList<TDifference> &differences, int limi
 {
     QStringList lines = differenceLines(differences.mid(0, limit));
     if (differences.size() > limit)
-        lines << QStringLiteral("and %1 more").arg(differences.size() - limit);
+        //: after a shortened list of differences
+        lines << AdventureDiff::tr("and %n more", nullptr, int(differences.size() - limit));
     return lines;
 }
 
@@ -373,7 +445,7 @@ QJsonArray differencesToJson(const QList<TDifference> &differences)
         if (d.number > 0)
             object["number"] = d.number;
         object["field"] = d.field;
-        if (d.field == QLatin1String("cells") && d.count > 0) {
+        if (d.count > 0) {
             object["count"] = d.count;
         } else {
             object["before"] = d.before;
@@ -389,8 +461,13 @@ QStringList TMergeResult::conflictLines() const
 {
     QStringList lines;
     for (const TDifference &c : conflicts) {
-        const QString what = c.field.isEmpty() ? QString() : c.field + QLatin1Char(' ');
-        lines << QStringLiteral("conflict: %1: %2ours %3, theirs %4").arg(c.place(), what, c.before, c.after);
+        if (c.field.isEmpty())
+            //: %1 is the place ("high score 2"), %2 our value, %3 theirs
+            lines << AdventureDiff::tr("conflict: %1: ours %2, theirs %3").arg(c.place(), c.before, c.after);
+        else
+            //: %1 is the place ("level 3"), %2 the field ("cell (12,7)"), %3 our value, %4 theirs
+            lines << AdventureDiff::tr("conflict: %1: %2 ours %3, theirs %4")
+                         .arg(c.place(), c.field, c.before, c.after);
     }
     return lines;
 }

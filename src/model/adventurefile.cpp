@@ -4,6 +4,7 @@
 #include "filewriter.h"
 #include "posixfile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <cerrno>
@@ -15,8 +16,21 @@
 
 using namespace posixfile;
 
-const QString InexactFileNameError =
-    QStringLiteral("The file name holds bytes that are not text and cannot be kept exactly; rename the file");
+namespace {
+
+const char *const InexactFileNameText = QT_TRANSLATE_NOOP(
+    "FileErrors", "The file name holds bytes that are not text and cannot be kept exactly; rename the file");
+
+struct FileErrors {
+    Q_DECLARE_TR_FUNCTIONS(FileErrors)
+};
+
+} // namespace
+
+// The English text, for comparison; inexactFileNameError() is what is shown.
+const QString InexactFileNameError = QLatin1String(InexactFileNameText);
+
+QString inexactFileNameError() { return QCoreApplication::translate("FileErrors", InexactFileNameText); }
 
 FileResult FileResult::systemFailure(int error) { return {false, fileErrorText(error), error, false}; }
 
@@ -25,26 +39,27 @@ QString fileErrorText(int systemError)
     switch (systemError) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("File not found");
+        return FileErrors::tr("File not found");
     case ENAMETOOLONG:
     case EINVAL:
-        return QStringLiteral("Invalid filename");
+        return FileErrors::tr("Invalid filename");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Too many open files");
+        return FileErrors::tr("Too many open files");
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-        return QStringLiteral("File access denied");
+        return FileErrors::tr("File access denied");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("Disk full");
+        return FileErrors::tr("Disk full");
     case ELOOP:
-        return QStringLiteral("Too many symbolic links");
+        return FileErrors::tr("Too many symbolic links");
     default:
-        return QStringLiteral("I/O error %1").arg(systemError);
+        //: %1 is the system's error number
+        return FileErrors::tr("I/O error %1").arg(systemError);
     }
 }
 
@@ -52,17 +67,18 @@ QString systemErrorDescription(int systemError)
 {
     switch (systemError) {
     case ENOSPC:
-        return QStringLiteral("No space left on device");
+        return FileErrors::tr("No space left on device");
     case EDQUOT:
-        return QStringLiteral("Disk quota exceeded");
+        return FileErrors::tr("Disk quota exceeded");
     case EISDIR:
-        return QStringLiteral("is a folder");
+        //: follows a file's name: "FILE is a folder"
+        return FileErrors::tr("is a folder");
     case EFBIG:
-        return QStringLiteral("file size limit exceeded");
+        return FileErrors::tr("file size limit exceeded");
     case ENOENT:
-        return QStringLiteral("No such file or folder");
+        return FileErrors::tr("No such file or folder");
     case ELOOP:
-        return QStringLiteral("Too many symbolic links");
+        return FileErrors::tr("Too many symbolic links");
     default:
         return QString::fromLocal8Bit(std::strerror(systemError));
     }
@@ -125,7 +141,7 @@ FileResult LoadAdventureFile(const QByteArray &nativePath, TAdventure &adventure
     if (!readFully(fd.get(), buffer.data(), AdventureRecordSize, total, readError))
         return FileResult::systemFailure(readError);
     if (total < AdventureRecordSize)
-        return FileResult::failure(QStringLiteral("Read beyond end of file"));
+        return FileResult::failure(FileErrors::tr("Read beyond end of file"));
     std::memcpy(&adventure, buffer.constData(), AdventureRecordSize);
     return {};
 }
@@ -133,7 +149,7 @@ FileResult LoadAdventureFile(const QByteArray &nativePath, TAdventure &adventure
 FileResult LoadAdventureFile(const QString &path, TAdventure &adventure)
 {
     if (!fileNameIsExact(path))
-        return FileResult::failure(InexactFileNameError);
+        return FileResult::failure(inexactFileNameError());
     return LoadAdventureFile(nativeFileName(path), adventure);
 }
 
@@ -151,7 +167,7 @@ FileResult SaveAdventureFile(const QByteArray &nativePath, const TAdventure &adv
 FileResult SaveAdventureFile(const QString &path, const TAdventure &adventure)
 {
     if (!fileNameIsExact(path))
-        return FileResult::failure(InexactFileNameError);
+        return FileResult::failure(inexactFileNameError());
     return SaveAdventureFile(nativeFileName(path), adventure);
 }
 
@@ -193,8 +209,9 @@ bool readLimitedFile(const QByteArray &nativePath, qint64 limit, QByteArray &byt
             *error = text;
         return false;
     };
+    //: follows a file's name; %1 is the largest size read, in bytes
     const QString tooLarge =
-        QStringLiteral("larger than %1 bytes; an adventure's JSON form is about half a megabyte").arg(limit);
+        FileErrors::tr("larger than %1 bytes; an adventure's JSON form is about half a megabyte").arg(limit);
     Descriptor fd;
     if (pipes == NamedPipes::Read && isNamedPipe(nativePath)) {
         const FileResult opened = openNamedPipe(nativePath, fd);

@@ -33,6 +33,7 @@ QByteArray nativeFileName(const QString &path);
 // Whether a name given as text still names the file it was read from.
 bool fileNameIsExact(const QString &path);
 extern const QString InexactFileNameError;
+QString inexactFileNameError(); // in the user's language
 
 // Reads the first AdventureRecordSize bytes of an existing ordinary file that
 // could be written back. Anything else (a folder, a pipe, a device, a

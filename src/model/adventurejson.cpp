@@ -3,6 +3,7 @@
 #include "codepage.h"
 #include "gridtext.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
@@ -12,6 +13,12 @@
 #include <optional>
 
 namespace {
+
+// Errors name the JSON's own keys and paths untranslated: they point into
+// the text a person reads.
+struct AdventureJson {
+    Q_DECLARE_TR_FUNCTIONS(AdventureJson)
+};
 
 const QStringList Amounts = {"None", "Low", "Medium", "High"};
 const QStringList LevelKeys = {"number", "title", "titleTail", "titleLength", "type", "speciality", "letterAppearance",
@@ -123,7 +130,8 @@ public:
     bool fail(const QString &path, const QString &what)
     {
         if (error.isEmpty())
-            error = path + QStringLiteral(": ") + what;
+            //: %1 is where in the JSON the problem is ("levels[3].title"), %2 the problem
+            error = AdventureJson::tr("%1: %2").arg(path, what);
         return false;
     }
 
@@ -133,13 +141,13 @@ public:
                     QJsonObject &root)
     {
         if (!document.isObject())
-            return fail("document", QStringLiteral("expected an object"));
+            return fail("document", AdventureJson::tr("expected an object"));
         root = document.object();
         const QString format = root.value("format").toString();
         if (format == other)
             return fail("format", otherIs);
         if (format != wanted)
-            return fail("format", QStringLiteral("expected \"%1\"").arg(wanted));
+            return fail("format", AdventureJson::tr("expected \"%1\"").arg(wanted));
         return true;
     }
 
@@ -149,7 +157,7 @@ public:
     {
         for (auto it = o.begin(); it != o.end(); ++it)
             if (!known.contains(it.key()))
-                return fail(join(path, it.key()), QStringLiteral("unknown key"));
+                return fail(join(path, it.key()), AdventureJson::tr("unknown key"));
         return true;
     }
 
@@ -167,10 +175,10 @@ public:
     bool integerValue(const QJsonValue &v, const QString &path, qint64 low, qint64 high, qint64 &out)
     {
         if (!v.isDouble())
-            return fail(path, QStringLiteral("expected a whole number"));
+            return fail(path, AdventureJson::tr("expected a whole number"));
         const double d = v.toDouble();
         if (d != double(qint64(d)) || d < double(low) || d > double(high))
-            return fail(path, QStringLiteral("expected a whole number from %1 to %2").arg(low).arg(high));
+            return fail(path, AdventureJson::tr("expected a whole number from %1 to %2").arg(low).arg(high));
         out = qint64(d);
         return true;
     }
@@ -181,7 +189,7 @@ public:
         if (v.isString()) {
             const int index = names.indexOf(v.toString());
             if (index < 0)
-                return fail(join(path, key), QStringLiteral("expected one of %1 or a number").arg(names.join(", ")));
+                return fail(join(path, key), AdventureJson::tr("expected one of %1 or a number").arg(names.join(", ")));
             out = quint8(index);
             return true;
         }
@@ -219,7 +227,7 @@ public:
         }
         const QString text = v.toString();
         if (!v.isString() || text.size() != 2 * size || !isHex(text))
-            return fail(join(path, key), QStringLiteral("expected %1 hexadecimal digits").arg(2 * size));
+            return fail(join(path, key), AdventureJson::tr("expected %1 hexadecimal digits").arg(2 * size));
         const QByteArray bytes = QByteArray::fromHex(text.toLatin1());
         std::memcpy(out, bytes.constData(), size_t(size));
         return true;
@@ -230,12 +238,12 @@ public:
     {
         const QJsonValue v = o.value(key);
         if (!v.isString())
-            return fail(join(path, key), QStringLiteral("expected text"));
+            return fail(join(path, key), AdventureJson::tr("expected text"));
         const QString text = v.toString();
         if (!canEncodeText(text))
-            return fail(join(path, key), QStringLiteral("has a character the code page cannot hold"));
+            return fail(join(path, key), AdventureJson::tr("has a character the code page cannot hold"));
         if (text.size() > N)
-            return fail(join(path, key), QStringLiteral("longer than %1 characters").arg(N));
+            return fail(join(path, key), AdventureJson::tr("longer than %1 characters").arg(N));
         const QByteArray bytes = encodeText(text);
         std::memcpy(out.Chars, bytes.constData(), size_t(bytes.size()));
         out.Length = quint8(bytes.size());
@@ -246,7 +254,7 @@ public:
             if (!integer(o, path, key + QStringLiteral("Length"), N + 1, 255, length))
                 return false;
             if (bytes.size() != N)
-                return fail(join(path, key + QStringLiteral("Length")), QStringLiteral("only for a full text"));
+                return fail(join(path, key + QStringLiteral("Length")), AdventureJson::tr("only for a full text"));
             out.Length = quint8(length);
         }
         return true;
@@ -257,7 +265,7 @@ public:
         std::memset(out, 0, size_t(count));
         const QJsonValue v = o.value(key);
         if (!v.isArray())
-            return fail(join(path, key), QStringLiteral("expected a list of numbers"));
+            return fail(join(path, key), AdventureJson::tr("expected a list of numbers"));
         const QJsonArray list = v.toArray();
         for (int i = 0; i < list.size(); ++i) {
             qint64 n = 0;
@@ -270,13 +278,13 @@ public:
             return true;
         const QString oddPath = join(path, key.chopped(1) + QStringLiteral("Bytes"));
         if (!odd.isObject())
-            return fail(oddPath, QStringLiteral("expected an object"));
+            return fail(oddPath, AdventureJson::tr("expected an object"));
         const QJsonObject map = odd.toObject();
         for (auto it = map.begin(); it != map.end(); ++it) {
             bool ok = false;
             const int index = it.key().toInt(&ok);
             if (!ok || index < 1 || index > count)
-                return fail(oddPath, QStringLiteral("'%1' is not a number from 1 to %2").arg(it.key()).arg(count));
+                return fail(oddPath, AdventureJson::tr("'%1' is not a number from 1 to %2").arg(it.key()).arg(count));
             qint64 n = 0;
             if (!integerValue(it.value(), join(oddPath, it.key()), 0, 255, n))
                 return false;
@@ -290,7 +298,7 @@ public:
         const QJsonValue v = o.value(key);
         const QJsonArray a = v.toArray();
         if (!v.isArray() || a.size() != 2)
-            return fail(join(path, key), QStringLiteral("expected [column, row]"));
+            return fail(join(path, key), AdventureJson::tr("expected [column, row]"));
         qint64 col = 0, row = 0;
         if (!integerValue(a[0], join(path, key) + "[0]", 0, 255, col)
             || !integerValue(a[1], join(path, key) + "[1]", 0, 255, row))
@@ -304,11 +312,11 @@ public:
         const QJsonValue v = o.value(key);
         const QJsonArray a = v.toArray();
         if (!v.isArray() || a.size() != GridRows)
-            return fail(join(path, key), QStringLiteral("expected %1 rows").arg(GridRows));
+            return fail(join(path, key), AdventureJson::tr("expected %1 rows").arg(GridRows));
         for (int r = 0; r < GridRows; ++r) {
             if (!a[r].isString() || a[r].toString().size() != width)
                 return fail(QStringLiteral("%1[%2]").arg(join(path, key)).arg(r),
-                            QStringLiteral("expected %1 characters").arg(width));
+                            AdventureJson::tr("expected %1 characters").arg(width));
             out << a[r].toString();
         }
         return true;
@@ -318,7 +326,7 @@ public:
     bool level(const QJsonValue &value, const QString &path, TLevel &level, int expectedNumber)
     {
         if (!value.isObject())
-            return fail(path, QStringLiteral("expected an object"));
+            return fail(path, AdventureJson::tr("expected an object"));
         const QJsonObject o = value.toObject();
         if (!onlyKnownKeys(o, path, LevelKeys))
             return false;
@@ -327,7 +335,9 @@ public:
             if (!integer(o, path, "number", 1, LevelCount, number))
                 return false;
             if (number != expectedNumber)
-                return fail(join(path, "number"), QStringLiteral("is %1 at the place of level %2").arg(number).arg(expectedNumber));
+                //: %1 is the number found, %2 the level number expected there
+                return fail(join(path, "number"),
+                            AdventureJson::tr("is %1 at the place of level %2").arg(number).arg(expectedNumber));
         } else if (o.contains("number")) {
             qint64 number = 0;
             if (!integer(o, path, "number", 1, LevelCount, number))
@@ -351,13 +361,14 @@ public:
             return false;
         for (int r = 0; r < GridRows; ++r) {
             if (!isHex(variants[r]))
-                return fail(QStringLiteral("%1.variants[%2]").arg(path).arg(r), QStringLiteral("expected hexadecimal digits"));
+                return fail(QStringLiteral("%1.variants[%2]").arg(path).arg(r),
+                            AdventureJson::tr("expected hexadecimal digits"));
             const QByteArray values = QByteArray::fromHex(variants[r].toLatin1());
             for (int c = 0; c < GridColumns; ++c) {
                 const std::optional<quint8> code = cellCodeFromChar(grid[r][c]);
                 if (!code)
                     return fail(QStringLiteral("%1.grid[%2]").arg(path).arg(r),
-                                QStringLiteral("'%1' is not a cell mark").arg(grid[r][c]));
+                                AdventureJson::tr("'%1' is not a cell mark").arg(grid[r][c]));
                 level.Grid[c][r] = {*code, quint8(values[c])};
             }
         }
@@ -412,7 +423,7 @@ bool adventureFromJson(const QJsonDocument &document, TAdventure &adventure, QSt
     };
     QJsonObject root;
     if (!reader.rootOfForm(document, AdventureFormat, LevelFormat,
-                           QStringLiteral("this is one level, not a whole adventure"), root)
+                           AdventureJson::tr("this is one level, not a whole adventure"), root)
         || !reader.onlyKnownKeys(root, "", AdventureKeys))
         return done(false);
     qint64 version = 0, count = 0;
@@ -427,17 +438,17 @@ bool adventureFromJson(const QJsonDocument &document, TAdventure &adventure, QSt
     adventure.LastLevelIndex = quint8(count - 1);
     const QJsonArray levels = root.value("levels").toArray();
     if (!root.value("levels").isArray() || levels.size() != LevelCount)
-        return done(reader.fail("levels", QStringLiteral("expected %1 levels").arg(LevelCount)));
+        return done(reader.fail("levels", AdventureJson::tr("expected %1 levels").arg(LevelCount)));
     for (int i = 0; i < LevelCount; ++i)
         if (!reader.level(levels[i], QStringLiteral("levels[%1]").arg(i), adventure.Levels[i], i + 1))
             return done(false);
     const QJsonArray scores = root.value("highScores").toArray();
     if (!root.value("highScores").isArray() || scores.size() != HighScoreCount)
-        return done(reader.fail("highScores", QStringLiteral("expected %1 entries").arg(HighScoreCount)));
+        return done(reader.fail("highScores", AdventureJson::tr("expected %1 entries").arg(HighScoreCount)));
     for (int k = 0; k < HighScoreCount; ++k) {
         const QString path = QStringLiteral("highScores[%1]").arg(k);
         if (!scores[k].isObject())
-            return done(reader.fail(path, QStringLiteral("expected an object")));
+            return done(reader.fail(path, AdventureJson::tr("expected an object")));
         const QJsonObject entry = scores[k].toObject();
         if (!reader.onlyKnownKeys(entry, path, ScoreKeys))
             return done(false);
@@ -567,9 +578,10 @@ QString structureProblem(const QByteArray &text)
         case '{':
         case '[':
             if (int(members.size()) >= DepthLimit)
-                return QStringLiteral("nested more than %1 deep; an adventure's form nests 4 deep").arg(DepthLimit);
+                return AdventureJson::tr("nested more than %1 deep; an adventure's form nests 4 deep").arg(DepthLimit);
             if (++containers > ContainersLimit)
-                return QStringLiteral("more than %1 lists and objects; an adventure's form has 743").arg(ContainersLimit);
+                return AdventureJson::tr("more than %1 lists and objects; an adventure's form has 743")
+                    .arg(ContainersLimit);
             members.push_back(0);
             break;
         case '}':
@@ -579,10 +591,10 @@ QString structureProblem(const QByteArray &text)
             break;
         case ',':
             if (!members.empty() && ++members.back() >= MembersLimit)
-                return QStringLiteral("a list or object of more than %1 entries; an adventure's largest holds 100")
+                return AdventureJson::tr("a list or object of more than %1 entries; an adventure's largest holds 100")
                     .arg(MembersLimit);
             if (++values > ValuesLimit)
-                return QStringLiteral("more than %1 values; an adventure's form holds about 8,500").arg(ValuesLimit);
+                return AdventureJson::tr("more than %1 values; an adventure's form holds about 8,500").arg(ValuesLimit);
             break;
         default:
             break;
@@ -595,7 +607,7 @@ bool parseStrictly(const QByteArray &text, QJsonDocument &document, QString *err
 {
     if (text.size() > JsonInputLimit) {
         if (error)
-            *error = QStringLiteral("larger than %1 bytes; an adventure's JSON form is about half a megabyte")
+            *error = AdventureJson::tr("larger than %1 bytes; an adventure's JSON form is about half a megabyte")
                          .arg(JsonInputLimit);
         return false;
     }
@@ -609,12 +621,14 @@ bool parseStrictly(const QByteArray &text, QJsonDocument &document, QString *err
     document = QJsonDocument::fromJson(text, &syntax);
     if (syntax.error != QJsonParseError::NoError) {
         if (error)
-            *error = QStringLiteral("not JSON at offset %1: %2").arg(syntax.offset).arg(syntax.errorString());
+            //: %1 is a byte offset, %2 what the JSON reader found wrong
+            *error = AdventureJson::tr("not JSON at offset %1: %2").arg(syntax.offset).arg(syntax.errorString());
         return false;
     }
     if (const std::optional<QString> key = duplicateKey(text)) {
         if (error)
-            *error = *key + QStringLiteral(": the key appears more than once");
+            //: %1 is a JSON key
+            *error = AdventureJson::tr("%1: the key appears more than once").arg(*key);
         return false;
     }
     return true;
@@ -632,7 +646,9 @@ namespace {
 QString editorRangeProblem(const TLevel &level)
 {
     const auto range = [](const char *key, int value, int last) {
-        return value > last ? QStringLiteral("%1: %2 is not from 0 to %3").arg(QLatin1String(key)).arg(value).arg(last)
+        //: %1 is a JSON key, %2 its value, %3 the largest allowed
+        return value > last
+                   ? AdventureJson::tr("%1: %2 is not from 0 to %3").arg(QLatin1String(key)).arg(value).arg(last)
                             : QString();
     };
     const auto inGrid = [](const TGridPos &pos) { return pos.Col == 0 ? pos.Row == 0 : isGridCell(pos.Col, pos.Row); };
@@ -643,15 +659,20 @@ QString editorRangeProblem(const TLevel &level)
         if (!problem.isEmpty())
             return problem;
     if (level.Title.Length > 30)
-        return QStringLiteral("titleLength: a title holds at most 30 characters");
+        //: the JSON key before the colon stays as it is
+        return AdventureJson::tr("titleLength: a title holds at most 30 characters");
     if (!inGrid(level.P1Source))
-        return QStringLiteral("p1Source: not a cell of the grid");
+        //: the JSON key before the colon stays as it is
+        return AdventureJson::tr("p1Source: not a cell of the grid");
     if (!inGrid(level.SecondMarker))
-        return QStringLiteral("secondMarker: not a cell of the grid");
+        //: the JSON key before the colon stays as it is
+        return AdventureJson::tr("secondMarker: not a cell of the grid");
     if (std::any_of(std::begin(level.Elements), std::end(level.Elements), [](quint8 f) { return f > 1; }))
-        return QStringLiteral("elementBytes: a flag is 0 or 1");
+        //: the JSON key before the colon stays as it is
+        return AdventureJson::tr("elementBytes: a flag is 0 or 1");
     if (std::any_of(std::begin(level.Letters), std::end(level.Letters), [](quint8 f) { return f > 1; }))
-        return QStringLiteral("letterBytes: a flag is 0 or 1");
+        //: the JSON key before the colon stays as it is
+        return AdventureJson::tr("letterBytes: a flag is 0 or 1");
     return QString();
 }
 
@@ -686,7 +707,7 @@ bool levelFromJsonText(const QByteArray &text, TLevel &level, LevelValues values
     QJsonObject root;
     qint64 version = 0;
     if (!reader.rootOfForm(document, LevelFormat, AdventureFormat,
-                           QStringLiteral("this is a whole adventure, not one level"), root)
+                           AdventureJson::tr("this is a whole adventure, not one level"), root)
         || !reader.onlyKnownKeys(root, "", LevelDocumentKeys) || !reader.integer(root, "", "version", FormatVersion, FormatVersion, version)
         || !reader.level(root.value("level"), "level", level, 0))
         return done(false);
@@ -731,13 +752,13 @@ bool levelsFromJsonText(const QByteArray &text, QList<TLevel> &levels, LevelValu
     QJsonObject root;
     qint64 version = 0;
     if (!reader.rootOfForm(document, LevelsFormat, AdventureFormat,
-                           QStringLiteral("this is a whole adventure, not a list of levels"), root)
+                           AdventureJson::tr("this is a whole adventure, not a list of levels"), root)
         || !reader.onlyKnownKeys(root, "", LevelsDocumentKeys)
         || !reader.integer(root, "", "version", FormatVersion, FormatVersion, version))
         return done(false);
     const QJsonArray list = root.value("levels").toArray();
     if (!root.value("levels").isArray() || list.isEmpty() || list.size() > LevelCount)
-        return done(reader.fail("levels", QStringLiteral("expected 1 to %1 levels").arg(LevelCount)));
+        return done(reader.fail("levels", AdventureJson::tr("expected 1 to %1 levels").arg(LevelCount)));
     QList<TLevel> read(list.size());
     for (int i = 0; i < list.size(); ++i) {
         const QString path = QStringLiteral("levels[%1]").arg(i);

@@ -4,6 +4,7 @@
 #include "adventurejson.h"
 #include "cellcodes.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -169,6 +170,14 @@ QJsonDocument cellBlockToJson(const TCellBlock &block)
     return QJsonDocument(root);
 }
 
+namespace {
+
+struct CellBlock {
+    Q_DECLARE_TR_FUNCTIONS(CellBlock)
+};
+
+} // namespace
+
 bool cellBlockFromJsonText(const QByteArray &text, TCellBlock &block, QString *error)
 {
     const auto fail = [error](const QString &what) {
@@ -180,15 +189,18 @@ bool cellBlockFromJsonText(const QByteArray &text, TCellBlock &block, QString *e
     if (!parseJsonStrictly(text, document, error))
         return false;
     if (!document.isObject())
-        return fail(QStringLiteral("not a block of cells"));
+        return fail(CellBlock::tr("not a block of cells"));
     const QJsonObject root = document.object();
     for (auto it = root.constBegin(); it != root.constEnd(); ++it)
         if (!QStringList{"format", "version", "width", "height", "cells", "p1Source"}.contains(it.key()))
-            return fail(QStringLiteral("%1: unknown key").arg(it.key()));
+            //: %1 is a JSON key
+            return fail(CellBlock::tr("%1: unknown key").arg(it.key()));
     if (root.value("format").toString() != CellsFormat)
-        return fail(QStringLiteral("format: not \"%1\"").arg(CellsFormat));
+        //: the JSON key before the colon stays as it is
+        return fail(CellBlock::tr("format: not \"%1\"").arg(CellsFormat));
     if (root.value("version").toInt(-1) != CellsVersion || !root.value("version").isDouble())
-        return fail(QStringLiteral("version: only %1 is known").arg(CellsVersion));
+        //: the JSON key before the colon stays as it is
+        return fail(CellBlock::tr("version: only %1 is known").arg(CellsVersion));
     const auto whole = [&root](const char *key, int low, int high, int &out) {
         const QJsonValue value = root.value(QLatin1String(key));
         const double number = value.toDouble(-1);
@@ -199,17 +211,21 @@ bool cellBlockFromJsonText(const QByteArray &text, TCellBlock &block, QString *e
     };
     TCellBlock read;
     if (!whole("width", 1, GridColumns, read.width))
-        return fail(QStringLiteral("width: a whole number from 1 to %1").arg(GridColumns));
+        //: the JSON key before the colon stays as it is
+        return fail(CellBlock::tr("width: a whole number from 1 to %1").arg(GridColumns));
     if (!whole("height", 1, GridRows, read.height))
-        return fail(QStringLiteral("height: a whole number from 1 to %1").arg(GridRows));
+        //: the JSON key before the colon stays as it is
+        return fail(CellBlock::tr("height: a whole number from 1 to %1").arg(GridRows));
     const QJsonArray rows = root.value("cells").toArray();
     if (!root.value("cells").isArray() || rows.size() != read.height)
-        return fail(QStringLiteral("cells: expected %1 rows").arg(read.height));
+        //: the JSON key before the colon stays as it is
+        return fail(CellBlock::tr("cells: expected %1 rows").arg(read.height));
     read.cells.reserve(read.width * read.height);
     for (int y = 0; y < read.height; ++y) {
         const QJsonArray row = rows[y].toArray();
         if (!rows[y].isArray() || row.size() != read.width)
-            return fail(QStringLiteral("cells[%1]: expected %2 cells").arg(y).arg(read.width));
+            //: %1 is a row's index; "cells" is a JSON key
+            return fail(CellBlock::tr("cells[%1]: expected %2 cells").arg(y).arg(read.width));
         for (int x = 0; x < read.width; ++x) {
             const QJsonObject cell = row[x].toObject();
             // Named only when something is wrong: 900 cells are read at every paste.
@@ -217,14 +233,17 @@ bool cellBlockFromJsonText(const QByteArray &text, TCellBlock &block, QString *e
             const QJsonValue codeValue = cell.value(QLatin1String("code"));
             const QJsonValue variantValue = cell.value(QLatin1String("variant"));
             if (!row[x].isObject() || cell.size() != 2 || !codeValue.isDouble() || !variantValue.isDouble())
-                return fail(where() + QStringLiteral(": expected {\"code\": C, \"variant\": V}"));
+                //: %1 is where in the block ("cells[2][5]"); the JSON stays as it is
+                return fail(CellBlock::tr("%1: expected {\"code\": C, \"variant\": V}").arg(where()));
             const double code = codeValue.toDouble();
             const double variant = variantValue.toDouble();
             if (code != double(qint64(code)) || code < 0 || code > 255)
-                return fail(where() + QStringLiteral(": code: a whole number from 0 to 255"));
+                //: %1 is where in the block ("cells[2][5]"); "code" is a JSON key
+                return fail(CellBlock::tr("%1: code: a whole number from 0 to 255").arg(where()));
             const int lastVariant = code == ccBreakable ? BreakableVariants : 255;
             if (variant != double(qint64(variant)) || variant < 0 || variant > lastVariant)
-                return fail(where() + QStringLiteral(": variant: a whole number from 0 to %1").arg(lastVariant));
+                //: %1 is where in the block ("cells[2][5]"), %2 the last variant; "variant" is a JSON key
+                return fail(CellBlock::tr("%1: variant: a whole number from 0 to %2").arg(where()).arg(lastVariant));
             read.cells.append(TCell{quint8(code), quint8(variant)});
         }
     }
@@ -233,7 +252,8 @@ bool cellBlockFromJsonText(const QByteArray &text, TCellBlock &block, QString *e
         const int x = at.size() == 2 ? at[0].toInt(0) : 0;
         const int y = at.size() == 2 ? at[1].toInt(0) : 0;
         if (x < 1 || x > read.width || y < 1 || y > read.height)
-            return fail(QStringLiteral("p1Source: not a cell of the block"));
+            //: the JSON key before the colon stays as it is
+            return fail(CellBlock::tr("p1Source: not a cell of the block"));
         read.p1Source = QPoint(x - 1, y - 1);
     }
     block = read;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cellcodes.h"
 
+#include <QCoreApplication>
+
 TCellLook CellLook(quint8 code)
 {
     using namespace CellColor;
@@ -40,8 +42,29 @@ quint8 drawItemCode(int item)
 const char *drawItemCaption(int item)
 {
     static const char *const captions[DrawItemCount] = {
-        "Solid", "Breakable", "Background", "Clear", "Carrot", "Tablet", "Net", "Repair kit", "Antivirus",
-        "Finish", "Laser beam", "Magnif. glass", "Wine", "Genie", "Destroy kit", "Self-destr. virus", "P1 source",
+        QT_TRANSLATE_NOOP("CellCodes", "Solid"),
+        QT_TRANSLATE_NOOP("CellCodes", "Breakable"),
+        QT_TRANSLATE_NOOP("CellCodes", "Background"),
+        QT_TRANSLATE_NOOP("CellCodes", "Clear"),
+        QT_TRANSLATE_NOOP("CellCodes", "Carrot"),
+        QT_TRANSLATE_NOOP("CellCodes", "Tablet"),
+        QT_TRANSLATE_NOOP("CellCodes", "Net"),
+        QT_TRANSLATE_NOOP("CellCodes", "Repair kit"),
+        QT_TRANSLATE_NOOP("CellCodes", "Antivirus"),
+        QT_TRANSLATE_NOOP("CellCodes", "Finish"),
+        QT_TRANSLATE_NOOP("CellCodes", "Laser beam"),
+        QT_TRANSLATE_NOOP("CellCodes", "Magnif. glass"),
+        QT_TRANSLATE_NOOP("CellCodes", "Wine"),
+        QT_TRANSLATE_NOOP("CellCodes", "Genie"),
+        QT_TRANSLATE_NOOP("CellCodes", "Destroy kit"),
+        QT_TRANSLATE_NOOP("CellCodes", "Self-destr. virus"),
+        QT_TRANSLATE_NOOP("CellCodes", "P1 source"),
     };
     return item >= 0 && item < DrawItemCount ? captions[item] : "";
+}
+
+QString drawItemText(int item)
+{
+    const char *caption = drawItemCaption(item);
+    return *caption ? QCoreApplication::translate("CellCodes", caption) : QString();
 }

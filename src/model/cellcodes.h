@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Cell codes of a level's grid, their looks, and the drawing items that write them.
+#include <QString>
 #include <QtGlobal>
 
 enum TCellCode : quint8 {
@@ -64,4 +65,6 @@ constexpr int DrawItemCount = 17;
 constexpr int DrawItemP1Source = 16;
 constexpr int DrawItemBreakable = 1;
 quint8 drawItemCode(int item);
+// The caption untranslated, as a key; drawItemText is what a person reads.
 const char *drawItemCaption(int item);
+QString drawItemText(int item);

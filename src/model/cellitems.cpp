@@ -3,6 +3,7 @@
 
 #include "cellcodes.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -72,8 +73,9 @@ int cellItemIndex(quint8 code) { return itemOrder().indices[code]; }
 QString cellItemName(quint8 code)
 {
     if (const auto item = drawItemOfCode(code))
-        return QLatin1String(drawItemCaption(*item));
-    return QStringLiteral("Code %1").arg(code);
+        return drawItemText(*item);
+    //: %1 is a cell code number, 0 to 255; a person may type it back
+    return QCoreApplication::translate("CellItems", "Code %1").arg(code);
 }
 
 std::optional<quint8> cellCodeFromName(const QString &text)
@@ -90,6 +92,11 @@ std::optional<quint8> cellCodeFromName(const QString &text)
     const QString key = nameKey(text);
     if (key.isEmpty())
         return std::nullopt;
+    // The English captions are understood in every language, as typed in
+    // scripts and notes; then the names the lists show.
+    for (int item = 0; item < DrawItemCount; ++item)
+        if (nameKey(QLatin1String(drawItemCaption(item))) == key)
+            return drawItemCode(item);
     for (int code = 0; code < CellItemCount; ++code)
         if (nameKey(cellItemName(quint8(code))) == key)
             return quint8(code);

@@ -4,6 +4,8 @@
 #include "cellcodes.h"
 #include "variantsource.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -48,32 +50,44 @@ TCellScope levelRangeScope(int from, int to)
 
 TCellScope allLevelsScope(int levelCount) { return levelRangeScope(1, qBound(1, levelCount, LevelCount)); }
 
+namespace {
+
+struct CellSearch {
+    Q_DECLARE_TR_FUNCTIONS(CellSearch)
+};
+
+} // namespace
+
 QString cellScopeProblem(const TCellScope &scope)
 {
     if (scope.levels.isEmpty())
-        return QStringLiteral("There are no levels to look in.");
+        return CellSearch::tr("There are no levels to look in.");
     for (int level : scope.levels)
         if (level < 1 || level > LevelCount)
-            return QStringLiteral("There is no level %1: levels are numbered 1 to %2.").arg(level).arg(LevelCount);
+            //: %1 is the level asked for, %2 the last level number (100)
+            return CellSearch::tr("There is no level %1: levels are numbered 1 to %2.").arg(level).arg(LevelCount);
     if (scope.area.isEmpty() || !WholeGrid.contains(scope.area))
-        return QStringLiteral("The cells to look in lie outside the grid.");
+        return CellSearch::tr("The cells to look in lie outside the grid.");
     return {};
 }
 
 QString cellPatternProblem(const TCellPattern &pattern)
 {
     if (pattern.variant && pattern.code != ccBreakable)
-        return QStringLiteral("Only Breakable cells have a variant to look for.");
+        return CellSearch::tr("Only Breakable cells have a variant to look for.");
     return {};
 }
 
 QString cellReplacementProblem(const TCellReplacement &replacement)
 {
     if (replacement.variants != TVariantRule::Keep && replacement.code != ccBreakable)
-        return QStringLiteral("Only Breakable cells take a variant.");
+        return CellSearch::tr("Only Breakable cells take a variant.");
     if (replacement.variants == TVariantRule::Fixed
         && (replacement.variant < BreakableVariantFirst || replacement.variant > BreakableVariantLast))
-        return QStringLiteral("A Breakable variant is from %1 to %2.").arg(BreakableVariantFirst).arg(BreakableVariantLast);
+        //: %1 and %2 are the first and last variant numbers
+        return CellSearch::tr("A Breakable variant is from %1 to %2.")
+            .arg(BreakableVariantFirst)
+            .arg(BreakableVariantLast);
     return {};
 }
 
@@ -111,10 +125,12 @@ TCellReplaceResult replaceCells(TAdventure &adventure, const TCellScope &scope, 
     if (intoP1Source)
         for (const TLevelMatchCount &count : found.perLevel)
             if (count.cells > 1) {
-                result.refusal = QStringLiteral("Only one cell of a level can become the P1 source; level %1 has %2 "
-                                                "matching cells here.")
-                                     .arg(count.level)
-                                     .arg(count.cells);
+                //: %1 is a level's number; %n (always 2 or more) its matching cells
+                result.refusal = QCoreApplication::translate("CellSearch",
+                                                             "Only one cell of a level can become the P1 source; "
+                                                             "level %1 has %n matching cells here.",
+                                                             nullptr, count.cells)
+                                     .arg(count.level);
                 return result;
             }
 

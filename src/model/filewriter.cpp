@@ -4,6 +4,7 @@
 #include "posixfile.h"
 #include "privatefiles.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QtEndian>
@@ -178,7 +179,8 @@ bool stillAsExpected(const Target &target, const WriteOptions &options)
 
 FileResult changedElsewhere()
 {
-    FileResult result = FileResult::failure(QStringLiteral("The file was changed by another program"));
+    FileResult result = FileResult::failure(
+        QCoreApplication::translate("FileErrors", "The file was changed by another program"));
     result.changedElsewhere = true;
     return result;
 }
@@ -389,7 +391,9 @@ FileResult writeInPlace(const Target &target, const QByteArray &bytes, const Wri
             return FileResult::systemFailure(error);
         }
         FileResult failed = FileResult::systemFailure(error);
-        failed.error += QStringLiteral("; the file's earlier content is kept in %1").arg(QFile::decodeName(backup));
+        //: %1 is the reason the write failed, %2 the backup file's path
+        failed.error = QCoreApplication::translate("FileErrors", "%1; the file's earlier content is kept in %2")
+                           .arg(failed.error, QFile::decodeName(backup));
         return failed;
     }
     ::unlink(backup.constData());
@@ -596,9 +600,9 @@ FileResult restoreInterruptedWrite(const InterruptedWrite &write)
     QByteArray bytes;
     Backup backup;
     if (!readOwnBackup(write.backupPath, bytes))
-        return FileResult::failure(QStringLiteral("The backup cannot be read"));
+        return FileResult::failure(QCoreApplication::translate("FileErrors", "The backup cannot be read"));
     if (!parseBackup(bytes, backup))
-        return FileResult::failure(QStringLiteral("The backup is damaged"));
+        return FileResult::failure(QCoreApplication::translate("FileErrors", "The backup is damaged"));
     const FileResult written = writeFileSafely(backup.targetPath, backup.oldBytes);
     if (written.ok)
         ::unlink(write.backupPath.constData());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "gridshapes.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdlib>
 #include <random>
@@ -117,6 +118,14 @@ int drawItemForCode(quint8 code)
     return -1;
 }
 
+namespace {
+
+struct CellDescription {
+    Q_DECLARE_TR_FUNCTIONS(CellDescription)
+};
+
+} // namespace
+
 QString cellDescription(const TLevel &level, QPoint cell)
 {
     if (!isGridCell(cell.x(), cell.y()))
@@ -125,21 +134,25 @@ QString cellDescription(const TLevel &level, QPoint cell)
     QString text;
     switch (held.Code) {
     case ccYellowCross:
-        text = QStringLiteral("Yellow cross hatch (code 17)");
+        text = CellDescription::tr("Yellow cross hatch (code 17)");
         break;
     case ccAquaCross:
-        text = QStringLiteral("Aqua cross hatch (code 18)");
+        text = CellDescription::tr("Aqua cross hatch (code 18)");
         break;
     default: {
         const int item = drawItemForCode(held.Code);
-        text = item >= 0 ? QLatin1String(drawItemCaption(item)) : QStringLiteral("Code %1").arg(held.Code);
+        //: %1 is a cell code number, 0 to 255
+        text = item >= 0 ? drawItemText(item) : CellDescription::tr("Code %1").arg(held.Code);
     }
     }
+    //: %1 is "Breakable", %2 the variant number
     if (held.Code == ccBreakable)
-        text += QStringLiteral(", variant %1").arg(held.Variant);
+        text = CellDescription::tr("%1, variant %2").arg(text).arg(held.Variant);
+    //: %1 is what the cell holds ("Solid")
     if (level.P1Source.Col == cell.x() && level.P1Source.Row == cell.y())
-        text += QStringLiteral(" (P1 source marker)");
+        text = CellDescription::tr("%1 (P1 source marker)").arg(text);
+    //: %1 is what the cell holds ("Solid")
     if (level.SecondMarker.Col == cell.x() && level.SecondMarker.Row == cell.y())
-        text += QStringLiteral(" (second marker)");
+        text = CellDescription::tr("%1 (second marker)").arg(text);
     return text;
 }

@@ -3,6 +3,7 @@
 
 #include "adventureops.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstring>
 
@@ -48,5 +49,10 @@ QString levelListText(const QList<int> &levels)
     if (numbers.isEmpty())
         return {};
     const QString last = numbers.takeLast();
-    return numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    if (numbers.isEmpty())
+        return last;
+    //: joins the numbers of a list of levels but the last: "2, 3" in "2, 3 and 5"
+    const QString separator = QCoreApplication::translate("LevelList", ", ");
+    //: %1 is the list of level numbers but the last ("2, 3"), %2 the last ("5")
+    return QCoreApplication::translate("LevelList", "%1 and %2").arg(numbers.join(separator), last);
 }

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "levelsettingsbatch.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
-QString outOfRange(const std::optional<int> &value, int last, const char *what)
+struct LevelSettings {
+    Q_DECLARE_TR_FUNCTIONS(LevelSettings)
+};
+
+// sentence: a whole sentence with %1 the last allowed value and %2 the value given.
+QString outOfRange(const std::optional<int> &value, int last, const char *sentence)
 {
     if (value && (*value < 0 || *value > last))
-        return QStringLiteral("%1 must be from 0 to %2, not %3.").arg(QLatin1String(what)).arg(last).arg(*value);
+        return QCoreApplication::translate("LevelSettings", sentence).arg(last).arg(*value);
     return {};
 }
 
@@ -23,17 +29,30 @@ bool TLevelSettingsChange::isEmpty() const
 QString levelSettingsProblem(const TLevelSettingsChange &change, const QList<int> &levels)
 {
     if (levels.isEmpty())
-        return QStringLiteral("There are no levels to change.");
+        return LevelSettings::tr("There are no levels to change.");
     for (int level : levels)
         if (level < 1 || level > LevelCount)
-            return QStringLiteral("There is no level %1: levels are numbered 1 to %2.").arg(level).arg(LevelCount);
+            //: %1 is the level asked for, %2 the last level number (100)
+            return LevelSettings::tr("There is no level %1: levels are numbered 1 to %2.").arg(level).arg(LevelCount);
     const QString problems[] = {
-        outOfRange(change.levelType, LevelTypeBonus, "The level type"),
-        outOfRange(change.startSpeed, SpeedLast, "The start speed"),
-        outOfRange(change.endSpeed, SpeedLast, "The end speed"),
-        outOfRange(change.nextElements, NextElementsLast, "Next elements"),
-        outOfRange(change.speciality, AmountLast, "The speciality"),
-        outOfRange(change.letterAppearance, AmountLast, "The letter appearance"),
+        //: %1 is the last allowed value, %2 the value given
+        outOfRange(change.levelType, LevelTypeBonus,
+                   QT_TRANSLATE_NOOP("LevelSettings", "The level type must be from 0 to %1, not %2.")),
+        //: %1 is the last allowed value, %2 the value given
+        outOfRange(change.startSpeed, SpeedLast,
+                   QT_TRANSLATE_NOOP("LevelSettings", "The start speed must be from 0 to %1, not %2.")),
+        //: %1 is the last allowed value, %2 the value given
+        outOfRange(change.endSpeed, SpeedLast,
+                   QT_TRANSLATE_NOOP("LevelSettings", "The end speed must be from 0 to %1, not %2.")),
+        //: %1 is the last allowed value, %2 the value given
+        outOfRange(change.nextElements, NextElementsLast,
+                   QT_TRANSLATE_NOOP("LevelSettings", "Next elements must be from 0 to %1, not %2.")),
+        //: %1 is the last allowed value, %2 the value given
+        outOfRange(change.speciality, AmountLast,
+                   QT_TRANSLATE_NOOP("LevelSettings", "The speciality must be from 0 to %1, not %2.")),
+        //: %1 is the last allowed value, %2 the value given
+        outOfRange(change.letterAppearance, AmountLast,
+                   QT_TRANSLATE_NOOP("LevelSettings", "The letter appearance must be from 0 to %1, not %2.")),
     };
     for (const QString &problem : problems)
         if (!problem.isEmpty())

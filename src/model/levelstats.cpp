@@ -5,6 +5,7 @@
 #include "codepage.h"
 #include "savechecks.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <algorithm>
 #include <cmath>
@@ -15,43 +16,70 @@ using K = StatKind;
 using C = StatColumn;
 
 const std::array<TStatColumnInfo, StatColumnCount> Columns = {{
-    {C::Level, "level", "Level", K::Number, "The level's number."},
-    {C::Title, "title", "Title", K::Text, "The level's title."},
-    {C::Type, "type", "Type", K::Text, "Normal level (goal in lines) or bonus level (goal in seconds)."},
-    {C::Goal, "goal", "Goal", K::Number, "Lines to finish a normal level, seconds to finish a bonus level."},
-    {C::StartSpeed, "startSpeed", "Start speed", K::Number, "Game speed at the start, 0 to 16."},
-    {C::EndSpeed, "endSpeed", "End speed", K::Number, "Game speed at the end, 0 to 16."},
-    {C::SpeedRiseLines, "speedRiseLines", "Speed rise lines", K::Number, "The game speeds up every this many lines."},
-    {C::NextElements, "nextElements", "Next elements", K::Number, "How many coming elements are previewed."},
-    {C::Speciality, "speciality", "Speciality", K::Named, "Theme speciality: None, Low, Medium or High."},
-    {C::LetterAppearance, "letterAppearance", "Letter appearance", K::Named,
-     "How often letters appear: None, Low, Medium or High."},
-    {C::Elements, "elements", "Elements", K::Number, "How many of the 18 elements take part."},
-    {C::Letters, "letters", "Letters", K::Number,
-     "How many of the 14 letter flags are set (the 12 letters of the Letters tab and two without a box)."},
-    {C::Solid, "solid", "Solid", K::Number, "Solid cells in the grid."},
-    {C::Breakable, "breakable", "Breakable", K::Number, "Breakable cells in the grid."},
-    {C::Background, "background", "Background", K::Number, "Background cells in the grid."},
-    {C::Clear, "clear", "Clear", K::Number, "Clear cells in the grid."},
-    {C::LetterCells, "letterCells", "Letter cells", K::Number, "Cells holding one of the twelve letters."},
-    {C::P1SourceCells, "p1Source", "P1 source", K::Number, "Cells holding the P1 source."},
-    {C::OtherCells, "otherCells", "Other cells", K::Number,
-     "Cells with a code no drawing item writes (0, 17, 18, 20 to 255)."},
-    {C::Problems, "problems", "Problems", K::List, "What would stop a Save of this level."},
+    {C::Level, "level", QT_TRANSLATE_NOOP("LevelStats", "Level"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "The level's number.")},
+    {C::Title, "title", QT_TRANSLATE_NOOP("LevelStats", "Title"), K::Text,
+     QT_TRANSLATE_NOOP("LevelStats", "The level's title.")},
+    {C::Type, "type", QT_TRANSLATE_NOOP("LevelStats", "Type"), K::Text,
+     QT_TRANSLATE_NOOP("LevelStats", "Normal level (goal in lines) or bonus level (goal in seconds).")},
+    {C::Goal, "goal", QT_TRANSLATE_NOOP("LevelStats", "Goal"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "Lines to finish a normal level, seconds to finish a bonus level.")},
+    {C::StartSpeed, "startSpeed", QT_TRANSLATE_NOOP("LevelStats", "Start speed"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "Game speed at the start, 0 to 16.")},
+    {C::EndSpeed, "endSpeed", QT_TRANSLATE_NOOP("LevelStats", "End speed"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "Game speed at the end, 0 to 16.")},
+    {C::SpeedRiseLines, "speedRiseLines", QT_TRANSLATE_NOOP("LevelStats", "Speed rise lines"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "The game speeds up every this many lines.")},
+    {C::NextElements, "nextElements", QT_TRANSLATE_NOOP("LevelStats", "Next elements"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "How many coming elements are previewed.")},
+    {C::Speciality, "speciality", QT_TRANSLATE_NOOP("LevelStats", "Speciality"), K::Named,
+     QT_TRANSLATE_NOOP("LevelStats", "Theme speciality: None, Low, Medium or High.")},
+    {C::LetterAppearance, "letterAppearance", QT_TRANSLATE_NOOP("LevelStats", "Letter appearance"), K::Named,
+     QT_TRANSLATE_NOOP("LevelStats", "How often letters appear: None, Low, Medium or High.")},
+    {C::Elements, "elements", QT_TRANSLATE_NOOP("LevelStats", "Elements"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "How many of the 18 elements take part.")},
+    {C::Letters, "letters", QT_TRANSLATE_NOOP("LevelStats", "Letters"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "How many of the 14 letter flags are set (the 12 letters of the Letters tab "
+                                     "and two without a box).")},
+    {C::Solid, "solid", QT_TRANSLATE_NOOP("LevelStats", "Solid"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "Solid cells in the grid.")},
+    {C::Breakable, "breakable", QT_TRANSLATE_NOOP("LevelStats", "Breakable"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "Breakable cells in the grid.")},
+    {C::Background, "background", QT_TRANSLATE_NOOP("LevelStats", "Background"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "Background cells in the grid.")},
+    {C::Clear, "clear", QT_TRANSLATE_NOOP("LevelStats", "Clear"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "Clear cells in the grid.")},
+    {C::LetterCells, "letterCells", QT_TRANSLATE_NOOP("LevelStats", "Letter cells"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "Cells holding one of the twelve letters.")},
+    {C::P1SourceCells, "p1Source", QT_TRANSLATE_NOOP("LevelStats", "P1 source"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "Cells holding the P1 source.")},
+    {C::OtherCells, "otherCells", QT_TRANSLATE_NOOP("LevelStats", "Other cells"), K::Number,
+     QT_TRANSLATE_NOOP("LevelStats", "Cells with a code no drawing item writes (0, 17, 18, 20 to 255).")},
+    {C::Problems, "problems", QT_TRANSLATE_NOOP("LevelStats", "Problems"), K::List,
+     QT_TRANSLATE_NOOP("LevelStats", "What would stop a Save of this level.")},
 }};
 
-const char *const Amounts[] = {"None", "Low", "Medium", "High"};
+struct LevelStats {
+    Q_DECLARE_TR_FUNCTIONS(LevelStats)
+};
+
+//: how much of a speciality or of letters a level has
+const char *const Amounts[] = {QT_TRANSLATE_NOOP("LevelStats", "None"), QT_TRANSLATE_NOOP("LevelStats", "Low"),
+                               QT_TRANSLATE_NOOP("LevelStats", "Medium"), QT_TRANSLATE_NOOP("LevelStats", "High")};
 
 QString amountName(quint8 value)
 {
-    return value < 4 ? QLatin1String(Amounts[value]) : QStringLiteral("%1 (unknown)").arg(value);
+    //: %1 is a stored value that has no name
+    return value < 4 ? QCoreApplication::translate("LevelStats", Amounts[value])
+                     : LevelStats::tr("%1 (unknown)").arg(value);
 }
 
 QString typeName(quint8 type)
 {
-    return type == 0   ? QStringLiteral("Normal level")
-           : type == 1 ? QStringLiteral("Bonus level")
-                       : QStringLiteral("%1 (unknown)").arg(type);
+    return type == 0   ? LevelStats::tr("Normal level")
+           : type == 1 ? LevelStats::tr("Bonus level")
+                       //: %1 is a stored value that has no name
+                       : LevelStats::tr("%1 (unknown)").arg(type);
 }
 
 int flagCount(const quint8 *flags, int count)
@@ -176,6 +204,16 @@ qint64 statValue(const TLevelStats &row, StatColumn column)
     return 0;
 }
 
+QString statColumnHeading(StatColumn column)
+{
+    return QCoreApplication::translate("LevelStats", statColumn(column).heading);
+}
+
+QString statColumnDescription(StatColumn column)
+{
+    return QCoreApplication::translate("LevelStats", statColumn(column).description);
+}
+
 QString statText(const TLevelStats &row, StatColumn column)
 {
     switch (column) {
@@ -203,7 +241,7 @@ QString statsTextTable(const QList<TLevelStats> &rows)
 {
     std::array<qsizetype, StatColumnCount> widths{};
     for (const TStatColumnInfo &info : Columns)
-        widths[size_t(info.column)] = qstrlen(info.heading);
+        widths[size_t(info.column)] = statColumnHeading(info.column).size();
     for (const TLevelStats &row : rows)
         for (const TStatColumnInfo &info : Columns)
             widths[size_t(info.column)] = qMax(widths[size_t(info.column)], statText(row, info.column).size());
@@ -221,7 +259,7 @@ QString statsTextTable(const QList<TLevelStats> &rows)
             text.chop(1);
         return text + QLatin1Char('\n');
     };
-    QString table = line([](const TStatColumnInfo &info) { return QString::fromLatin1(info.heading); });
+    QString table = line([](const TStatColumnInfo &info) { return statColumnHeading(info.column); });
     for (const TLevelStats &row : rows)
         table += line([&](const TStatColumnInfo &info) { return statText(row, info.column); });
     return table;
@@ -246,7 +284,7 @@ QString statsCsv(const QList<TLevelStats> &rows)
 {
     QStringList header;
     for (const TStatColumnInfo &info : Columns)
-        header << csvField(QLatin1String(info.heading));
+        header << csvField(statColumnHeading(info.column));
     QString csv = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (const TLevelStats &row : rows) {
         QStringList fields;
@@ -294,7 +332,7 @@ QList<bool> farOutValues(const QList<qint64> &values)
 TStatSeries statSeries(const QList<TLevelStats> &rows, StatColumn column, int shownLevel)
 {
     TStatSeries series;
-    series.caption = QLatin1String(statColumn(column).heading);
+    series.caption = statColumnHeading(column);
     series.values.reserve(rows.size());
     for (const TLevelStats &row : rows)
         series.values << statValue(row, column);

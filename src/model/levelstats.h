@@ -51,14 +51,17 @@ enum class StatKind : quint8 {
 struct TStatColumnInfo {
     StatColumn column;
     const char *key;     // stable: JSON keys, chart choices on the command line
-    const char *heading; // the column's name, also a chart's caption
+    const char *heading; // the column's name, also a chart's caption; untranslated
     StatKind kind;
-    const char *description; // one line, for tool tips and help
+    const char *description; // one line, for tool tips and help; untranslated
 };
 
 // All columns, in the order they are shown.
 const std::array<TStatColumnInfo, StatColumnCount> &statColumns();
 const TStatColumnInfo &statColumn(StatColumn column);
+// The heading and description in the user's language, as shown.
+QString statColumnHeading(StatColumn column);
+QString statColumnDescription(StatColumn column);
 // Whether a column has a value to chart and to sort by number.
 bool statColumnNumeric(StatColumn column);
 // The column a user named: its key or its heading, ignoring case, spaces,

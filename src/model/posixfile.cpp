@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "posixfile.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -11,11 +12,12 @@ FileResult notOrdinaryFile(mode_t mode)
 {
     if (S_ISDIR(mode))
         return FileResult::systemFailure(EISDIR);
-    const char *what = S_ISFIFO(mode)   ? "a named pipe"
-                       : S_ISSOCK(mode) ? "a socket"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                                                        : "not a file";
-    return FileResult::failure(QStringLiteral("Not an ordinary file (%1)").arg(QLatin1String(what)));
+    const char *what = S_ISFIFO(mode)   ? QT_TRANSLATE_NOOP("FileErrors", "Not an ordinary file (a named pipe)")
+                       : S_ISSOCK(mode) ? QT_TRANSLATE_NOOP("FileErrors", "Not an ordinary file (a socket)")
+                       : S_ISCHR(mode) || S_ISBLK(mode)
+                           ? QT_TRANSLATE_NOOP("FileErrors", "Not an ordinary file (a device)")
+                           : QT_TRANSLATE_NOOP("FileErrors", "Not an ordinary file (not a file)");
+    return FileResult::failure(QCoreApplication::translate("FileErrors", what));
 }
 
 FileResult openOrdinaryFile(const QByteArray &nativePath, Descriptor &fd, struct stat &info)

@@ -3,6 +3,7 @@
 
 #include "posixfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
@@ -41,7 +42,8 @@ FileResult makePrivateFolder(const QByteArray &folder)
             return FileResult::systemFailure(errno);
     }
     if (S_ISLNK(info.st_mode))
-        return FileResult::failure(QStringLiteral("Not an ordinary folder (a symbolic link)"));
+        return FileResult::failure(
+            QCoreApplication::translate("FileErrors", "Not an ordinary folder (a symbolic link)"));
     if (!S_ISDIR(info.st_mode))
         return FileResult::systemFailure(ENOTDIR);
     if (info.st_uid == ::geteuid() && (info.st_mode & 077) != 0 && ::chmod(folder.constData(), 0700) != 0)
@@ -95,9 +97,9 @@ QString lockFileProblem(const QByteArray &path)
     if (::lstat(path.constData(), &info) != 0)
         return errno == ENOENT ? QString() : fileErrorText(errno);
     if (S_ISLNK(info.st_mode))
-        return QStringLiteral("Not an ordinary file (a symbolic link)");
+        return QCoreApplication::translate("FileErrors", "Not an ordinary file (a symbolic link)");
     if (S_ISDIR(info.st_mode))
-        return QStringLiteral("Not an ordinary file (a folder)");
+        return QCoreApplication::translate("FileErrors", "Not an ordinary file (a folder)");
     if (!S_ISREG(info.st_mode))
         return notOrdinaryFile(info.st_mode).error;
     return QString();

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "savechecks.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
+struct SaveChecks {
+    Q_DECLARE_TR_FUNCTIONS(SaveChecks)
+};
+
+// text: a whole message with %1 the level's number.
 QString levelMessage(int levelNumber, const char *text)
 {
-    return QStringLiteral("Level ") + QString::number(levelNumber) + QLatin1String(text);
+    return QCoreApplication::translate("SaveChecks", text).arg(levelNumber);
 }
 
 bool anySet(const quint8 *flags, int count)
@@ -19,35 +25,52 @@ bool anySet(const quint8 *flags, int count)
 
 namespace {
 
-// The four level checks, in the order Save runs them.
+// The four level checks, in the order Save runs them. The messages are the
+// exact words of the game's own editor.
 const char *levelCheck(const TLevel &level, int check)
 {
     switch (check) {
     case 0:
-        return level.Title.Length == 0 ? " title is missing!" : nullptr;
+        //: %1 is the level's number; exact English wording matters
+        return level.Title.Length == 0 ? QT_TRANSLATE_NOOP("SaveChecks", "Level %1 title is missing!") : nullptr;
     case 1:
-        return level.StartSpeed > level.EndSpeed ? ". Start speed greated than end speed." : nullptr;
+        //: %1 is the level's number; exact English wording matters, typo included
+        return level.StartSpeed > level.EndSpeed
+                   ? QT_TRANSLATE_NOOP("SaveChecks", "Level %1. Start speed greated than end speed.")
+                   : nullptr;
     case 2:
-        return !anySet(level.Elements, ElementCount) ? ". No elements selected!" : nullptr;
+        //: %1 is the level's number; exact English wording matters
+        return !anySet(level.Elements, ElementCount)
+                   ? QT_TRANSLATE_NOOP("SaveChecks", "Level %1. No elements selected!")
+                   : nullptr;
     default:
-        return level.LetterAppearance != 0 && !anySet(level.Letters, LetterFlagCount) ? ". No letters selected!"
-                                                                                       : nullptr;
+        //: %1 is the level's number; exact English wording matters
+        return level.LetterAppearance != 0 && !anySet(level.Letters, LetterFlagCount)
+                   ? QT_TRANSLATE_NOOP("SaveChecks", "Level %1. No letters selected!")
+                   : nullptr;
     }
 }
 constexpr int LevelCheckCount = 4;
 
 // The same checks in a few words, for a list that says them level by level.
-const char *const LevelCheckBriefs[LevelCheckCount] = {"no title", "start speed above end speed", "no elements",
-                                                       "no letters"};
+// Each with %1 the level's number.
+const char *const LevelCheckBriefs[LevelCheckCount] = {
+    QT_TRANSLATE_NOOP("SaveChecks", "Level %1: no title"),
+    QT_TRANSLATE_NOOP("SaveChecks", "Level %1: start speed above end speed"),
+    QT_TRANSLATE_NOOP("SaveChecks", "Level %1: no elements"),
+    QT_TRANSLATE_NOOP("SaveChecks", "Level %1: no letters"),
+};
 
 } // namespace
 
 QString saveCheckFailure(const TAdventure &adventure, bool titleEmpty, qint64 levelCount)
 {
     if (titleEmpty)
-        return QStringLiteral("Adventure title is missing!");
+        //: exact English wording matters
+        return SaveChecks::tr("Adventure title is missing!");
     if (levelCount <= 0 || levelCount > LevelCount)
-        return QStringLiteral("Adventure number of levels must be between 1 and 100!");
+        //: exact English wording matters
+        return SaveChecks::tr("Adventure number of levels must be between 1 and 100!");
     // Each check walks all the levels before the next check runs.
     for (int check = 0; check < LevelCheckCount; ++check)
         for (int n = 1; n <= int(levelCount); ++n)
@@ -77,6 +100,6 @@ QString levelCheckBrief(const TAdventure &adventure, int levelNumber)
 {
     for (int check = 0; check < LevelCheckCount; ++check)
         if (levelCheck(levelAt(adventure, levelNumber), check))
-            return QStringLiteral("Level %1: %2").arg(levelNumber).arg(QLatin1String(LevelCheckBriefs[check]));
+            return levelMessage(levelNumber, LevelCheckBriefs[check]);
     return {};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "wholenumber.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 int hexDigit(QChar ch)
@@ -70,7 +72,8 @@ std::optional<qint32> parseWholeNumber(const QString &text)
 
 QString conversionErrorText(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    //: %1 is what was typed; exact English wording matters
+    return QCoreApplication::translate("WholeNumber", "'%1' is not a valid integer value").arg(text);
 }
 
 QString wholeNumberText(qint32 value)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "levelchart.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,6 +9,10 @@
 #include <algorithm>
 
 namespace {
+
+struct LevelChart {
+    Q_DECLARE_TR_FUNCTIONS(LevelChart)
+};
 
 constexpr int LeftMargin = 60;   // value labels
 constexpr int RightMargin = 16;
@@ -183,7 +188,8 @@ void drawLevelScale(QPainter &painter, const TStatSeries &series, const TChartLa
                          QString::number(n));
     }
     painter.drawText(QRect(plot.left(), size.height() - metrics.height() - 4, plot.width(), metrics.height()),
-                     Qt::AlignHCenter, QStringLiteral("Level"));
+                     //: the title of the chart's level axis
+                     Qt::AlignHCenter, LevelChart::tr("Level"));
     painter.setFont(chartFont(15, true));
     painter.drawText(QRect(0, 6, size.width(), TopMargin - 12), Qt::AlignHCenter | Qt::AlignVCenter, series.caption);
 }
@@ -226,28 +232,36 @@ QString chartHoverText(const TStatSeries &series, int levelNumber)
 {
     if (levelNumber < 1 || levelNumber > series.values.size())
         return {};
-    QString text = QStringLiteral("level %1: %2 %3").arg(levelNumber).arg(series.caption).arg(series.values[levelNumber - 1]);
+    const QString value = QString::number(series.values[levelNumber - 1]);
     if (series.farOut.value(levelNumber - 1))
-        text += QLatin1String(" (far out)");
-    return text;
+        //: %1 is a level's number, %2 the chart's caption ("Breakable"), %3 the value, far from its neighbours'
+        return LevelChart::tr("level %1: %2 %3 (far out)").arg(QString::number(levelNumber), series.caption, value);
+    //: %1 is a level's number, %2 the chart's caption ("Breakable"), %3 the value
+    return LevelChart::tr("level %1: %2 %3").arg(QString::number(levelNumber), series.caption, value);
 }
 
 QString chartDescription(const TStatSeries &series)
 {
-    // Built by appending: the chart sets it anew whenever a stroke changes its figure.
-    QString text = series.caption + QLatin1String(" by level: ");
-    text.reserve(text.size() + 20 * series.values.size() + 40);
-    for (int n = 1; n <= series.values.size(); ++n) {
-        if (n > 1)
-            text += QLatin1String(", ");
-        text += QLatin1String("level ") + QString::number(n) + QLatin1String(": ") + QString::number(series.values[n - 1]);
-        if (series.farOut.value(n - 1))
-            text += QLatin1String(" (far out)");
-    }
-    if (series.values.isEmpty())
-        text += QLatin1String("no levels");
-    text += QLatin1Char('.');
+    // The words are looked up once; the chart sets this anew whenever a
+    // stroke changes its figure.
+    //: one level in the list of a chart's values: %1 is the level's number, %2 its value
+    const QString item = LevelChart::tr("level %1: %2");
+    //: the same for a value far from its neighbours'
+    const QString farOutItem = LevelChart::tr("level %1: %2 (far out)");
+    //: between the levels of the list
+    const QString separator = LevelChart::tr(", ");
+    QStringList items;
+    items.reserve(series.values.size());
+    for (int n = 1; n <= series.values.size(); ++n)
+        items << (series.farOut.value(n - 1) ? farOutItem : item)
+                     .arg(QString::number(n), QString::number(series.values[n - 1]));
+    QString text = series.values.isEmpty()
+                       //: %1 is the chart's caption ("Start speed")
+                       ? LevelChart::tr("%1 by level: no levels.").arg(series.caption)
+                       //: %1 is the chart's caption ("Start speed"), %2 the list of levels and their values
+                       : LevelChart::tr("%1 by level: %2.").arg(series.caption, items.join(separator));
     if (series.shownLevel >= 1 && series.shownLevel <= series.values.size())
-        text += QLatin1String(" Level ") + QString::number(series.shownLevel) + QLatin1String(" is on show.");
+        //: %1 is the description so far, %2 the number of the level on show
+        text = LevelChart::tr("%1 Level %2 is on show.").arg(text, QString::number(series.shownLevel));
     return text;
 }

@@ -5,7 +5,7 @@
 
 class TBrushTool : public TGridTool {
 public:
-    QString stepName() const override { return QStringLiteral("Paint"); }
+    QString stepName() const override { return TGridTool::tr("Paint"); }
     CellDraws press(TLevel &level, const TToolInput &input) override { return move(level, input); }
     CellDraws move(TLevel &level, const TToolInput &input) override
     {

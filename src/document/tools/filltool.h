@@ -5,7 +5,7 @@
 
 class TFillTool : public TGridTool {
 public:
-    QString stepName() const override { return QStringLiteral("Fill"); }
+    QString stepName() const override { return TGridTool::tr("Fill"); }
     CellDraws press(TLevel &level, const TToolInput &input) override;
     CellDraws move(TLevel &, const TToolInput &) override { return {}; }
     CellDraws release(TLevel &, const TToolInput &) override { return {}; }

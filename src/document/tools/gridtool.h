@@ -5,6 +5,7 @@
 // footprint and preview.
 #include "gridshapes.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 struct TToolInput {
@@ -15,6 +16,8 @@ struct TToolInput {
 };
 
 class TGridTool {
+    Q_DECLARE_TR_FUNCTIONS(TGridTool)
+
 public:
     virtual ~TGridTool() = default;
     // The name of its undo steps.

@@ -5,10 +5,11 @@
 
 class TLineTool : public TShapeTool {
 public:
-    QString stepName() const override { return QStringLiteral("Line"); }
+    QString stepName() const override { return TGridTool::tr("Line"); }
     QString previewText() const override
     {
-        return dragging() ? QStringLiteral("line of %1 cells").arg(preview().size()) : QString();
+        //: the size of the line being drawn
+        return dragging() ? TGridTool::tr("line of %n cells", nullptr, int(preview().size())) : QString();
     }
 
 protected:

@@ -6,12 +6,13 @@
 
 class TRectangleTool : public TShapeTool {
 public:
-    QString stepName() const override { return QStringLiteral("Rectangle"); }
+    QString stepName() const override { return TGridTool::tr("Rectangle"); }
     QString previewText() const override
     {
         if (!dragging())
             return {};
-        return QStringLiteral("rectangle %1 x %2")
+        //: the size of the rectangle being drawn: %1 columns by %2 rows
+        return TGridTool::tr("rectangle %1 x %2")
             .arg(qAbs(to().x() - from().x()) + 1)
             .arg(qAbs(to().y() - from().y()) + 1);
     }
