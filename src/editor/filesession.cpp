@@ -97,7 +97,7 @@ void TFileSession::openWithDialog()
 bool TFileSession::openAdventureFile(const QString &path)
 {
     if (!fileNameIsExact(path)) {
-        showErrorBox(&m_window, InexactFileNameError);
+        showErrorBox(&m_window, inexactFileNameError());
         return false;
     }
     return openAdventureFile(nativeFileName(path));
@@ -229,7 +229,7 @@ bool TFileSession::saveAdventure(bool chooseName)
         }
         const QString chosen = m_window.SaveDialog->selectedFiles().constFirst();
         if (!fileNameIsExact(chosen)) {
-            showErrorBox(&m_window, InexactFileNameError);
+            showErrorBox(&m_window, inexactFileNameError());
             return false;
         }
         path = nativeFileName(chosen);

@@ -203,7 +203,7 @@ QString TOverviewController::selectedRowsText() const
     QStringList lines;
     QStringList headings;
     for (const TStatColumnInfo &info : statColumns())
-        headings << QString::fromUtf8(info.heading);
+        headings << statColumnHeading(info.column);
     lines << headings.join(QLatin1Char('\t'));
     QModelIndexList selected = OverviewTable->selectionModel()->selectedRows();
     std::sort(selected.begin(), selected.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });

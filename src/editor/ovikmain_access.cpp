@@ -94,7 +94,7 @@ void TOvikMain::nameTabControls()
     for (const auto &swatch : swatches) {
         const int item = drawItemForCode(swatch.code);
         //: A draw item's name, for the legend's swatch of the level's source
-        const QString caption = item >= 0 ? QLatin1String(drawItemCaption(item)) : tr("P1 source");
+        const QString caption = item >= 0 ? drawItemText(item) : tr("P1 source");
         //: Name read by screen readers for a swatch of the legend: %1 is the draw item's name
         nameIt(PageControl, swatch.objectName, tr("%1 colour").arg(caption.trimmed()));
     }

@@ -57,7 +57,7 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
 
     QStringList items;
     for (int i = 0; i < DrawItemCount; ++i)
-        items << QLatin1String(drawItemCaption(i));
+        items << drawItemText(i);
     //: Caption of the list of items to draw with; keep the spaces around it and before the colon
     RGDrawCube = new TRadioGroup(tr(" Draw : "), items, panel);
     RGDrawCube->setObjectName(QStringLiteral("RGDrawCube"));
