@@ -299,9 +299,15 @@ void TestTextFit::otherWindows()
     } else if (name == QLatin1String("panels")) {
         window->setPanelWanted(window->overviewDock(), true);
         window->setPanelWanted(window->HistoryDock, true);
-        QTest::qWait(50);
-        for (QDockWidget *dock : window->findChildren<QDockWidget *>())
-            problems += problemsUnder(dock);
+        // The panels lay out after their contents come, later under load.
+        for (int wait = 0; wait < 40; ++wait) {
+            QTest::qWait(50);
+            problems.clear();
+            for (QDockWidget *dock : window->findChildren<QDockWidget *>())
+                problems += problemsUnder(dock);
+            if (problems.isEmpty())
+                break;
+        }
     } else {
         problems = problemsUnder(window->statusBar());
     }
