@@ -2268,7 +2268,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>Copy grid from level</source>
         <extracomment>Button left of the box with the number of the level to copy from; its room is narrow</extracomment>
-        <translation>Kopírovat mřížku z úrovně</translation>
+        <translation>Kopie mřížky z úrovně</translation>
     </message>
     <message>
         <source>You are about to clear the whole grid. Do you wish to proceed?</source>
