@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>nested more than %1 deep; an adventure&apos;s form nests 4 deep</source>
-        <translation>vnořeno hlouběji než %1; tvar dobrodružství je vnořen 4 úrovně hluboko</translation>
+        <translation>vnořeno hlouběji než %1; tvar dobrodružství má hloubku vnoření 4</translation>
     </message>
     <message>
         <source>more than %1 lists and objects; an adventure&apos;s form has 743</source>
@@ -633,16 +633,16 @@
     </message>
     <message>
         <source>Only Breakable cells have a variant to look for.</source>
-        <translation>Variantu k hledání mají jen buňky Rozbitná.</translation>
+        <translation>Variantu k hledání mají jen buňky typu Rozbitná.</translation>
     </message>
     <message>
         <source>Only Breakable cells take a variant.</source>
-        <translation>Variantu přijímají jen buňky Rozbitná.</translation>
+        <translation>Variantu přijímají jen buňky typu Rozbitná.</translation>
     </message>
     <message>
         <source>A Breakable variant is from %1 to %2.</source>
         <extracomment>%1 and %2 are the first and last variant numbers</extracomment>
-        <translation>Varianta buňky Rozbitná je od %1 do %2.</translation>
+        <translation>Varianta buňky typu Rozbitná je od %1 do %2.</translation>
     </message>
     <message numerus="yes">
         <source>Only one cell of a level can become the P1 source; level %1 has %n matching cells here.</source>
@@ -1341,7 +1341,7 @@
     <message>
         <source>The block is %1 x %2 cells: moved inside the grid, it lands at column %3, row %4.</source>
         <extracomment>%1 x %2 are the block&apos;s width and height in cells, %3 and %4 the column and row of its top left.</extracomment>
-        <translation>Blok má %1 x %2 buněk: posunut dovnitř mřížky začíná ve sloupci %3, řádku %4.</translation>
+        <translation>Blok má %1 x %2 buněk: po posunutí dovnitř mřížky začíná ve sloupci %3, řádku %4.</translation>
     </message>
     <message>
         <source>Paste cells</source>
@@ -1705,7 +1705,7 @@
     </message>
     <message>
         <source>Left: the merge (ours where they conflict)    Right: theirs</source>
-        <translation>Vlevo: sloučení (naše tam, kde se liší)    Vpravo: jejich</translation>
+        <translation>Vlevo: sloučení (v konfliktech naše)    Vpravo: jejich</translation>
     </message>
     <message>
         <source>No conflicts: save the merge.</source>
@@ -1788,7 +1788,7 @@
     <message>
         <source>The lock %1 is ignored: %2.</source>
         <extracomment>Status bar; %1 is the lock file&apos;s path, %2 says what is wrong with it.</extracomment>
-        <translation>Zámek %1 se nebere v úvahu: %2.</translation>
+        <translation>Zámek %1 je ignorován: %2.</translation>
     </message>
     <message>
         <source>This adventure is also open in another editor (process %1); saving here may overwrite changes made there.</source>
@@ -2338,7 +2338,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>As opened</source>
         <extracomment>First entry of the History panel: the adventure as it was opened or made</extracomment>
-        <translation>Jak bylo otevřeno</translation>
+        <translation>Po otevření</translation>
     </message>
     <message>
         <source>&amp;History</source>
@@ -2617,7 +2617,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>The adventure holds %1 levels: there is no room for %2 more.</source>
         <extracomment>%1 is the number of levels the adventure holds, %2 how many more were asked for.</extracomment>
-        <translation>Dobrodružství má %1 úrovní: na %2 další není místo.</translation>
+        <translation>Dobrodružství má %1 úrovní: na dalších %2 není místo.</translation>
     </message>
     <message>
         <source>Insert empty level</source>
@@ -2880,7 +2880,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     </message>
     <message>
         <source>Next elements shown</source>
-        <translation>Zobrazené další prvky</translation>
+        <translation>Počet zobrazených dalších prvků</translation>
     </message>
     <message>
         <source>Increase game speed every so many lines</source>
@@ -3251,17 +3251,17 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>The lock %1 is ignored: %2.</source>
         <extracomment>Status bar; %1 is the lock file, %2 what is wrong with it.</extracomment>
-        <translation>Zámek %1 se nebere v úvahu: %2.</translation>
+        <translation>Zámek %1 je ignorován: %2.</translation>
     </message>
     <message>
         <source>A save of %1 was interrupted, and the file is no longer there. Write back the content it had before that save?</source>
         <extracomment>%1 is the adventure file.</extracomment>
-        <translation>Ukládání %1 bylo přerušeno a soubor už neexistuje. Zapsat zpět obsah, který měl před tímto uložením?</translation>
+        <translation>Ukládání souboru %1 bylo přerušeno a soubor už neexistuje. Zapsat zpět obsah, který měl před tímto uložením?</translation>
     </message>
     <message>
         <source>A save of %1 was interrupted before it ended: the file may hold part of the new content and part of the old. Put back the content it had before that save?</source>
         <extracomment>%1 is the adventure file.</extracomment>
-        <translation>Ukládání %1 bylo přerušeno před dokončením: soubor může obsahovat část nového a část starého obsahu. Vrátit obsah, který měl před tímto uložením?</translation>
+        <translation>Ukládání souboru %1 bylo přerušeno před dokončením: soubor může obsahovat část nového a část starého obsahu. Vrátit obsah, který měl před tímto uložením?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -3283,7 +3283,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>%1 could not be put back: %2.</source>
         <extracomment>%1 is the adventure file, %2 why it could not be written.</extracomment>
-        <translation>%1 nelze vrátit: %2.</translation>
+        <translation>Soubor %1 nelze vrátit: %2.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3315,22 +3315,22 @@ Zahodit je?</translation>
     <message>
         <source>An editor that was not closed properly left unsaved work on a new adventure (last kept %1). Recover it?</source>
         <extracomment>%1 is when the copy was last written.</extracomment>
-        <translation>Editor, který nebyl správně zavřen, zanechal neuloženou práci na novém dobrodružství (naposledy uloženo %1). Obnovit ji?</translation>
+        <translation>Editor, který nebyl správně zavřen, zanechal neuloženou práci na novém dobrodružství (naposledy zálohováno %1). Obnovit ji?</translation>
     </message>
     <message>
         <source>An editor that was not closed properly left unsaved work on the adventure %1 (last kept %2). Recover it?</source>
         <extracomment>%1 is the adventure file, %2 when the copy was last written.</extracomment>
-        <translation>Editor, který nebyl správně zavřen, zanechal neuloženou práci na dobrodružství %1 (naposledy uloženo %2). Obnovit ji?</translation>
+        <translation>Editor, který nebyl správně zavřen, zanechal neuloženou práci na dobrodružství %1 (naposledy zálohováno %2). Obnovit ji?</translation>
     </message>
     <message>
         <source>An editor that was not closed properly left unsaved work on a new adventure (last kept %1). Recover it? (Another copy was just recovered.)</source>
         <extracomment>%1 is when the copy was last written. Asked after another copy was recovered: only one can be.</extracomment>
-        <translation>Editor, který nebyl správně zavřen, zanechal neuloženou práci na novém dobrodružství (naposledy uloženo %1). Obnovit ji? (Jiná kopie už byla právě obnovena.)</translation>
+        <translation>Editor, který nebyl správně zavřen, zanechal neuloženou práci na novém dobrodružství (naposledy zálohováno %1). Obnovit ji? (Jiná kopie už byla právě obnovena.)</translation>
     </message>
     <message>
         <source>An editor that was not closed properly left unsaved work on the adventure %1 (last kept %2). Recover it? (Another copy was just recovered.)</source>
         <extracomment>%1 is the adventure file, %2 when the copy was last written. Asked after another copy was recovered: only one can be.</extracomment>
-        <translation>Editor, který nebyl správně zavřen, zanechal neuloženou práci na dobrodružství %1 (naposledy uloženo %2). Obnovit ji? (Jiná kopie už byla právě obnovena.)</translation>
+        <translation>Editor, který nebyl správně zavřen, zanechal neuloženou práci na dobrodružství %1 (naposledy zálohováno %2). Obnovit ji? (Jiná kopie už byla právě obnovena.)</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
@@ -3385,7 +3385,7 @@ Zahodit je?</translation>
     <message>
         <source>Zoom</source>
         <extracomment>Accessible name of the zoom shown in the status bar.</extracomment>
-        <translation>Přiblížení</translation>
+        <translation>Zvětšení</translation>
     </message>
 </context>
 <context>
