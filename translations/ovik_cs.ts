@@ -2576,20 +2576,20 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     </message>
     <message>
         <source>1 level would stop a Save.</source>
-        <translation>1 úroveň by zabránila uložení.</translation>
+        <translation>1 úroveň brání uložení.</translation>
     </message>
     <message numerus="yes">
         <source>%n levels would stop a Save.</source>
         <extracomment>%n is the number of levels (more than one) whose checks fail.</extracomment>
         <translation>
-            <numerusform>%n úroveň by zabránila uložení.</numerusform>
-            <numerusform>%n úrovně by zabránily uložení.</numerusform>
-            <numerusform>%n úrovní by zabránilo uložení.</numerusform>
+            <numerusform>%n úroveň brání uložení.</numerusform>
+            <numerusform>%n úrovně brání uložení.</numerusform>
+            <numerusform>%n úrovní brání uložení.</numerusform>
         </translation>
     </message>
     <message>
         <source>The adventure would save cleanly.</source>
-        <translation>Dobrodružství by se uložilo bez potíží.</translation>
+        <translation>Dobrodružství lze uložit.</translation>
     </message>
     <message>
         <source>Error</source>
