@@ -201,7 +201,7 @@ bool onlyNames(QString text)
 QSet<QString> keptAsIs(const QString &language)
 {
     static const QHash<QString, QStringList> kept = {
-        {QStringLiteral("cs"), {}},
+        {QStringLiteral("cs"), {QStringLiteral("E-mail"), QStringLiteral("E-mail :"), QStringLiteral("OK"), QStringLiteral("&OK")}},
         {QStringLiteral("de"), {}},
         {QStringLiteral("hu"), {}},
         {QStringLiteral("pl"), {}},
