@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Renders the five tabs of the real window, with an adventure open, into PNG
-// files: ovik_screenshots ADVENTURE OUT_DIR. Needs no display.
+// files: ovik_screenshots ADVENTURE OUT_DIR [LANGUAGE]. Needs no display.
+#include "languages.h"
 #include "ovikmain.h"
 
 #include <QApplication>
@@ -13,8 +14,12 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: ovik_screenshots ADVENTURE OUT_DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: ovik_screenshots ADVENTURE OUT_DIR [LANGUAGE]\n");
+        return 2;
+    }
+    if (argc == 4 && installEditorLanguage(QLocale(QString::fromLocal8Bit(argv[3]))).isEmpty()) {
+        std::fprintf(stderr, "no catalog for %s\n", argv[3]);
         return 2;
     }
     TOvikMain window;
