@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>Self-destr. virus</source>
-        <translation>Wirus samozniszcz.</translation>
+        <translation>Wirus samozn.</translation>
     </message>
     <message>
         <source>P1 source</source>
@@ -2416,7 +2416,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>Start speed :</source>
         <extracomment>Label of the game&apos;s speed at the level&apos;s start</extracomment>
-        <translation>Prędkość początkowa :</translation>
+        <translation>Prędkość pocz. :</translation>
     </message>
     <message>
         <source>End speed :</source>
