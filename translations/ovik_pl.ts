@@ -67,7 +67,7 @@
     <message>
         <source>%1 v%2</source>
         <extracomment>%1 is a cell&apos;s name, %2 its variant number (&quot;Breakable v5&quot;)</extracomment>
-        <translation>%1 w%2</translation>
+        <translation>%1 war.%2</translation>
     </message>
     <message>
         <source>None</source>
@@ -224,7 +224,7 @@
     <message>
         <source>high score %1</source>
         <extracomment>%1 is the place in the high score table</extracomment>
-        <translation>wynik %1</translation>
+        <translation>wynik nr %1</translation>
     </message>
     <message>
         <source>end</source>
@@ -394,7 +394,7 @@
     <message>
         <source>not JSON at offset %1: %2</source>
         <extracomment>%1 is a byte offset, %2 what the JSON reader found wrong</extracomment>
-        <translation>to nie jest JSON, przesunięcie %1: %2</translation>
+        <translation>to nie jest JSON (przesunięcie %1): %2</translation>
     </message>
     <message>
         <source>%1: the key appears more than once</source>
@@ -566,7 +566,7 @@
     </message>
     <message>
         <source>Destroy kit</source>
-        <translation>Zest. niszczący</translation>
+        <translation>Zestaw niszczący</translation>
     </message>
     <message>
         <source>Self-destr. virus</source>
@@ -904,7 +904,7 @@
     </message>
     <message>
         <source>Start speed</source>
-        <translation>Prędk. pocz.</translation>
+        <translation>Prędkość początkowa</translation>
     </message>
     <message>
         <source>Game speed at the start, 0 to 16.</source>
@@ -912,7 +912,7 @@
     </message>
     <message>
         <source>End speed</source>
-        <translation>Prędk. końc.</translation>
+        <translation>Prędkość końcowa</translation>
     </message>
     <message>
         <source>Game speed at the end, 0 to 16.</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>Speed rise lines</source>
-        <translation>Linie przyspiesz.</translation>
+        <translation>Linie do przyspieszenia</translation>
     </message>
     <message>
         <source>The game speeds up every this many lines.</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>Next elements</source>
-        <translation>Nast. elementy</translation>
+        <translation>Następne elementy</translation>
     </message>
     <message>
         <source>How many coming elements are previewed.</source>
@@ -944,7 +944,7 @@
     </message>
     <message>
         <source>Letter appearance</source>
-        <translation>Pojawianie liter</translation>
+        <translation>Pojawianie się liter</translation>
     </message>
     <message>
         <source>How often letters appear: None, Low, Medium or High.</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>Letter cells</source>
-        <translation>Kom. z literą</translation>
+        <translation>Komórki z literą</translation>
     </message>
     <message>
         <source>Cells holding one of the twelve letters.</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>Cells with a code no drawing item writes (0, 17, 18, 20 to 255).</source>
-        <translation>Komórki z kodem, którego nie zapisuje żaden element rysowania (0, 17, 18, od 20 do 255).</translation>
+        <translation>Komórki z kodem, którego nie zapisuje żadna pozycja listy Rysuj (0, 17, 18, od 20 do 255).</translation>
     </message>
     <message>
         <source>Problems</source>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>Made by the OVIK developers</source>
-        <translation>Autorzy: twórcy OVIK</translation>
+        <translation>Stworzony przez zespół OVIK</translation>
     </message>
     <message>
         <source>This program is free of charge. It was made as a tool for building adventures for the game, belongs to the game&apos;s package and may be passed on free of charge.</source>
@@ -1177,32 +1177,32 @@
     <message>
         <source>Show level %1</source>
         <extracomment>an undo step: %1 is the level&apos;s number</extracomment>
-        <translation>Pokaż poziom %1</translation>
+        <translation>Pokazanie poziomu %1</translation>
     </message>
     <message>
         <source>Copy level</source>
         <extracomment>an undo step</extracomment>
-        <translation>Kopiuj poziom</translation>
+        <translation>Skopiowanie poziomu</translation>
     </message>
     <message>
         <source>Paste level</source>
         <extracomment>an undo step</extracomment>
-        <translation>Wklej poziom</translation>
+        <translation>Wklejenie poziomu</translation>
     </message>
     <message>
         <source>Delete level</source>
         <extracomment>an undo step</extracomment>
-        <translation>Usuń poziom</translation>
+        <translation>Usunięcie poziomu</translation>
     </message>
     <message>
         <source>Move level</source>
         <extracomment>an undo step</extracomment>
-        <translation>Przenieś poziom</translation>
+        <translation>Przeniesienie poziomu</translation>
     </message>
     <message>
         <source>Reset high scores</source>
         <extracomment>an undo step</extracomment>
-        <translation>Wyzeruj najlepsze wyniki</translation>
+        <translation>Wyzerowanie najlepszych wyników</translation>
     </message>
 </context>
 <context>
@@ -1309,7 +1309,7 @@
     <name>TCellSelection</name>
     <message>
         <source>Move cells</source>
-        <translation>Przenieś komórki</translation>
+        <translation>Przeniesienie komórek</translation>
     </message>
     <message>
         <source>The cells cannot move off the grid.</source>
@@ -1318,16 +1318,16 @@
     <message>
         <source>Copied %1 x %2 cells.</source>
         <extracomment>Status bar; %1 x %2 are the block&apos;s width and height in cells.</extracomment>
-        <translation>Skopiowano komórki %1 x %2.</translation>
+        <translation>Skopiowano blok %1 x %2 komórek.</translation>
     </message>
     <message>
         <source>Cut cells</source>
-        <translation>Wytnij komórki</translation>
+        <translation>Wycięcie komórek</translation>
     </message>
     <message>
         <source>Cut %1 x %2 cells.</source>
         <extracomment>Status bar; %1 x %2 are the block&apos;s width and height in cells.</extracomment>
-        <translation>Wycięto komórki %1 x %2.</translation>
+        <translation>Wycięto blok %1 x %2 komórek.</translation>
     </message>
     <message>
         <source>The clipboard holds no cells.</source>
@@ -1345,25 +1345,25 @@
     </message>
     <message>
         <source>Paste cells</source>
-        <translation>Wklej komórki</translation>
+        <translation>Wklejenie komórek</translation>
     </message>
     <message>
         <source>Delete cells</source>
-        <translation>Usuń komórki</translation>
+        <translation>Usunięcie komórek</translation>
     </message>
     <message>
         <source>Flip horizontally</source>
         <extracomment>Undo step: the selected cells mirrored left to right.</extracomment>
-        <translation>Odbij w poziomie</translation>
+        <translation>Odbicie w poziomie</translation>
     </message>
     <message>
         <source>Flip vertically</source>
         <extracomment>Undo step: the selected cells mirrored top to bottom.</extracomment>
-        <translation>Odbij w pionie</translation>
+        <translation>Odbicie w pionie</translation>
     </message>
     <message>
         <source>Rotate cells</source>
-        <translation>Obróć komórki</translation>
+        <translation>Obrót komórek</translation>
     </message>
     <message>
         <source>The turned block does not fit in the grid: it would be %1 x %2 cells from column %3, row %4.</source>
@@ -1637,7 +1637,7 @@
     <message>
         <source>Left: %1    Right: %2</source>
         <extracomment>%1 is the open adventure&apos;s file (or &quot;the open adventure&quot;), %2 the other adventure&apos;s file.</extracomment>
-        <translation>Lewa: %1    Prawa: %2</translation>
+        <translation>Po lewej: %1    Po prawej: %2</translation>
     </message>
     <message>
         <source>the open adventure</source>
@@ -1671,28 +1671,28 @@
     <message>
         <source>Take level %1</source>
         <extracomment>Undo step; %1 is the level&apos;s number.</extracomment>
-        <translation>Użyj poziomu %1</translation>
+        <translation>Przejęcie poziomu %1</translation>
     </message>
     <message>
         <source>Take header</source>
-        <translation>Użyj nagłówka</translation>
+        <translation>Przejęcie nagłówka</translation>
     </message>
     <message>
         <source>Take high scores</source>
-        <translation>Użyj najlepszych wyników</translation>
+        <translation>Przejęcie najlepszych wyników</translation>
     </message>
     <message>
         <source>Take end bytes</source>
-        <translation>Użyj bajtów końcowych</translation>
+        <translation>Przejęcie bajtów końcowych</translation>
     </message>
     <message>
         <source>Take %1</source>
         <extracomment>Undo step; %1 names the field or the place taken from the other adventure.</extracomment>
-        <translation>Użyj: %1</translation>
+        <translation>Przejęcie: %1</translation>
     </message>
     <message>
         <source>Take cells</source>
-        <translation>Użyj komórek</translation>
+        <translation>Przejęcie komórek</translation>
     </message>
     <message>
         <source>Merge adventures</source>
@@ -1705,7 +1705,7 @@
     </message>
     <message>
         <source>Left: the merge (ours where they conflict)    Right: theirs</source>
-        <translation>Lewa: scalenie (nasze tam, gdzie jest konflikt)    Prawa: ich</translation>
+        <translation>Po lewej: scalenie (nasze tam, gdzie są konflikty)    Po prawej: ich</translation>
     </message>
     <message>
         <source>No conflicts: save the merge.</source>
@@ -1719,12 +1719,12 @@
     <message>
         <source>conflict: %1: %2base %3, ours %4, theirs %5 (took ours)</source>
         <extracomment>A conflict settled with our value; the placeholders as in &quot;conflict: %1: %2base %3, ours %4, theirs %5&quot;.</extracomment>
-        <translation>konflikt: %1: %2baza %3, nasze %4, ich %5 (użyto naszych)</translation>
+        <translation>konflikt: %1: %2baza %3, nasze %4, ich %5 (wybrano nasze)</translation>
     </message>
     <message>
         <source>conflict: %1: %2base %3, ours %4, theirs %5 (took theirs)</source>
         <extracomment>A conflict settled with their value; the placeholders as in &quot;conflict: %1: %2base %3, ours %4, theirs %5&quot;.</extracomment>
-        <translation>konflikt: %1: %2baza %3, nasze %4, ich %5 (użyto ich)</translation>
+        <translation>konflikt: %1: %2baza %3, nasze %4, ich %5 (wybrano ich)</translation>
     </message>
     <message>
         <source>%1 of %2 settled. Base: %3  Ours: %4  Theirs: %5</source>
@@ -1734,12 +1734,12 @@
     <message>
         <source>Take ours</source>
         <extracomment>Undo step of a merge: the conflict settled with our value.</extracomment>
-        <translation>Użyj naszych</translation>
+        <translation>Wybór naszej wartości</translation>
     </message>
     <message>
         <source>Take theirs</source>
         <extracomment>Undo step of a merge: the conflict settled with their value.</extracomment>
-        <translation>Użyj ich</translation>
+        <translation>Wybór ich wartości</translation>
     </message>
     <message>
         <source>You have some unsaved work. Save now?</source>
@@ -1788,7 +1788,7 @@
     <message>
         <source>The lock %1 is ignored: %2.</source>
         <extracomment>Status bar; %1 is the lock file&apos;s path, %2 says what is wrong with it.</extracomment>
-        <translation>Blokada %1 jest pomijana: %2.</translation>
+        <translation>Pominięto blokadę %1: %2.</translation>
     </message>
     <message>
         <source>This adventure is also open in another editor (process %1); saving here may overwrite changes made there.</source>
@@ -1862,7 +1862,7 @@
         <source>1 cell in %n levels</source>
         <extracomment>%n is a number of levels.</extracomment>
         <translation>
-            <numerusform>1 komórka w %n poziomie</numerusform>
+            <numerusform>1 komórka w %n poziomach</numerusform>
             <numerusform>1 komórka w %n poziomach</numerusform>
             <numerusform>1 komórka w %n poziomach</numerusform>
         </translation>
@@ -1939,15 +1939,15 @@
     </message>
     <message>
         <source>Replace 1 cell</source>
-        <translation>Zamień 1 komórkę</translation>
+        <translation>Zamiana 1 komórki</translation>
     </message>
     <message numerus="yes">
         <source>Replace %n cells</source>
         <extracomment>Undo step; %n is the number of cells replaced.</extracomment>
         <translation>
-            <numerusform>Zamień %n komórkę</numerusform>
-            <numerusform>Zamień %n komórki</numerusform>
-            <numerusform>Zamień %n komórek</numerusform>
+            <numerusform>Zamiana %n komórki</numerusform>
+            <numerusform>Zamiana %n komórek</numerusform>
+            <numerusform>Zamiana %n komórek</numerusform>
         </translation>
     </message>
     <message>
@@ -2169,28 +2169,28 @@ Promień lasera</translation>
     <message>
         <source>Tick element %1</source>
         <extracomment>Step name in the History panel and Edit &gt; Undo: %1 is the element&apos;s number</extracomment>
-        <translation>Zaznacz element %1</translation>
+        <translation>Zaznaczenie elementu %1</translation>
     </message>
     <message>
         <source>Tick %1</source>
         <extracomment>Step name in the History panel and Edit &gt; Undo: %1 is a letter item&apos;s name</extracomment>
-        <translation>Zaznacz: %1</translation>
+        <translation>Zaznaczenie: %1</translation>
     </message>
     <message>
         <source>Deselect all elements</source>
-        <translation>Odznacz wszystkie elementy</translation>
+        <translation>Odznaczenie wszystkich elementów</translation>
     </message>
     <message>
         <source>Select all elements</source>
-        <translation>Zaznacz wszystkie elementy</translation>
+        <translation>Zaznaczenie wszystkich elementów</translation>
     </message>
     <message>
         <source>Deselect all letters</source>
-        <translation>Odznacz wszystkie litery</translation>
+        <translation>Odznaczenie wszystkich liter</translation>
     </message>
     <message>
         <source>Select all letters</source>
-        <translation>Zaznacz wszystkie litery</translation>
+        <translation>Zaznaczenie wszystkich liter</translation>
     </message>
 </context>
 <context>
@@ -2292,18 +2292,18 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>Copy grid</source>
         <extracomment>Step name in the History panel and Edit &gt; Undo</extracomment>
-        <translation>Kopiuj siatkę</translation>
+        <translation>Skopiowanie siatki</translation>
     </message>
 </context>
 <context>
     <name>TGridTool</name>
     <message>
         <source>Paint</source>
-        <translation>Maluj</translation>
+        <translation>Malowanie</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation>Wypełnij</translation>
+        <translation>Wypełnienie</translation>
     </message>
     <message>
         <source>Line</source>
@@ -2338,7 +2338,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>As opened</source>
         <extracomment>First entry of the History panel: the adventure as it was opened or made</extracomment>
-        <translation>Jak po otwarciu</translation>
+        <translation>Stan po otwarciu</translation>
     </message>
     <message>
         <source>&amp;History</source>
@@ -2621,19 +2621,19 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     </message>
     <message>
         <source>Insert empty level</source>
-        <translation>Wstaw pusty poziom</translation>
+        <translation>Wstawienie pustego poziomu</translation>
     </message>
     <message>
         <source>Duplicate level</source>
-        <translation>Duplikuj poziom</translation>
+        <translation>Duplikowanie poziomu</translation>
     </message>
     <message numerus="yes">
         <source>Duplicate %n levels</source>
         <extracomment>Undo step; %n (more than one) is the number of levels duplicated.</extracomment>
         <translation>
-            <numerusform>Duplikuj %n poziom</numerusform>
-            <numerusform>Duplikuj %n poziomy</numerusform>
-            <numerusform>Duplikuj %n poziomów</numerusform>
+            <numerusform>Duplikowanie %n poziomu</numerusform>
+            <numerusform>Duplikowanie %n poziomów</numerusform>
+            <numerusform>Duplikowanie %n poziomów</numerusform>
         </translation>
     </message>
     <message>
@@ -2671,18 +2671,18 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
         <source>Delete %n levels</source>
         <extracomment>Undo step; %n (more than one) is the number of levels deleted.</extracomment>
         <translation>
-            <numerusform>Usuń %n poziom</numerusform>
-            <numerusform>Usuń %n poziomy</numerusform>
-            <numerusform>Usuń %n poziomów</numerusform>
+            <numerusform>Usunięcie %n poziomu</numerusform>
+            <numerusform>Usunięcie %n poziomów</numerusform>
+            <numerusform>Usunięcie %n poziomów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Move %n levels</source>
         <extracomment>Undo step; %n (more than one) is the number of levels moved.</extracomment>
         <translation>
-            <numerusform>Przenieś %n poziom</numerusform>
-            <numerusform>Przenieś %n poziomy</numerusform>
-            <numerusform>Przenieś %n poziomów</numerusform>
+            <numerusform>Przeniesienie %n poziomu</numerusform>
+            <numerusform>Przeniesienie %n poziomów</numerusform>
+            <numerusform>Przeniesienie %n poziomów</numerusform>
         </translation>
     </message>
     <message>
@@ -2697,29 +2697,29 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>Paste level</source>
         <extracomment>Undo step.</extracomment>
-        <translation>Wklej poziom</translation>
+        <translation>Wklejenie poziomu</translation>
     </message>
     <message numerus="yes">
         <source>Paste %n levels</source>
         <extracomment>Undo step; %n is the number of levels pasted.</extracomment>
         <translation>
-            <numerusform>Wklej %n poziom</numerusform>
-            <numerusform>Wklej %n poziomy</numerusform>
-            <numerusform>Wklej %n poziomów</numerusform>
+            <numerusform>Wklejenie %n poziomu</numerusform>
+            <numerusform>Wklejenie %n poziomów</numerusform>
+            <numerusform>Wklejenie %n poziomów</numerusform>
         </translation>
     </message>
     <message>
         <source>Change level %1</source>
         <extracomment>Undo step; %1 is the number of the level changed.</extracomment>
-        <translation>Zmień poziom %1</translation>
+        <translation>Zmiana poziomu %1</translation>
     </message>
     <message numerus="yes">
         <source>Change %n levels</source>
         <extracomment>Undo step; %n (more than one) is the number of levels changed.</extracomment>
         <translation>
-            <numerusform>Zmień %n poziom</numerusform>
-            <numerusform>Zmień %n poziomy</numerusform>
-            <numerusform>Zmień %n poziomów</numerusform>
+            <numerusform>Zmiana %n poziomu</numerusform>
+            <numerusform>Zmiana %n poziomów</numerusform>
+            <numerusform>Zmiana %n poziomów</numerusform>
         </translation>
     </message>
 </context>
@@ -2778,16 +2778,16 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     </message>
     <message>
         <source>Figures of every level</source>
-        <translation>Dane każdego poziomu</translation>
+        <translation>Dane wszystkich poziomów</translation>
     </message>
     <message>
         <source>C&amp;hart of:</source>
         <extracomment>Label of the list of columns to chart; mnemonic unique in the overview panel.</extracomment>
-        <translation>&amp;Wykres:</translation>
+        <translation>&amp;Wykres dla:</translation>
     </message>
     <message>
         <source>Chart of</source>
-        <translation>Wykres</translation>
+        <translation>Wykres dla</translation>
     </message>
     <message>
         <source>Adventure &amp;overview</source>
@@ -3148,7 +3148,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>Zindra Adventure Level Editor - made by the OVIK developers</source>
         <extracomment>The window&apos;s title; OVIK is the program&apos;s name</extracomment>
-        <translation>Edytor poziomów przygód Zindra - autorzy: twórcy OVIK</translation>
+        <translation>Edytor poziomów przygód Zindra - stworzony przez zespół OVIK</translation>
     </message>
     <message>
         <source>new adventure</source>
@@ -3251,7 +3251,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>The lock %1 is ignored: %2.</source>
         <extracomment>Status bar; %1 is the lock file, %2 what is wrong with it.</extracomment>
-        <translation>Blokada %1 jest pomijana: %2.</translation>
+        <translation>Pominięto blokadę %1: %2.</translation>
     </message>
     <message>
         <source>A save of %1 was interrupted, and the file is no longer there. Write back the content it had before that save?</source>
@@ -3315,22 +3315,22 @@ Odrzucić je?</translation>
     <message>
         <source>An editor that was not closed properly left unsaved work on a new adventure (last kept %1). Recover it?</source>
         <extracomment>%1 is when the copy was last written.</extracomment>
-        <translation>Edytor, który nie został poprawnie zamknięty, pozostawił niezapisaną pracę nad nową przygodą (ostatnio zachowaną %1). Odzyskać ją?</translation>
+        <translation>Edytor, który nie został poprawnie zamknięty, pozostawił niezapisaną pracę nad nową przygodą (kopia z %1). Odzyskać ją?</translation>
     </message>
     <message>
         <source>An editor that was not closed properly left unsaved work on the adventure %1 (last kept %2). Recover it?</source>
         <extracomment>%1 is the adventure file, %2 when the copy was last written.</extracomment>
-        <translation>Edytor, który nie został poprawnie zamknięty, pozostawił niezapisaną pracę nad przygodą %1 (ostatnio zachowaną %2). Odzyskać ją?</translation>
+        <translation>Edytor, który nie został poprawnie zamknięty, pozostawił niezapisaną pracę nad przygodą %1 (kopia z %2). Odzyskać ją?</translation>
     </message>
     <message>
         <source>An editor that was not closed properly left unsaved work on a new adventure (last kept %1). Recover it? (Another copy was just recovered.)</source>
         <extracomment>%1 is when the copy was last written. Asked after another copy was recovered: only one can be.</extracomment>
-        <translation>Edytor, który nie został poprawnie zamknięty, pozostawił niezapisaną pracę nad nową przygodą (ostatnio zachowaną %1). Odzyskać ją? (Inna kopia została właśnie odzyskana.)</translation>
+        <translation>Edytor, który nie został poprawnie zamknięty, pozostawił niezapisaną pracę nad nową przygodą (kopia z %1). Odzyskać ją? (Inna kopia została właśnie odzyskana.)</translation>
     </message>
     <message>
         <source>An editor that was not closed properly left unsaved work on the adventure %1 (last kept %2). Recover it? (Another copy was just recovered.)</source>
         <extracomment>%1 is the adventure file, %2 when the copy was last written. Asked after another copy was recovered: only one can be.</extracomment>
-        <translation>Edytor, który nie został poprawnie zamknięty, pozostawił niezapisaną pracę nad przygodą %1 (ostatnio zachowaną %2). Odzyskać ją? (Inna kopia została właśnie odzyskana.)</translation>
+        <translation>Edytor, który nie został poprawnie zamknięty, pozostawił niezapisaną pracę nad przygodą %1 (kopia z %2). Odzyskać ją? (Inna kopia została właśnie odzyskana.)</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
