@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>%1 (unknown)</source>
-        <translation>%1 (nieznana)</translation>
+        <translation>%1 (nieznana wartość)</translation>
     </message>
     <message>
         <source>Normal level</source>
