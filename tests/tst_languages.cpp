@@ -204,7 +204,7 @@ QSet<QString> keptAsIs(const QString &language)
         {QStringLiteral("cs"), {QStringLiteral("E-mail"), QStringLiteral("E-mail :"), QStringLiteral("OK"), QStringLiteral("&OK")}},
         {QStringLiteral("de"), {}},
         {QStringLiteral("hu"), {}},
-        {QStringLiteral("pl"), {}},
+        {QStringLiteral("pl"), {QStringLiteral("OK"), QStringLiteral("&OK")}},
         {QStringLiteral("sk"), {}},
     };
     const QStringList list = kept.value(language);
