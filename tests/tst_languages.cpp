@@ -205,7 +205,7 @@ QSet<QString> keptAsIs(const QString &language)
         {QStringLiteral("de"), {}},
         {QStringLiteral("hu"), {}},
         {QStringLiteral("pl"), {}},
-        {QStringLiteral("sk"), {}},
+        {QStringLiteral("sk"), {QStringLiteral("OK"), QStringLiteral("&OK"), QStringLiteral("E-mail :"), QStringLiteral("E-mail")}},
     };
     const QStringList list = kept.value(language);
     return QSet<QString>(list.begin(), list.end());

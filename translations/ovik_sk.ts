@@ -2263,12 +2263,12 @@ Laserový lúč</translation>
         <extracomment>Button emptying the level&apos;s grid; its room is narrow
 ----------
 Step name in the History panel and Edit &gt; Undo</extracomment>
-        <translation>Vymazať mriežku</translation>
+        <translation>Zmazať mriežku</translation>
     </message>
     <message>
         <source>Copy grid from level</source>
         <extracomment>Button left of the box with the number of the level to copy from; its room is narrow</extracomment>
-        <translation>Kopírovať mriežku z úrovne</translation>
+        <translation>Kopírovať z úrovne</translation>
     </message>
     <message>
         <source>You are about to clear the whole grid. Do you wish to proceed?</source>
