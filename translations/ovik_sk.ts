@@ -924,7 +924,7 @@
     </message>
     <message>
         <source>The game speeds up every this many lines.</source>
-        <translation>Hra sa zrýchli vždy po toľkýchto riadkoch.</translation>
+        <translation>Po koľkých riadkoch sa hra vždy zrýchli.</translation>
     </message>
     <message>
         <source>Next elements</source>
@@ -1082,7 +1082,7 @@
     </message>
     <message>
         <source>The file against your work (which changes are whose is not known here):</source>
-        <translation>Súbor oproti vašej práci (čie sú ktoré zmeny, sa tu nevie):</translation>
+        <translation>Súbor v porovnaní s vašou prácou (ktoré zmeny sú čie, tu nie je známe):</translation>
     </message>
 </context>
 <context>
@@ -2307,7 +2307,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     </message>
     <message>
         <source>Line</source>
-        <translation>Čiara</translation>
+        <translation>Nakresliť čiaru</translation>
     </message>
     <message numerus="yes">
         <source>line of %n cells</source>
@@ -2320,7 +2320,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation>Obdĺžnik</translation>
+        <translation>Nakresliť obdĺžnik</translation>
     </message>
     <message>
         <source>rectangle %1 x %2</source>
@@ -2426,7 +2426,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source> Next el. : </source>
         <extracomment>Group caption: how many next elements the game shows ahead; its room is narrow. Keep the spaces around it and before the colon</extracomment>
-        <translation> Ďalšie pr. : </translation>
+        <translation> Ďalšie prvky : </translation>
     </message>
     <message>
         <source>Increase game speed every                        lines.</source>
@@ -2617,7 +2617,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>The adventure holds %1 levels: there is no room for %2 more.</source>
         <extracomment>%1 is the number of levels the adventure holds, %2 how many more were asked for.</extracomment>
-        <translation>Dobrodružstvo má %1 úrovní: na ďalších %2 v ňom nie je miesto.</translation>
+        <translation>Dobrodružstvo má %1 úrovní: nie je v ňom miesto pre ďalšie úrovne (%2).</translation>
     </message>
     <message>
         <source>Insert empty level</source>
@@ -2884,7 +2884,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     </message>
     <message>
         <source>Increase game speed every so many lines</source>
-        <translation>Zrýchliť hru po každých toľkýchto riadkoch</translation>
+        <translation>Počet riadkov do zrýchlenia hry</translation>
     </message>
     <message>
         <source>Lines to finish level</source>
@@ -3385,7 +3385,7 @@ Zahodiť ich?</translation>
     <message>
         <source>Zoom</source>
         <extracomment>Accessible name of the zoom shown in the status bar.</extracomment>
-        <translation>Zväčšenie</translation>
+        <translation>Priblíženie</translation>
     </message>
 </context>
 <context>
