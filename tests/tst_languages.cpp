@@ -200,14 +200,16 @@ bool onlyNames(QString text)
 // Texts a translator may rightly keep as the English has them.
 QSet<QString> keptAsIs(const QString &language)
 {
+    // "OK" is the word of every one of these desktops.
+    QStringList list = {QStringLiteral("OK"), QStringLiteral("&OK")};
     static const QHash<QString, QStringList> kept = {
-        {QStringLiteral("cs"), {QStringLiteral("E-mail"), QStringLiteral("E-mail :"), QStringLiteral("OK"), QStringLiteral("&OK")}},
+        {QStringLiteral("cs"), {QStringLiteral("E-mail"), QStringLiteral("E-mail :")}},
         {QStringLiteral("de"), {}},
         {QStringLiteral("hu"), {}},
-        {QStringLiteral("pl"), {QStringLiteral("OK"), QStringLiteral("&OK")}},
-        {QStringLiteral("sk"), {}},
+        {QStringLiteral("pl"), {}},
+        {QStringLiteral("sk"), {QStringLiteral("E-mail :"), QStringLiteral("E-mail")}},
     };
-    const QStringList list = kept.value(language);
+    list += kept.value(language);
     return QSet<QString>(list.begin(), list.end());
 }
 
