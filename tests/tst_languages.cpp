@@ -202,7 +202,7 @@ QSet<QString> keptAsIs(const QString &language)
 {
     static const QHash<QString, QStringList> kept = {
         {QStringLiteral("cs"), {}},
-        {QStringLiteral("de"), {}},
+        {QStringLiteral("de"), {QStringLiteral("Level"), QStringLiteral("&Level"), QStringLiteral("OK"), QStringLiteral("&OK"), QStringLiteral("Name")}},
         {QStringLiteral("hu"), {}},
         {QStringLiteral("pl"), {}},
         {QStringLiteral("sk"), {}},

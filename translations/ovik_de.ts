@@ -62,7 +62,7 @@
     <message>
         <source>code %1</source>
         <extracomment>%1 is a cell code number, 0 to 255</extracomment>
-        <translation>Code %1</translation>
+        <translation>Zellcode %1</translation>
     </message>
     <message>
         <source>%1 v%2</source>
@@ -579,16 +579,16 @@
     <name>CellDescription</name>
     <message>
         <source>Yellow cross hatch (code 17)</source>
-        <translation>Gelbe Kreuzschraffur (Code 17)</translation>
+        <translation>Gelbe Kreuzschraffur (Zellcode 17)</translation>
     </message>
     <message>
         <source>Aqua cross hatch (code 18)</source>
-        <translation>Türkise Kreuzschraffur (Code 18)</translation>
+        <translation>Türkise Kreuzschraffur (Zellcode 18)</translation>
     </message>
     <message>
         <source>Code %1</source>
         <extracomment>%1 is a cell code number, 0 to 255</extracomment>
-        <translation>Code %1</translation>
+        <translation>Zellcode %1</translation>
     </message>
     <message>
         <source>%1, variant %2</source>
@@ -611,7 +611,7 @@
     <message>
         <source>Code %1</source>
         <extracomment>%1 is a cell code number, 0 to 255; a person may type it back</extracomment>
-        <translation>Code %1</translation>
+        <translation>Zellcode %1</translation>
     </message>
 </context>
 <context>
@@ -1162,7 +1162,7 @@
     <message>
         <source>at the game&apos;s site.</source>
         <extracomment>The second line of &quot;Questions and ideas are welcome&quot;.</extracomment>
-        <translation>auf der Website des Spiels.</translation>
+        <translation>auf der Spielwebsite.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1821,7 +1821,7 @@
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation>Speichern &amp;unter...</translation>
+        <translation>Speichern &amp;als...</translation>
     </message>
     <message>
         <source>The file %1 was changed by another program. Reload it from disk? Reloading throws away your unsaved work.</source>
@@ -2259,7 +2259,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>Copy grid from level</source>
         <extracomment>Button left of the box with the number of the level to copy from; its room is narrow</extracomment>
-        <translation>Raster von Level kopieren</translation>
+        <translation>Raster kopieren von</translation>
     </message>
     <message>
         <source>You are about to clear the whole grid. Do you wish to proceed?</source>
