@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Genie</source>
-        <translation>Geist</translation>
+        <translation>Dschinn</translation>
     </message>
     <message>
         <source>Destroy kit</source>
@@ -89,7 +89,7 @@
     <message>
         <source>%1 bytes</source>
         <extracomment>%1 is a text field&apos;s name (&quot;title&quot;): its bytes are told, not its text</extracomment>
-        <translation>%1 (Bytes)</translation>
+        <translation>%1-Bytes</translation>
     </message>
     <message>
         <source>%1 byte %2:</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>padding</source>
-        <translation>Füllbyte</translation>
+        <translation>Auffüllung</translation>
     </message>
     <message>
         <source>type</source>
@@ -214,7 +214,7 @@
     <message>
         <source>header</source>
         <extracomment>the part of the record before the levels</extracomment>
-        <translation>Kopf</translation>
+        <translation>Kopfdaten</translation>
     </message>
     <message>
         <source>level %1</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>expected one of %1 or a number</source>
-        <translation>einer von %1 oder eine Zahl erwartet</translation>
+        <translation>einer der Werte %1 oder eine Zahl erwartet</translation>
     </message>
     <message>
         <source>expected %1 hexadecimal digits</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>Genie</source>
-        <translation>Geist</translation>
+        <translation>Dschinn</translation>
     </message>
     <message>
         <source>Destroy kit</source>
@@ -901,7 +901,7 @@
     </message>
     <message>
         <source>Start speed</source>
-        <translation>Startgeschw.</translation>
+        <translation>Startgeschwindigkeit</translation>
     </message>
     <message>
         <source>Game speed at the start, 0 to 16.</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>End speed</source>
-        <translation>Endgeschw.</translation>
+        <translation>Endgeschwindigkeit</translation>
     </message>
     <message>
         <source>Game speed at the end, 0 to 16.</source>
@@ -1092,17 +1092,17 @@
     <message>
         <source>Level %1. Start speed greated than end speed.</source>
         <extracomment>%1 is the level&apos;s number; exact English wording matters, typo included</extracomment>
-        <translation>Level %1: Startgeschwindigkeit größer als Endgeschwindigkeit.</translation>
+        <translation>Level %1. Startgeschwindigkeit größer als Endgeschwindigkeit.</translation>
     </message>
     <message>
         <source>Level %1. No elements selected!</source>
         <extracomment>%1 is the level&apos;s number; exact English wording matters</extracomment>
-        <translation>Level %1: Keine Elemente ausgewählt!</translation>
+        <translation>Level %1. Keine Elemente ausgewählt!</translation>
     </message>
     <message>
         <source>Level %1. No letters selected!</source>
         <extracomment>%1 is the level&apos;s number; exact English wording matters</extracomment>
-        <translation>Level %1: Keine Buchstaben ausgewählt!</translation>
+        <translation>Level %1. Keine Buchstaben ausgewählt!</translation>
     </message>
     <message>
         <source>Level %1: no title</source>
@@ -1212,7 +1212,7 @@
     <message>
         <source> Adventure credits : </source>
         <extracomment>Group caption; keep the spaces around it and before the colon</extracomment>
-        <translation> Angaben zum Abenteuer : </translation>
+        <translation> Autorenangaben : </translation>
     </message>
     <message>
         <source>Author :</source>
@@ -1436,7 +1436,7 @@
     </message>
     <message>
         <source>Genie</source>
-        <translation>Geist</translation>
+        <translation>Dschinn</translation>
     </message>
     <message>
         <source>Destroy kit</source>
@@ -1641,7 +1641,7 @@
     <message>
         <source>header: %1</source>
         <extracomment>A part of the adventure in the compare list; %1 is its number of differences, such as &quot;2 differences&quot;.</extracomment>
-        <translation>Kopf: %1</translation>
+        <translation>Kopfdaten: %1</translation>
     </message>
     <message>
         <source>level %1: %2</source>
@@ -1670,7 +1670,7 @@
     </message>
     <message>
         <source>Take header</source>
-        <translation>Kopf übernehmen</translation>
+        <translation>Kopfdaten übernehmen</translation>
     </message>
     <message>
         <source>Take high scores</source>
@@ -1965,7 +1965,7 @@
     <message>
         <source>Any variant</source>
         <extracomment>Which variants of Breakable cells to find; &quot;One variant:&quot; is followed by a number box.</extracomment>
-        <translation>Jede Variante</translation>
+        <translation>Beliebige Variante</translation>
     </message>
     <message>
         <source>One variant:</source>
@@ -2093,7 +2093,7 @@
     </message>
     <message>
         <source>Genie</source>
-        <translation>Geist</translation>
+        <translation>Dschinn</translation>
     </message>
     <message>
         <source>Destroy kit</source>
@@ -2150,7 +2150,7 @@ Laser beam</source>
         <translation>Buchstabenpaare :
 Karotte - Lupe
 Tablette - Wein
-Netz - Geist
+Netz - Dschinn
 Reparaturset - Zerstörungsset
 Virenschutz - Selbstzerstörungsvirus
 Einzelne Buchstaben :
@@ -2647,7 +2647,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>An adventure needs at least one level: all of its %1 levels cannot be deleted.</source>
         <extracomment>%1 is the number of levels of the adventure (more than one).</extracomment>
-        <translation>Ein Abenteuer braucht mindestens ein Level: Nicht alle seine %1 Level können gelöscht werden.</translation>
+        <translation>Ein Abenteuer braucht mindestens ein Level: Es können nicht alle %1 Level gelöscht werden.</translation>
     </message>
     <message>
         <source>You are about to delete levels %1. Do you wish to proceed?</source>
