@@ -150,8 +150,10 @@ QList<TText> walkTheEditor()
             addTextsUnder(texts, QStringLiteral("tab%1-%2").arg(tab).arg(type), window->centralWidget());
         }
     }
+    // Qt's own overflow menu (no name) holds what did not fit a narrow bar once.
     for (QMenu *menu : window->menuBar()->findChildren<QMenu *>())
-        addTexts(texts, QStringLiteral("menu"), menu);
+        if (!menu->objectName().isEmpty())
+            addTexts(texts, QStringLiteral("menu"), menu);
     for (QAction *action : window->menuBar()->actions())
         texts.append({QStringLiteral("menu bar/") + action->objectName(), action->text()});
     addTextsUnder(texts, QStringLiteral("status"), window->statusBar());
@@ -204,7 +206,8 @@ QSet<QString> keptAsIs(const QString &language)
     QStringList list = {QStringLiteral("OK"), QStringLiteral("&OK")};
     static const QHash<QString, QStringList> kept = {
         {QStringLiteral("cs"), {QStringLiteral("E-mail"), QStringLiteral("E-mail :")}},
-        {QStringLiteral("de"), {}},
+        // Level is the German word for a game's level; Name is Qt's own file dialog's heading.
+        {QStringLiteral("de"), {QStringLiteral("Level"), QStringLiteral("&Level"), QStringLiteral("Name")}},
         {QStringLiteral("hu"), {}},
         {QStringLiteral("pl"), {}},
         {QStringLiteral("sk"), {QStringLiteral("E-mail :"), QStringLiteral("E-mail")}},
@@ -252,6 +255,8 @@ QHash<QString, QStringList> mnemonicGroups()
     for (QAction *action : window->menuBar()->actions())
         groups[QStringLiteral("menu bar")] << action->text();
     for (QMenu *menu : window->menuBar()->findChildren<QMenu *>()) {
+        if (menu->objectName().isEmpty())
+            continue;
         const QString name = QStringLiteral("menu ") + menu->objectName();
         for (QAction *action : menu->actions())
             if (!action->isSeparator())
