@@ -1080,6 +1080,48 @@
     </message>
 </context>
 <context>
+    <name>QDockWidget</name>
+    <message>
+        <source>Float</source>
+        <translation>Lebegő</translation>
+    </message>
+    <message>
+        <source>Undocks and re-attaches the dock widget</source>
+        <translation>Eltávolítja a dokkolást és újracsatolja a dokk felületi elemet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Closes the dock widget</source>
+        <translation>Bezárja a dokk felületi elemet</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
     <name>SaveChecks</name>
     <message>
         <source>Level %1 title is missing!</source>
@@ -1163,7 +1205,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -1515,11 +1557,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mégse</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1749,7 +1791,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mégse</translation>
     </message>
 </context>
 <context>
@@ -1773,7 +1815,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mégse</translation>
     </message>
     <message>
         <source>The lock %1 is ignored: %2.</source>
@@ -2041,7 +2083,7 @@
     <message>
         <source>Close</source>
         <extracomment>Button: hides the dialog.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bezárás</translation>
     </message>
 </context>
 <context>
@@ -2763,17 +2805,17 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>Open</source>
         <extracomment>Tool tip of the toolbar&apos;s Open button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Megnyitás</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Tool tip of the toolbar&apos;s Close button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Bezárás</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>Tool tip of the toolbar&apos;s Save button</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mentés</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -2974,7 +3016,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>Cancel</source>
         <extracomment>Button of the compare question</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mégse</translation>
     </message>
     <message>
         <source>Compare with Zindra Adventure</source>
