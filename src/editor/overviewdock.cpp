@@ -31,7 +31,7 @@ TOverviewController::TOverviewController(TOvikMain &window, TAdventureDocument *
 bool TOverviewController::adventureOpen() const { return m_window.PageControl && !m_window.PageControl->isHidden(); }
 
 // Nothing is computed while nobody sees it; showing the dock catches up.
-bool TOverviewController::following() const { return adventureOpen() && OverviewDock->isVisible(); }
+bool TOverviewController::following() const { return m_model && adventureOpen() && OverviewDock->isVisible(); }
 
 void TOverviewController::buildDock()
 {
@@ -40,7 +40,23 @@ void TOverviewController::buildDock()
     OverviewDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                               | QDockWidget::DockWidgetFloatable);
     OverviewDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_window.addDockWidget(Qt::LeftDockWidgetArea, OverviewDock);
+    OverviewDock->hide();
+    connect(OverviewDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            follow({});
+    });
+    connect(m_document, &TAdventureDocument::recordChanged, this,
+            [this](const QVector<int> &levels, bool) { follow(levels); });
+    connect(m_document, &TAdventureDocument::levelOnShowChanged, this, &TOverviewController::markLevelOnShow);
+}
 
+// The table and the chart wait until the window is painted: the dock is
+// hidden until an adventure is open.
+void TOverviewController::buildContents()
+{
+    if (m_model)
+        return;
     auto *panel = new QWidget(OverviewDock);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -102,15 +118,6 @@ void TOverviewController::buildDock()
     });
 
     OverviewDock->setWidget(panel);
-    m_window.addDockWidget(Qt::LeftDockWidgetArea, OverviewDock);
-    OverviewDock->hide();
-    connect(OverviewDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (visible)
-            follow({});
-    });
-    connect(m_document, &TAdventureDocument::recordChanged, this,
-            [this](const QVector<int> &levels, bool) { follow(levels); });
-    connect(m_document, &TAdventureDocument::levelOnShowChanged, this, &TOverviewController::markLevelOnShow);
 }
 
 void TOverviewController::buildMenu(QMenuBar *bar)
@@ -133,7 +140,7 @@ void TOverviewController::buildMenu(QMenuBar *bar)
 void TOverviewController::showIfOpen(bool open)
 {
     ViewOverview1->setEnabled(open);
-    if (!open)
+    if (!open && m_model)
         m_model->clear();
     OverviewDock->setVisible(open && m_wanted);
     if (open)

@@ -25,6 +25,7 @@ public:
     TOverviewController(TOvikMain &window, TAdventureDocument *document);
 
     void buildDock();
+    void buildContents();
     // View > Adventure overview, after the levels panel's item.
     void buildMenu(QMenuBar *bar);
     // The item works, and the dock shows when wanted, only while an adventure is open.

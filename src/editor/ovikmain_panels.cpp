@@ -53,6 +53,7 @@ void TOvikMain::buildPanelMenu(QMenuBar *bar)
 
 void TOvikMain::completePanels()
 {
+    m_overview->buildContents();
     m_history->buildView();
     HistoryView = m_history->HistoryView;
 }
