@@ -203,7 +203,7 @@ QSet<QString> keptAsIs(const QString &language)
     static const QHash<QString, QStringList> kept = {
         {QStringLiteral("cs"), {}},
         {QStringLiteral("de"), {}},
-        {QStringLiteral("hu"), {}},
+        {QStringLiteral("hu"), {QStringLiteral("OK"), QStringLiteral("&OK")}},
         {QStringLiteral("pl"), {}},
         {QStringLiteral("sk"), {}},
     };

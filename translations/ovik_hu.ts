@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Destroy kit</source>
-        <translation>Rombolókészlet</translation>
+        <translation>Bontókészlet</translation>
     </message>
     <message>
         <source>Self-destr. virus</source>
@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>Destroy kit</source>
-        <translation>Rombolókészlet</translation>
+        <translation>Bontókészlet</translation>
     </message>
     <message>
         <source>Self-destr. virus</source>
@@ -1437,7 +1437,7 @@
     </message>
     <message>
         <source>Destroy kit</source>
-        <translation>Rombolókészlet</translation>
+        <translation>Bontókészlet</translation>
     </message>
     <message>
         <source>Self-destr. virus</source>
@@ -1816,7 +1816,7 @@
     </message>
     <message>
         <source>Save &amp;as...</source>
-        <translation>Mentés má&amp;sként...</translation>
+        <translation>Mentés má&amp;sként</translation>
     </message>
     <message>
         <source>The file %1 was changed by another program. Reload it from disk? Reloading throws away your unsaved work.</source>
@@ -2088,7 +2088,7 @@
     </message>
     <message>
         <source>Destroy kit</source>
-        <translation>Rombolókészlet</translation>
+        <translation>Bontókészlet</translation>
     </message>
     <message>
         <source>Self-destr. virus</source>
@@ -2142,7 +2142,7 @@ Laser beam</source>
 Répa - Nagyító
 Tabletta - Bor
 Háló - Dzsinn
-Javítókészlet - Rombolókészlet
+Javítókészlet - Bontókészlet
 Antivírus - Önpusztító vírus
 Önálló betűk :
 Befejezés
@@ -3087,7 +3087,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>&amp;Edit</source>
         <extracomment>Menu bar item; its &amp;-letter must be unique in the menu bar</extracomment>
-        <translation>S&amp;zerkesztés</translation>
+        <translation>S&amp;zerk.</translation>
     </message>
     <message>
         <source>&amp;Help</source>
