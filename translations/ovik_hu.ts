@@ -193,11 +193,11 @@
     </message>
     <message>
         <source>lines to finish</source>
-        <translation>sorok a célig</translation>
+        <translation>sorok a pálya végéig</translation>
     </message>
     <message>
         <source>seconds to finish</source>
-        <translation>másodpercek a célig</translation>
+        <translation>másodpercek a pálya végéig</translation>
     </message>
     <message>
         <source>P1 source</source>
@@ -1714,7 +1714,7 @@
     <message>
         <source>conflict: %1: %2base %3, ours %4, theirs %5 (took theirs)</source>
         <extracomment>A conflict settled with their value; the placeholders as in &quot;conflict: %1: %2base %3, ours %4, theirs %5&quot;.</extracomment>
-        <translation>ütközés: %1: %2alap %3, saját %4, másik %5 (a másik lett átvéve)</translation>
+        <translation>ütközés: %1: %2alap %3, saját %4, másik %5 (a másik átvéve)</translation>
     </message>
     <message>
         <source>%1 of %2 settled. Base: %3  Ours: %4  Theirs: %5</source>
@@ -2250,7 +2250,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>Copy grid from level</source>
         <extracomment>Button left of the box with the number of the level to copy from; its room is narrow</extracomment>
-        <translation>Rács másolása innen</translation>
+        <translation>Rács másolása pályáról</translation>
     </message>
     <message>
         <source>You are about to clear the whole grid. Do you wish to proceed?</source>
@@ -2892,7 +2892,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     </message>
     <message>
         <source>Copy grid from level</source>
-        <translation>Rács másolása innen</translation>
+        <translation>Rács másolása pályáról</translation>
     </message>
     <message>
         <source>Parts of the adventure</source>
@@ -3349,7 +3349,7 @@ Elveti őket?</translation>
     <message>
         <source>Zoom</source>
         <extracomment>Accessible name of the zoom shown in the status bar.</extracomment>
-        <translation>Nagyítás</translation>
+        <translation>Nagyítás mértéke</translation>
     </message>
 </context>
 <context>
