@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>a list or object of more than %1 entries; an adventure&apos;s largest holds 100</source>
-        <translation>%1 bejegyzésnél nagyobb lista vagy objektum; egy kaland legnagyobbja 100 bejegyzést tartalmaz</translation>
+        <translation>%1 bejegyzésnél nagyobb lista vagy objektum; egy kalandban a legnagyobb 100 bejegyzést tartalmaz</translation>
     </message>
     <message>
         <source>more than %1 values; an adventure&apos;s form holds about 8,500</source>
@@ -405,7 +405,7 @@
     <message>
         <source>titleLength: a title holds at most 30 characters</source>
         <extracomment>the JSON key before the colon stays as it is</extracomment>
-        <translation>titleLength: egy cím legfeljebb 30 karakteres</translation>
+        <translation>titleLength: a cím legfeljebb 30 karakter hosszú</translation>
     </message>
     <message>
         <source>p1Source: not a cell of the grid</source>
@@ -1014,7 +1014,7 @@
     </message>
     <message>
         <source>Cells with a code no drawing item writes (0, 17, 18, 20 to 255).</source>
-        <translation>Olyan kódú cellák, amelyet egyik rajzelem sem ír (0, 17, 18, 20-tól 255-ig).</translation>
+        <translation>Cellák olyan kóddal, amelyet egyik rajzelem sem ír (0, 17, 18, 20-tól 255-ig).</translation>
     </message>
     <message>
         <source>Problems</source>
@@ -1934,7 +1934,7 @@
     </message>
     <message>
         <source>No cells found: nothing was replaced.</source>
-        <translation>Nem található cella: semmi sem lett cserélve.</translation>
+        <translation>Nem található cella: nem történt csere.</translation>
     </message>
     <message>
         <source>The %1 already hold what they would become: nothing changed.</source>
@@ -2634,7 +2634,7 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
     <message>
         <source>An adventure needs at least one level: all of its %1 levels cannot be deleted.</source>
         <extracomment>%1 is the number of levels of the adventure (more than one).</extracomment>
-        <translation>Egy kalandnak legalább egy pályára van szüksége: mind a(z) %1 pályája nem törölhető.</translation>
+        <translation>Egy kalandnak legalább egy pályára van szüksége: nem törölheti mind a(z) %1 pályáját.</translation>
     </message>
     <message>
         <source>You are about to delete levels %1. Do you wish to proceed?</source>
@@ -3289,12 +3289,12 @@ Elveti őket?</translation>
     <message>
         <source>An editor that was not closed properly left unsaved work on a new adventure (last kept %1). Recover it? (Another copy was just recovered.)</source>
         <extracomment>%1 is when the copy was last written. Asked after another copy was recovered: only one can be.</extracomment>
-        <translation>Egy nem megfelelően bezárt szerkesztő nem mentett munkát hagyott egy új kalandon (utoljára mentve: %1). Helyreállítja? (Egy másik másolat épp most lett helyreállítva.)</translation>
+        <translation>Egy nem megfelelően bezárt szerkesztő nem mentett munkát hagyott egy új kalandon (utoljára mentve: %1). Helyreállítja? (Az imént egy másik másolatot állított helyre.)</translation>
     </message>
     <message>
         <source>An editor that was not closed properly left unsaved work on the adventure %1 (last kept %2). Recover it? (Another copy was just recovered.)</source>
         <extracomment>%1 is the adventure file, %2 when the copy was last written. Asked after another copy was recovered: only one can be.</extracomment>
-        <translation>Egy nem megfelelően bezárt szerkesztő nem mentett munkát hagyott a(z) %1 kalandon (utoljára mentve: %2). Helyreállítja? (Egy másik másolat épp most lett helyreállítva.)</translation>
+        <translation>Egy nem megfelelően bezárt szerkesztő nem mentett munkát hagyott a(z) %1 kalandon (utoljára mentve: %2). Helyreállítja? (Az imént egy másik másolatot állított helyre.)</translation>
     </message>
     <message>
         <source>&amp;Recover</source>
