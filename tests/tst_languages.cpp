@@ -361,8 +361,10 @@ void TestLanguages::catalogsLoad()
     QFETCH(QString, language);
     QCOMPARE(editorLanguages().contains(language), true);
     QCOMPARE(installEditorLanguage(QLocale(language)), language);
-    // Ours, and Qt's own standard buttons.
+    // Ours; Qt's own file dialog, from Qt's catalog; and its standard
+    // buttons, which ours carry where Qt's catalog lacks them.
     QVERIFY(QCoreApplication::translate("TOvikMain", "&File") != QLatin1String("&File"));
+    QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QLatin1String("Look in:"));
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
     removeEditorLanguage();
     QCOMPARE(QCoreApplication::translate("TOvikMain", "&File"), QStringLiteral("&File"));
