@@ -285,6 +285,24 @@ QHash<QString, QStringList> mnemonicGroups()
         dialog->close();
     });
     window->ChangeLevels1Click();
+    // The buttons of each question, and of the compare window, as they are asked for.
+    const auto words = [](const char *context, std::initializer_list<const char *> texts) {
+        QStringList list;
+        for (const char *text : texts)
+            list << QCoreApplication::translate(context, text);
+        return list;
+    };
+    const QString showChanges = QCoreApplication::translate("TMessageDialog", "Show &changes");
+    groups[QStringLiteral("question: unsaved work")] = words("TFileSession", {"&Yes", "&No", "Cancel"});
+    groups[QStringLiteral("question: overwrite")] =
+        words("TFileSession", {"&Overwrite", "Save &as...", "Cancel"}) << showChanges;
+    groups[QStringLiteral("question: reload")] = words("TFileSession", {"&Reload", "&Keep mine"}) << showChanges;
+    groups[QStringLiteral("question: interrupted save")] = words("TRecoveryKeeper", {"&Put back", "&Discard", "&Later"});
+    groups[QStringLiteral("question: recovery")] = words("TRecoveryKeeper", {"&Recover", "&Discard", "&Later"});
+    groups[QStringLiteral("question: damaged copies")] = words("TRecoveryKeeper", {"&Discard", "&Keep"});
+    groups[QStringLiteral("question: compare with")] = words("TOvikMain", {"The &file on disk", "&Another file..."});
+    groups[QStringLiteral("compare window")] = words(
+        "TCompareView", {"Take &level", "Take l&ine", "Take &cells", "Take &ours", "Take &theirs", "&Save merge", "Take &all"});
     return groups;
 }
 
