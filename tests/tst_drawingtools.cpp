@@ -31,6 +31,7 @@ private slots:
     void itemForEveryCode();
 
     void lineThroughTheWindow();
+    void linePreviewRepaintsOnlyItsCells();
     void lineEndsOutsideTheGridAreClamped();
     void rectangleOutlineAndFilled();
     void escCancelsADrag();
@@ -231,6 +232,46 @@ void TestDrawingTools::lineThroughTheWindow()
     window->Undo1->trigger();
     QVERIFY(recordBytes(window->adventure()) == bytes);
     QCOMPARE(window->gridImage()->picture(), before);
+}
+
+namespace {
+// What a widget is asked to repaint.
+class PaintedRegion : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+} // namespace
+
+// A long line moved by one cell repaints the cells of the old and the new
+// line, not the whole rectangle they span.
+void TestDrawingTools::linePreviewRepaintsOnlyItsCells()
+{
+    auto window = gridWindow();
+    window->BtnLine->click();
+    selectItem(*window, 1);
+    press(*window, cellCentre(1, 1));
+    dragTo(*window, cellCentre(30, 30));
+    QApplication::processEvents();
+    PaintedRegion painted;
+    window->gridImage()->installEventFilter(&painted);
+    dragTo(*window, cellCentre(30, 29));
+    QTRY_VERIFY(!painted.region.isEmpty());
+    QApplication::processEvents();
+    // The old line's cells, where the preview leaves, and the new line's.
+    for (const QPoint &cell : {QPoint(30, 30), QPoint(29, 29), QPoint(28, 28), QPoint(30, 29), QPoint(29, 28)})
+        QVERIFY2(painted.region.contains(cellCentre(cell.x(), cell.y())),
+                 qPrintable(QStringLiteral("cell (%1,%2) not repainted").arg(cell.x()).arg(cell.y())));
+    // Cells on neither line, inside the rectangle the two lines span.
+    for (const QPoint &cell : {QPoint(1, 30), QPoint(25, 5), QPoint(5, 25)})
+        QVERIFY2(!painted.region.contains(cellCentre(cell.x(), cell.y())),
+                 qPrintable(QStringLiteral("cell (%1,%2) repainted").arg(cell.x()).arg(cell.y())));
+    release(*window, cellCentre(30, 29));
 }
 
 void TestDrawingTools::lineEndsOutsideTheGridAreClamped()

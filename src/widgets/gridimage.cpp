@@ -11,6 +11,7 @@
 #include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QWheelEvent>
+#include <algorithm>
 
 TGridImage::TGridImage(QWidget *parent) : QWidget(parent), m_picture(emptyGridPicture())
 {
@@ -112,13 +113,56 @@ QRect TGridImage::overlayBounds() const
     return bounds;
 }
 
+// The cells whose overlay differs between two overlays: a long line moved
+// by one cell repaints the cells of its two lines, not the rectangle they
+// span, which at a high zoom is most of the grid.
+QRegion TGridImage::overlayChange(const QVector<QPoint> &outlined, const CellDraws &preview) const
+{
+    struct Mark {
+        bool outlined[2] = {false, false};
+        const TCellLook *look[2] = {nullptr, nullptr};
+    };
+    QHash<qint64, Mark> marks;
+    const auto key = [](int col, int row) { return (qint64(col) << 32) | quint32(row); };
+    for (const QPoint &cell : m_outlined)
+        marks[key(cell.x(), cell.y())].outlined[0] = true;
+    for (const CellDraw &draw : m_preview)
+        marks[key(draw.col, draw.row)].look[0] = &draw.look;
+    for (const QPoint &cell : outlined)
+        marks[key(cell.x(), cell.y())].outlined[1] = true;
+    for (const CellDraw &draw : preview)
+        marks[key(draw.col, draw.row)].look[1] = &draw.look;
+    QVector<QRect> cells;
+    for (auto mark = marks.cbegin(); mark != marks.cend(); ++mark) {
+        const Mark &m = mark.value();
+        const bool sameLook = m.look[0] && m.look[1] ? *m.look[0] == *m.look[1] : m.look[0] == m.look[1];
+        if (m.outlined[0] != m.outlined[1] || !sameLook)
+            cells.append(cellRect(int(mark.key() >> 32), int(qint32(mark.key() & 0xffffffff))));
+    }
+    // In the order a region keeps its rectangles: by row, then column, with
+    // neighbours in a row made one.
+    std::sort(cells.begin(), cells.end(), [](const QRect &a, const QRect &b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    QVector<QRect> bands;
+    for (const QRect &cell : std::as_const(cells)) {
+        if (!bands.isEmpty() && bands.last().top() == cell.top() && bands.last().right() + 1 >= cell.left())
+            bands.last().setRight(qMax(bands.last().right(), cell.right()));
+        else
+            bands.append(cell);
+    }
+    QRegion region;
+    region.setRects(bands.constData(), int(bands.size()));
+    return region;
+}
+
 void TGridImage::setOverlay(const QVector<QPoint> &outlined, const CellDraws &preview)
 {
     const QRect before = overlayBounds();
+    const QRegion dirty = overlayChange(outlined, preview);
     m_outlined = outlined;
     m_preview = preview;
     const QRect after = overlayBounds();
-    const QRect dirty = before | after;
     if (!dirty.isEmpty())
         update(dirty);
     // A preview grows under the pointer: its newest part is kept in view.

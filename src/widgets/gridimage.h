@@ -96,6 +96,7 @@ protected:
 
 private:
     QRect overlayBounds() const;
+    QRegion overlayChange(const QVector<QPoint> &outlined, const CellDraws &preview) const;
     QRect cellRect(int col, int row) const;
     QRect cursorRect(QPoint cell) const;
     QRect selectionRect(const QRect &cells) const;
