@@ -391,7 +391,8 @@ void TestMultiLevel::changeRefusesValuesOutOfReach()
     const QByteArray before = recordBytes(window->adventure());
     DialogAnswerer answers;
     bool stayedOpen = false;
-    answers.then([box, text, &stayedOpen](QWidget *w) {
+    QString focused;
+    answers.then([box, text, &stayedOpen, &focused](QWidget *w) {
         QLineEdit *edit = w->findChild<QLineEdit *>(box);
         if (!edit)
             edit = w->findChild<QComboBox *>(box)->lineEdit();
@@ -402,6 +403,9 @@ void TestMultiLevel::changeRefusesValuesOutOfReach()
         w->findChild<QPushButton *>(QStringLiteral("BtnOK"))->click();
         // Refused, the dialog stays open to be mended or cancelled.
         stayedOpen = w->isVisible();
+        // The box at fault has the focus, to be mended (a list's text box is its list's).
+        if (QWidget *f = w->focusWidget())
+            focused = f->objectName().isEmpty() && f->parentWidget() ? f->parentWidget()->objectName() : f->objectName();
         if (stayedOpen)
             w->findChild<QPushButton *>(QStringLiteral("BtnCancel"))->click();
     });
@@ -414,6 +418,7 @@ void TestMultiLevel::changeRefusesValuesOutOfReach()
         QCOMPARE(answers.seen.value(1), refusal);
         QCOMPARE(answers.seen.size(), 2);
         QVERIFY(stayedOpen);
+        QCOMPARE(focused, box);
         QVERIFY2(recordBytes(window->adventure()) == before, "nothing changes");
         QCOMPARE(window->document()->undoStack()->count(), 0);
         return;
