@@ -374,6 +374,9 @@ void TestKeyboard::everyReachableControlHasAName()
     // The boxes say what they are.
     QCOMPARE(window->EditAuthor->accessibleName(), QStringLiteral("Author"));
     QCOMPARE(window->CBLetter[7]->accessibleName(), QStringLiteral("Magnifying glass is in the game"));
+    // The one card whose caption is shortened is named in full; its neighbour as its card.
+    QCOMPARE(window->CBLetter[11]->accessibleName(), QStringLiteral("Self-destructive virus is in the game"));
+    QCOMPARE(window->CBLetter[10]->accessibleName(), QStringLiteral("Destroy kit is in the game"));
     QCOMPARE(window->CBElement[4]->accessibleName(), QStringLiteral("Element 5 is in the game"));
     QCOMPARE(window->BtnFill->accessibleName(), QStringLiteral("Fill"));
     auto *swatch = window->findChild<QLabel *>(QStringLiteral("ShapeColor2"));
