@@ -2,7 +2,6 @@
 #include "languages.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -40,12 +39,10 @@ QStringList catalogFolders()
             QStringLiteral(":/i18n")};
 }
 
-bool install(std::unique_ptr<QTranslator> translator)
+void install(std::unique_ptr<QTranslator> translator)
 {
-    if (!QCoreApplication::installTranslator(translator.get()))
-        return false;
-    installed().push_back(std::move(translator));
-    return true;
+    if (QCoreApplication::installTranslator(translator.get()))
+        installed().push_back(std::move(translator));
 }
 
 } // namespace
