@@ -7,6 +7,7 @@
 #include "gridmouse.h"
 #include "gridpicture.h"
 #include "gridzoom.h"
+#include "editorpicture.h"
 #include "windowfixture.h"
 #include "windowmemory.h"
 
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QIcon>
+#include <QPainter>
 #include <QWheelEvent>
 
 class TestGridZoom : public QObject {
@@ -50,6 +52,8 @@ private slots:
     void accessibleCellsFollowTheZoom();
     void zoomAndOverviewKeptWithTheWindow();
     void buttonPicturesForRatioTwo();
+    void picturesAsQtReadsTheFiles_data();
+    void picturesAsQtReadsTheFiles();
 
 private:
     std::unique_ptr<TOvikMain> gridWindow();
@@ -517,6 +521,56 @@ void TestGridZoom::buttonPicturesForRatioTwo()
         ++checked;
     }
     QCOMPARE(checked, 11);
+}
+
+void TestGridZoom::picturesAsQtReadsTheFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("mode");
+    // Below, at and above each file's size, at ratios 1, 1.5 and 2, in the
+    // modes a button or menu item draws.
+    const QList<std::tuple<int, qreal>> asked = {{12, 1.0}, {16, 1.0}, {24, 1.0}, {32, 1.0}, {48, 1.0},
+                                                 {16, 1.5}, {16, 2.0}, {8, 2.0},   {24, 2.0}};
+    for (const char *name : {"pencil", "save", "about"})
+        for (const auto &[side, ratio] : asked)
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+                QTest::addRow("%s %d at %g mode %d", name, side, ratio, int(mode))
+                    << QString::fromLatin1(name) << QSize(side, side) << ratio << int(mode);
+}
+
+void TestGridZoom::picturesAsQtReadsTheFiles()
+{
+    // Pictures read only when first drawn are the pictures Qt's own engine
+    // gives for the same two files, size for size and pixel for pixel.
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(int, mode);
+    QIcon files;
+    files.addFile(QStringLiteral(":/icons/%1.xpm").arg(name), QSize(16, 16));
+    files.addFile(QStringLiteral(":/icons/%1@2x.xpm").arg(name), QSize(32, 32));
+    const QIcon picture = editorPicture(name.toLatin1().constData());
+    const auto iconMode = QIcon::Mode(mode);
+    QCOMPARE(picture.availableSizes(), files.availableSizes());
+    QCOMPARE(picture.actualSize(size, iconMode), files.actualSize(size, iconMode));
+    const QPixmap expected = files.pixmap(size, ratio, iconMode);
+    const QPixmap actual = picture.pixmap(size, ratio, iconMode);
+    QCOMPARE(actual.size(), expected.size());
+    QCOMPARE(actual.devicePixelRatio(), expected.devicePixelRatio());
+    QCOMPARE(actual.toImage().convertToFormat(QImage::Format_ARGB32),
+             expected.toImage().convertToFormat(QImage::Format_ARGB32));
+    // Painted into a picture of that ratio, as a button paints it.
+    QImage paintedOurs(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage paintedQts(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    for (auto [image, icon] : {std::pair{&paintedOurs, &picture}, std::pair{&paintedQts, static_cast<const QIcon *>(&files)}}) {
+        image->setDevicePixelRatio(ratio);
+        image->fill(Qt::transparent);
+        QPainter painter(image);
+        icon->paint(&painter, QRect(QPoint(0, 0), size), Qt::AlignCenter, iconMode);
+    }
+    QCOMPARE(paintedOurs, paintedQts);
 }
 
 QTEST_MAIN(TestGridZoom)

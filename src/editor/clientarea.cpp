@@ -104,13 +104,17 @@ void TClientArea::placeAll()
     }
 }
 
-TFixedLabelHolder::TFixedLabelHolder(QWidget *label, int height) : m_label(label)
+TFixedLabelHolder::TFixedLabelHolder(QWidget *label) : m_label(label)
 {
     label->setParent(this);
-    label->setFixedHeight(height);
-    setFixedHeight(height);
     setMinimumWidth(0);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void TFixedLabelHolder::setLabelHeight(int height)
+{
+    m_label->setFixedHeight(height);
+    setFixedHeight(height);
 }
 
 void TFixedLabelHolder::resizeEvent(QResizeEvent *event)

@@ -58,7 +58,9 @@ private:
 // laying out the status bar again.
 class TFixedLabelHolder : public QWidget {
 public:
-    TFixedLabelHolder(QWidget *label, int height);
+    explicit TFixedLabelHolder(QWidget *label);
+    // The holder's and the label's one height.
+    void setLabelHeight(int height);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

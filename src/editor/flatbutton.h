@@ -1,19 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The flat 23 x 23 picture buttons of the toolbar and the drawing tools.
-#include <QIcon>
-#include <QToolButton>
+#include "editorpicture.h"
 
-// The sizes are given, so a picture is read only when it is first shown.
-// Screens of pixel ratio 2 take the 32 x 32 picture, not the 16 x 16 one
-// smoothed to twice its size.
-inline QIcon editorPicture(const char *name)
-{
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/%1.xpm").arg(QLatin1String(name)), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/%1@2x.xpm").arg(QLatin1String(name)), QSize(32, 32));
-    return icon;
-}
+#include <QToolButton>
 
 // A flat button draws no frame of its own, so the focus would not show on
 // it: it draws the style's focus frame whenever it has the focus. A click

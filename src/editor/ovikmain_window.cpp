@@ -65,10 +65,12 @@ void TOvikMain::buildStatusBar()
     // gives it its width when the window's width changes.
     PointerStatus = new QLabel;
     PointerStatus->setObjectName(QStringLiteral("PointerStatus"));
-    auto *holder = new TFixedLabelHolder(PointerStatus, PointerStatus->fontMetrics().height() + 4);
+    auto *holder = new TFixedLabelHolder(PointerStatus);
     holder->setObjectName(QStringLiteral("PointerStatusHolder"));
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->addWidget(holder, 1);
+    // Measured in the font it shows, the status bar's, now that it is there.
+    holder->setLabelHeight(PointerStatus->fontMetrics().height() + 4);
 }
 
 void TOvikMain::completeWindow()

@@ -56,10 +56,11 @@ TZoomController::TZoomController(QMainWindow &window, QMenu *view) : QObject(&wi
     LblZoom->setObjectName(QStringLiteral("LblZoom"));
     //: Accessible name of the zoom shown in the status bar.
     LblZoom->setAccessibleName(tr("Zoom"));
-    LblZoom->setMinimumWidth(LblZoom->fontMetrics().horizontalAdvance(tr("%1%").arg(800)) + 8);
     LblZoom->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblZoom->hide();
     window.statusBar()->addPermanentWidget(LblZoom);
+    // Measured in the status bar's font, once the label is in it.
+    LblZoom->setMinimumWidth(LblZoom->fontMetrics().horizontalAdvance(tr("%1%").arg(800)) + 8);
 }
 
 void TZoomController::attach(TGridImage *grid)
