@@ -49,6 +49,7 @@ private slots:
     void cleanExitLeavesNoCopy();
     void eachRunningEditorKeepsItsOwnCopy();
     void aCopyIsWrittenOnlyAfterADelay();
+    void workBeforeTheKeeperIsKept();
     void recoveredWorkAsksBeforeOverwritingAnOutsideChange();
     void foldersAndCopiesArePrivate();
     void aLinkPlantedAtTheCopyIsNotFollowed();
@@ -311,6 +312,24 @@ void TestRecovery::aCopyIsWrittenOnlyAfterADelay()
     QVERIFY(window.BtnSaveClick());
     keeper->flush();
     QVERIFY(!QFile::exists(keeper->copyPath()));
+}
+
+void TestRecovery::workBeforeTheKeeperIsKept()
+{
+    // The editor makes its keeper once the window is painted: an edit made
+    // before that still gets its copy, with no further change.
+    TOvikMain window;
+    window.show();
+    QVERIFY(window.openAdventureFile(m_file));
+    window.EditAuthor->setText(QStringLiteral("Before the keeper"));
+    QVERIFY(window.isModified());
+    auto *keeper = keepRecoveryFor(&window, m_home->filePath(QStringLiteral("data/OVIK/recovery")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keeper->copyPath()), 5000);
+    keeper->flush();
+    QByteArray name;
+    auto record = zeroAdventure();
+    QVERIFY(TRecoveryKeeper::readCopy(keeper->copyPath(), *record, name));
+    QVERIFY(recordBytes(*record) == recordBytes(window.adventure()));
 }
 
 void TestRecovery::recoveredWorkAsksBeforeOverwritingAnOutsideChange()

@@ -165,7 +165,6 @@ void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory 
     const QString adventures = prepareAdventuresFolder();
     if (!adventures.isEmpty())
         window->setAdventuresFolder(adventures);
-    session.recovery = keepRecoveryFor(window, editorDataFolder() + QStringLiteral("/recovery"));
     if (memory == TWindowMemory::ForgetFirst)
         forgetWindow();
     // Placed before it is shown: moving a shown window costs a round trip
@@ -184,10 +183,9 @@ void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory 
     fitOnScreen(*window);
     // Once the window is up: the rest of it, the file asked for, then any
     // work a crash left behind.
-    TRecoveryKeeper *recovery = session.recovery;
     auto started = std::make_shared<bool>(false);
     TEditorSession *owner = &session;
-    auto finish = [window, recovery, file, started, owner] {
+    auto finish = [window, file, started, owner] {
         if (*started)
             return;
         *started = true;
@@ -196,9 +194,12 @@ void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory 
         window->completeWindow();
         owner->about = new TAbout(window);
         window->setAboutBox(owner->about);
+        // Its folders, its lock (flushed to the disk) and the sweep for
+        // ended editors' locks wait for the first paint too.
+        owner->recovery = keepRecoveryFor(window, editorDataFolder() + QStringLiteral("/recovery"));
         if (!file.isEmpty())
             window->openAdventureFile(file);
-        recovery->offerRecovery();
+        owner->recovery->offerRecovery();
         if (owner->onStarted)
             owner->onStarted();
         owner->started = true;

@@ -139,6 +139,8 @@ TRecoveryKeeper::TRecoveryKeeper(TAdventureDocument *document, QWidget *dialogPa
         else
             removeCopy();
     });
+    // Work begun before the keeper was made is kept as well.
+    changed();
 }
 
 TRecoveryKeeper::~TRecoveryKeeper()
