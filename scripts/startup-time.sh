@@ -7,14 +7,17 @@
 set -euo pipefail
 build=${1:-build}
 runs=${2:-21}
-display=:$(( 70 + RANDOM % 9 ))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+home=$(mktemp -d)  # a fresh user: no recovery copies, no settings
+# Xvfb picks a free display and says which: a fixed or random one can still
+# be held by the server of a run that is ending.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do [ -s "$home/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$home/display") QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
-home=$(mktemp -d)  # a fresh user: no recovery copies, no settings
-export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
+mkdir -m 700 "$home/runtime"  # else each start warns on stderr, which is timed too
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime
 
 measure() {  # prints milliseconds from start to first paint
   local start end
