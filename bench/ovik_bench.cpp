@@ -179,20 +179,23 @@ BENCHMARK(BM_ZoomedGridRedraw)
     ->Args({200, 1})
     ->Args({800, 1});
 
-// A zoom step in the window, the grid's repaint included: from the step
-// below to the zoom given and back, timed per step.
+// A zoom step in the window, from the step below to the zoom given and
+// back, timed per step: the step and the event loop's pass after it, which
+// lays out the scrolled grid and paints it.
 void BM_ZoomStepInTheWindow(benchmark::State &state)
 {
     TOvikMain &w = window();
     const int zoom = int(state.range(0));
     const int below = zoomStepOut(zoom);
     bool up = true;
+    QApplication::processEvents();
     for (auto _ : state) {
         w.setGridZoom(up ? zoom : below);
-        w.gridImage()->repaint();
+        QApplication::processEvents();
         up = !up;
     }
     w.setGridZoom(100);
+    QApplication::processEvents();
 }
 BENCHMARK(BM_ZoomStepInTheWindow)->Unit(benchmark::kMicrosecond)->Arg(100)->Arg(200)->Arg(800);
 

@@ -209,9 +209,20 @@ QImage zoomedGridArea(const QImage &picture, int zoom, qreal devicePixelRatio, c
     const LineFamily crossHatch(8 * geometry.scale, 4 * geometry.scale, w);
 
     // Cells whose device size and hatch phase are all alike share one
-    // drawing of each look's inside.
+    // drawing of each look's inside, kept from one paint to the next while
+    // the zoom and the ratio stay.
     const bool alike = diagonalHatch.whole && crossHatch.whole;
-    QHash<quint64, std::vector<QRgb>> insides;
+    thread_local struct {
+        double scale = 0;
+        QHash<quint64, std::vector<QRgb>> looks;
+    } insides;
+    if (insides.scale != geometry.scale) {
+        insides.looks.clear();
+        insides.scale = geometry.scale;
+    }
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto line = [bits, stride, y0](int y) { return reinterpret_cast<QRgb *>(bits + (y - y0) * stride); };
 
     const int firstCol = qBound(1, geometry.cellOf(x0), GridColumns);
     const int lastCol = qBound(1, geometry.cellOf(x1 - 1), GridColumns);
@@ -236,23 +247,23 @@ QImage zoomedGridArea(const QImage &picture, int zoom, qreal devicePixelRatio, c
                 // The inside drawn once at the first cell's place, then copied.
                 const int side = insideRight - insideLeft;
                 const quint64 key = quint64(look.style) << 32 | look.rgb;
-                auto found = insides.find(key);
-                if (found == insides.end()) {
+                auto found = insides.looks.find(key);
+                if (found == insides.looks.end()) {
                     std::vector<QRgb> pixels(size_t(side) * size_t(side));
                     for (int y = 0; y < side; ++y)
                         fillLookRow(pixels.data() + size_t(y) * size_t(side), geometry.boundary(0) + w,
                                     geometry.boundary(0) + w + side, geometry.boundary(0) + w + y, look, hatch);
-                    found = insides.insert(key, std::move(pixels));
+                    found = insides.looks.insert(key, std::move(pixels));
                 }
                 for (int y = top; y < bottom; ++y) {
                     const QRgb *source = found->data() + size_t(y - insideTop) * size_t(side) + (left - insideLeft);
-                    std::memcpy(reinterpret_cast<QRgb *>(image.scanLine(y - y0)) + (left - x0), source,
+                    std::memcpy(line(y) + (left - x0), source,
                                 size_t(right - left) * sizeof(QRgb));
                 }
                 continue;
             }
             for (int y = top; y < bottom; ++y)
-                fillLookRow(reinterpret_cast<QRgb *>(image.scanLine(y - y0)) + (left - x0), left, right, y, look, hatch);
+                fillLookRow(line(y) + (left - x0), left, right, y, look, hatch);
         }
     }
 
@@ -262,9 +273,9 @@ QImage zoomedGridArea(const QImage &picture, int zoom, qreal devicePixelRatio, c
         const int left = qMax(geometry.boundary(k), x0);
         const int right = qMin(geometry.boundary(k) + w, x1);
         for (int y = qMax(y0, 0); y < qMin(y1, end); ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y - y0));
+            QRgb *row = line(y);
             for (int x = left; x < right; ++x)
-                line[x - x0] = Black;
+                row[x - x0] = Black;
         }
     }
     for (int k = 0; k <= GridRows; ++k) {
@@ -272,10 +283,8 @@ QImage zoomedGridArea(const QImage &picture, int zoom, qreal devicePixelRatio, c
         const int bottom = qMin(geometry.boundary(k) + w, y1);
         const int left = qMax(x0, 0);
         const int right = qMin(x1, end);
-        for (int y = top; y < bottom && left < right; ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y - y0));
-            std::fill(line + (left - x0), line + (right - x0), Black);
-        }
+        for (int y = top; y < bottom && left < right; ++y)
+            std::fill(line(y) + (left - x0), line(y) + (right - x0), Black);
     }
     return image;
 }

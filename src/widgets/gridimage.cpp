@@ -59,9 +59,10 @@ QRect TGridImage::selectionRect(const QRect &cells) const
 // A cell drawn alone with a look, kept per look and zoom: previews repaint often.
 const QImage &TGridImage::cellPicture(const TCellLook &look) const
 {
-    static QHash<QString, QImage> pictures;
+    // Keyed by numbers: asked for every previewed cell of every paint.
+    static QHash<QPair<quint64, qreal>, QImage> pictures;
     const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("%1 %2 %3 %4").arg(int(look.style)).arg(look.rgb).arg(m_zoom).arg(ratio);
+    const QPair<quint64, qreal> key(quint64(look.style) << 48 | quint64(m_zoom) << 32 | look.rgb, ratio);
     auto found = pictures.find(key);
     if (found == pictures.end()) {
         if (m_zoom == ActualZoom && ratio == 1) {
@@ -71,6 +72,49 @@ const QImage &TGridImage::cellPicture(const TCellLook &look) const
         } else {
             found = pictures.insert(key, zoomedCellPicture(look, m_zoom, ratio));
         }
+    }
+    return *found;
+}
+
+namespace {
+
+// A two-tone frame round each cell, black on its edge and white inside it:
+// seen on every look.
+void drawCellFrames(QPainter &painter, const QVector<QRect> &cells)
+{
+    QVector<QRect> outer;
+    QVector<QRect> inner;
+    outer.reserve(cells.size());
+    inner.reserve(cells.size());
+    for (const QRect &cell : cells) {
+        const QRect frame = cell.adjusted(0, 0, -1, -1);
+        outer.append(frame);
+        inner.append(frame.adjusted(1, 1, -1, -1));
+    }
+    painter.setPen(Qt::black);
+    painter.drawRects(outer);
+    painter.setPen(Qt::white);
+    painter.drawRects(inner);
+}
+
+} // namespace
+
+// The frame of one cell as a picture, clear inside, at a ratio of 1: a pen
+// clipped to a paint region of many rectangles is dear, a picture is not.
+// Frames of neighbouring cells share only their black edge, so a picture
+// each gives the pixels of drawing them all at once.
+const QImage &TGridImage::framePicture() const
+{
+    static QHash<int, QImage> pictures;
+    auto found = pictures.find(m_zoom);
+    if (found == pictures.end()) {
+        const QRect cell = cellRect(1, 1);
+        QImage picture(cell.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        drawCellFrames(painter, {QRect(QPoint(0, 0), cell.size())});
+        painter.end();
+        found = pictures.insert(m_zoom, picture);
     }
     return *found;
 }
@@ -298,19 +342,20 @@ void TGridImage::paintEvent(QPaintEvent *event)
             painter.drawImage(place.topLeft(), cellPicture(draw.look));
     }
     // A two-tone frame shows on every look.
-    QVector<QRect> outer;
-    QVector<QRect> inner;
-    outer.reserve(m_outlined.size());
-    inner.reserve(m_outlined.size());
-    for (const QPoint &cell : m_outlined) {
-        const QRect frame = cellRect(cell.x(), cell.y()).adjusted(0, 0, -1, -1);
-        outer.append(frame);
-        inner.append(frame.adjusted(1, 1, -1, -1));
+    if (devicePixelRatioF() == 1) {
+        const QImage &frame = framePicture();
+        for (const QPoint &cell : m_outlined) {
+            const QRect place = cellRect(cell.x(), cell.y());
+            if (event->region().intersects(place))
+                painter.drawImage(place.topLeft(), frame);
+        }
+        return;
     }
-    painter.setPen(Qt::black);
-    painter.drawRects(outer);
-    painter.setPen(Qt::white);
-    painter.drawRects(inner);
+    QVector<QRect> frames;
+    frames.reserve(m_outlined.size());
+    for (const QPoint &cell : m_outlined)
+        frames.append(cellRect(cell.x(), cell.y()));
+    drawCellFrames(painter, frames);
 }
 
 void TGridImage::mousePressEvent(QMouseEvent *event)

@@ -102,6 +102,7 @@ private:
     QRect selectionRect(const QRect &cells) const;
     void drawDashedFrame(QPainter &painter, const QRect &cells) const;
     const QImage &cellPicture(const TCellLook &look) const;
+    const QImage &framePicture() const;
     QPoint picturePoint(const QPointF &shown) const;
 
     QImage m_picture;
