@@ -402,7 +402,14 @@ void BM_LinePreviewMoveAtZoom(benchmark::State &state)
     zoomedMouse(w, QEvent::MouseButtonPress, 1, 1, Qt::LeftButton);
     int i = 0;
     for (auto _ : state) {
-        zoomedMouse(w, QEvent::MouseMove, 1 + i % 30, 1 + (i * 7) % 30, Qt::LeftButton);
+        if (state.range(1)) {
+            // As a hand drags: one cell on at a time, to and fro along the rows.
+            const int row = i / 30 % 30;
+            const int col = row % 2 ? 29 - i % 30 : i % 30;
+            zoomedMouse(w, QEvent::MouseMove, 1 + col, 1 + row, Qt::LeftButton);
+        } else {
+            zoomedMouse(w, QEvent::MouseMove, 1 + i % 30, 1 + (i * 7) % 30, Qt::LeftButton);
+        }
         QApplication::processEvents();
         ++i;
     }
@@ -410,7 +417,9 @@ void BM_LinePreviewMoveAtZoom(benchmark::State &state)
     w.setGridZoom(100);
     w.document()->undoStack()->clear();
 }
-BENCHMARK(BM_LinePreviewMoveAtZoom)->Unit(benchmark::kMicrosecond)->Arg(100)->Arg(400);
+// The second argument: 0 the end jumps across the grid at every move (the
+// view scrolls at almost every move above 100%), 1 it moves one cell.
+BENCHMARK(BM_LinePreviewMoveAtZoom)->Unit(benchmark::kMicrosecond)->Args({100, 0})->Args({400, 0})->Args({100, 1})->Args({400, 1});
 
 // Fill of the whole grid, record and picture, every time over all 900 cells.
 void BM_FillWholeGrid(benchmark::State &state)
