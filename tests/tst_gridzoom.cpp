@@ -4,6 +4,7 @@
 // ratio (literal colours at chosen device pixels), and the window: keys,
 // menu, Ctrl+wheel, tools at 200% and 50%, the scroll area, the status bar
 // and the zoom kept with the window.
+#include "gridimage.h"
 #include "gridmouse.h"
 #include "gridpicture.h"
 #include "gridzoom.h"
@@ -52,6 +53,8 @@ private slots:
     void accessibleCellsFollowTheZoom();
     void zoomAndOverviewKeptWithTheWindow();
     void buttonPicturesForRatioTwo();
+    void paintedAsTheAreaIsDrawn_data();
+    void paintedAsTheAreaIsDrawn();
     void picturesAsQtReadsTheFiles_data();
     void picturesAsQtReadsTheFiles();
 
@@ -571,6 +574,56 @@ void TestGridZoom::picturesAsQtReadsTheFiles()
         icon->paint(&painter, QRect(QPoint(0, 0), size), Qt::AlignCenter, iconMode);
     }
     QCOMPARE(paintedOurs, paintedQts);
+}
+
+void TestGridZoom::paintedAsTheAreaIsDrawn_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (int zoom : ZoomSteps)
+        QTest::addRow("%d", zoom) << zoom;
+}
+
+void TestGridZoom::paintedAsTheAreaIsDrawn()
+{
+    // However the paint region is cut, the grid painted at a zoom has the
+    // pixels of the whole area drawn at once: for the whole grid and for a
+    // region of ragged pieces across cells and grid lines.
+    QFETCH(int, zoom);
+    auto window = gridWindow();
+    TGridImage *grid = window->GridImage;
+    QImage &picture = grid->picture();
+    const TCellLook looks[] = {{FillStyle::Solid, 0xFF0000u},
+                               {FillStyle::Cross, 0x0000FFu},
+                               {FillStyle::DiagonalCross, 0x008000u},
+                               {FillStyle::Solid, 0xFFFFFFu},
+                               {FillStyle::Cross, 0x800080u}};
+    for (int row = 1; row <= 30; ++row)
+        for (int col = 1; col <= 30; ++col)
+            DrawCell(picture, col, row, looks[(col * 7 + row * 3) % 5]);
+    grid->pictureChanged(picture.rect());
+    window->setGridZoom(zoom);
+    window->EditLevelTitle->setFocus(); // no cell cursor
+    dragTo(*window, {5000, 5000}, Qt::NoButton); // no pointer outline
+    const QSize size = shownPictureSize(zoom);
+    const QImage whole = zoomedGridArea(picture, zoom, 1.0, QRect(QPoint(0, 0), size));
+    QCOMPARE(grid->grab().toImage().convertToFormat(QImage::Format_RGB32), whole);
+    // Pieces that cut cells and grid lines anywhere, the last line too.
+    const int pitch = zoomedPitch(zoom);
+    QRegion ragged;
+    ragged += QRect(pitch / 2, pitch / 3, pitch * 2, 3);
+    ragged += QRect(pitch * 5 - 1, pitch * 7 + 1, 2, pitch + 5);
+    ragged += QRect(size.width() - 3, 0, 3, size.height());
+    ragged += QRect(pitch * 11 + 2, pitch * 12 - 2, pitch * 3 + 1, pitch * 2 + 3);
+    QImage painted(size, QImage::Format_RGB32);
+    painted.fill(0xFF123456u);
+    grid->render(&painted, ragged.boundingRect().topLeft(), ragged); // placed where it stands
+    int compared = 0;
+    for (const QRect &piece : ragged)
+        for (int y = piece.top(); y <= piece.bottom(); ++y)
+            for (int x = piece.left(); x <= piece.right(); ++x, ++compared)
+                QVERIFY2(painted.pixel(x, y) == whole.pixel(x, y),
+                         qPrintable(QStringLiteral("zoom %1 at (%2, %3)").arg(zoom).arg(x).arg(y)));
+    QVERIFY(compared > 0);
 }
 
 QTEST_MAIN(TestGridZoom)
