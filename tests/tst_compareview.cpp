@@ -11,6 +11,7 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
 #include <QProcess>
@@ -41,6 +42,19 @@ private slots:
     void programMergesHeadlessly_data();
     void programMergesHeadlessly();
     void gitMergetoolSettlesAConflict();
+    void conflictSettledEachWayAndUndone_data();
+    void conflictSettledEachWayAndUndone();
+    void savingWithConflictsLeftAsks_data();
+    void savingWithConflictsLeftAsks();
+    void saveAndCloseEndsASettledMerge();
+    void closingAsksOneQuestion_data();
+    void closingAsksOneQuestion();
+    void mergeSavedElsewhereEndsUnsettled();
+    void baseShownAsAThirdPane();
+    void unreadableFilesShownInAWindow();
+    void unknownAutomaticSettlingRefused();
+    void gitMergetoolWaysOut_data();
+    void gitMergetoolWaysOut();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -48,6 +62,8 @@ private:
     QProcessEnvironment childEnvironment() const;
     // Writes the base and both sides, and starts their merge in the window, out to out.zdv.
     bool startFixtureMerge();
+    // A repository whose merge of main and other left pack.zdv in conflict.
+    bool conflictedRepository(const QString &repo, const QProcessEnvironment &environment);
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TOvikMain> m_window;
 };
@@ -375,7 +391,8 @@ void TestCompareView::mergeSettledInTheWindow()
     const auto want = theirs ? changed({theirsOnly, theirsConflicts, oursOnly}) : changed({oursOnly, oursConflicts, theirsOnly});
     QVERIFY2(fileBytes(path("out.zdv")) == recordBytes(*want), "OUT holds other bytes than the settled merge");
     // Each settling on theirs was one step of the open adventure.
-    QCOMPARE(m_window->document()->undoStack()->count(), theirs ? 4 : 0);
+    // Each settling was one step of the open adventure, taking ours too.
+    QCOMPARE(m_window->document()->undoStack()->count(), 4);
 }
 
 void TestCompareView::mergeStatusFollowsSettlingAndSaving()
@@ -384,7 +401,12 @@ void TestCompareView::mergeStatusFollowsSettlingAndSaving()
     TCompareView *view = m_window->compareView();
     view->CompareConflicts->setCurrentRow(0);
     view->BtnTakeTheirs->click();
-    view->BtnMergeSave->click();
+    {
+        DialogAnswerer answers;
+        answers.button(1); // Save anyway
+        view->BtnMergeSave->click();
+        QVERIFY(answers.allAnswered());
+    }
     // Saved with three conflicts open: the author gave up on those.
     QVERIFY(QFileInfo::exists(path("out.zdv")));
     QCOMPARE(view->settledCount(), 1);
@@ -572,6 +594,370 @@ void TestCompareView::gitMergetoolSettlesAConflict()
     QCOMPARE(run("git", {"commit", "-q", "--no-edit"}, &said), 0);
     QCOMPARE(run("git", {"rev-list", "--parents", "-n", "1", "HEAD"}, &said), 0);
     QCOMPARE(said.trimmed().split(' ').size(), 3); // a merge commit: itself and two parents
+}
+
+namespace {
+
+const QStringList OpenConflictRows{"conflict: header: author base \"Ann\", ours \"Bea\", theirs \"Cid\"",
+                                   "conflict: level 2: start speed base 5, ours 7, theirs 8",
+                                   "conflict: level 3: cell (12,7) base Breakable v5, ours Solid, theirs Net",
+                                   "conflict: level 4: element 5 base off, ours on, theirs on (byte 2)"};
+
+} // namespace
+
+void TestCompareView::conflictSettledEachWayAndUndone_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("settledRow");
+    QTest::addColumn<QByteArray>("author"); // the record's author once settled
+    QTest::newRow("take ours") << "ours" << "conflict: header: author base \"Ann\", ours \"Bea\", theirs \"Cid\" (took ours)"
+                               << QByteArray("Bea");
+    QTest::newRow("take theirs") << "theirs"
+                                 << "conflict: header: author base \"Ann\", ours \"Bea\", theirs \"Cid\" (took theirs)"
+                                 << QByteArray("Cid");
+    QTest::newRow("marked as it stands") << "mark"
+                                         << "conflict: header: author base \"Ann\", ours \"Bea\", theirs \"Cid\" (marked settled)"
+                                         << QByteArray("Bea");
+    QTest::newRow("changed by hand in the main window")
+        << "hand" << "conflict: header: author base \"Ann\", ours \"Bea\", theirs \"Cid\" (changed by hand)"
+        << QByteArray("Dee");
+}
+
+void TestCompareView::conflictSettledEachWayAndUndone()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, settledRow);
+    QFETCH(QByteArray, author);
+    QVERIFY(startFixtureMerge());
+    TCompareView *view = m_window->compareView();
+    const QByteArray start = recordBytes(m_window->adventure());
+    view->CompareConflicts->setCurrentRow(0);
+    if (way == "ours")
+        view->BtnTakeOurs->click();
+    else if (way == "theirs")
+        view->BtnTakeTheirs->click();
+    else if (way == "mark")
+        view->BtnMarkSettled->click();
+    else
+        typeText(m_window->EditAuthor, QString::fromLatin1(author));
+    const auto authorOf = [this] {
+        const TAdventure &a = m_window->adventure();
+        return QByteArray(reinterpret_cast<const char *>(recordData(a)) + 32, recordData(a)[31]);
+    };
+    QCOMPARE(authorOf(), author);
+    QCOMPARE(view->settledCount(), 1);
+    QCOMPARE(rowTexts(view->CompareConflicts), (QStringList{settledRow} + OpenConflictRows.mid(1)));
+    QCOMPARE(view->MergeNotice->text(), QStringLiteral("3 conflicts are not settled; git will keep the old file."));
+    // One step, and Undo unsettles the conflict with it.
+    QCOMPARE(m_window->document()->undoStack()->count(), 1);
+    m_window->Undo1->trigger();
+    QCOMPARE(view->settledCount(), 0);
+    QCOMPARE(rowTexts(view->CompareConflicts), OpenConflictRows);
+    QCOMPARE(view->MergeNotice->text(), QStringLiteral("4 conflicts are not settled; git will keep the old file."));
+    QVERIFY(recordBytes(m_window->adventure()) == start);
+    m_window->Redo1->trigger();
+    QCOMPARE(view->settledCount(), 1);
+    QCOMPARE(authorOf(), author);
+    QCOMPARE(view->CompareConflicts->item(0)->text(), settledRow);
+}
+
+void TestCompareView::savingWithConflictsLeftAsks_data()
+{
+    QTest::addColumn<int>("settled"); // conflicts taken before Save merge
+    QTest::addColumn<int>("answer"); // 1 Save anyway, 2 Keep merging, 0 the close box
+    QTest::addColumn<QString>("question"); // empty: none asked
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("three open, kept merging")
+        << 1 << 2 << "Question|3 conflicts are not settled; git will keep the old file." << false
+        << "3 conflicts are not settled; git will keep the old file.";
+    QTest::newRow("three open, the close box keeps merging")
+        << 1 << 0 << "Question|3 conflicts are not settled; git will keep the old file." << false
+        << "3 conflicts are not settled; git will keep the old file.";
+    QTest::newRow("one open, saved anyway")
+        << 3 << 1 << "Question|1 conflict is not settled; git will keep the old file." << true
+        << "Saved to %1. 1 conflict is not settled; git will keep the old file.";
+    QTest::newRow("none open: no question") << 4 << -1 << QString() << true
+                                            << "Saved to %1: every conflict is settled.";
+}
+
+void TestCompareView::savingWithConflictsLeftAsks()
+{
+    QFETCH(int, settled);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(bool, written);
+    QFETCH(QString, notice);
+    QVERIFY(startFixtureMerge());
+    TCompareView *view = m_window->compareView();
+    for (int row = 0; row < settled; ++row) {
+        view->CompareConflicts->setCurrentRow(row);
+        view->BtnTakeTheirs->click();
+    }
+    DialogAnswerer answers;
+    if (answer == 0)
+        answers.closeBox();
+    else if (answer > 0)
+        answers.button(answer);
+    view->BtnMergeSave->click();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(answers.seen, question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(QFileInfo::exists(path("out.zdv")), written);
+    QCOMPARE(view->MergeNotice->text(), notice.arg(path("out.zdv")));
+    QCOMPARE(view->mergeStatus(), settled == 4 ? 0 : 1);
+}
+
+void TestCompareView::saveAndCloseEndsASettledMerge()
+{
+    QVERIFY(startFixtureMerge());
+    TCompareView *view = m_window->compareView();
+    QObject::disconnect(view, &TCompareView::mergeEnded, nullptr, nullptr);
+    QSignalSpy ended(view, &TCompareView::mergeEnded);
+    for (int row = 0; row < 4; ++row) {
+        view->CompareConflicts->setCurrentRow(row);
+        view->BtnMarkSettled->click();
+    }
+    DialogAnswerer answers; // nothing may be asked
+    view->BtnMergeSaveClose->click();
+    QCOMPARE(answers.seen, QStringList());
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().toInt(), 0);
+    QVERIFY(!view->isVisible());
+    QVERIFY(fileBytes(path("out.zdv")) == recordBytes(*changed({oursOnly, oursConflicts, theirsOnly})));
+}
+
+void TestCompareView::closingAsksOneQuestion_data()
+{
+    QTest::addColumn<int>("settled");
+    QTest::addColumn<bool>("saved"); // Save merge first (Save anyway where conflicts are open)
+    QTest::addColumn<bool>("throughMainWindow"); // the main window's close box instead of the merge window's
+    QTest::addColumn<int>("answer"); // button, 0 the close box, -1 no question
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("status"); // -1: still merging
+    QTest::addColumn<bool>("written");
+    const QString openAndUnsaved = "Question|2 conflicts are not settled; git will keep the old file.\n"
+                                   "The merge also has unsaved work. Save it before closing?";
+    const QString openOnly = "Question|2 conflicts are not settled; git will keep the old file.\nClose the merge anyway?";
+    QTest::newRow("open and unsaved: save and close") << 2 << false << false << 1 << openAndUnsaved << 1 << true;
+    QTest::newRow("open and unsaved: close without saving") << 2 << false << false << 2 << openAndUnsaved << 1 << false;
+    QTest::newRow("open and unsaved: keep merging") << 2 << false << false << 3 << openAndUnsaved << -1 << false;
+    QTest::newRow("open and unsaved: the close box keeps merging") << 2 << false << false << 0 << openAndUnsaved << -1 << false;
+    QTest::newRow("open and unsaved, from the main window") << 2 << false << true << 2 << openAndUnsaved << 1 << false;
+    QTest::newRow("open, saved: close anyway") << 2 << true << false << 1 << openOnly << 1 << true;
+    QTest::newRow("open, saved: keep merging") << 2 << true << false << 2 << openOnly << -1 << true;
+    QTest::newRow("settled and saved: no question") << 4 << true << false << -1 << QString() << 0 << true;
+    QTest::newRow("settled and saved, from the main window") << 4 << true << true << -1 << QString() << 0 << true;
+    QTest::newRow("settled, unsaved, from the main window: Yes saves")
+        << 4 << false << true << 1 << "Question|You have some unsaved work. Save now?" << 0 << true;
+}
+
+void TestCompareView::closingAsksOneQuestion()
+{
+    QFETCH(int, settled);
+    QFETCH(bool, saved);
+    QFETCH(bool, throughMainWindow);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(int, status);
+    QFETCH(bool, written);
+    QVERIFY(startFixtureMerge());
+    TCompareView *view = m_window->compareView();
+    for (int row = 0; row < settled; ++row) {
+        view->CompareConflicts->setCurrentRow(row);
+        view->BtnTakeOurs->click();
+    }
+    if (saved) {
+        DialogAnswerer answers;
+        if (settled < 4)
+            answers.button(1);
+        view->BtnMergeSave->click();
+        QVERIFY(answers.allAnswered());
+    }
+    QObject::disconnect(view, &TCompareView::mergeEnded, nullptr, nullptr);
+    QSignalSpy ended(view, &TCompareView::mergeEnded);
+    DialogAnswerer answers;
+    if (answer == 0)
+        answers.closeBox();
+    else if (answer > 0)
+        answers.button(answer);
+    if (throughMainWindow)
+        m_window->close();
+    else
+        view->close();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(answers.seen, question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(ended.size(), status < 0 ? 0 : 1);
+    if (status >= 0)
+        QCOMPARE(ended.first().first().toInt(), status);
+    QCOMPARE(view->isVisible(), status < 0);
+    QCOMPARE(QFileInfo::exists(path("out.zdv")), written);
+}
+
+void TestCompareView::mergeSavedElsewhereEndsUnsettled()
+{
+    QVERIFY(startFixtureMerge());
+    TCompareView *view = m_window->compareView();
+    for (int row = 0; row < 4; ++row) {
+        view->CompareConflicts->setCurrentRow(row);
+        view->BtnTakeTheirs->click();
+    }
+    DialogAnswerer answers;
+    answers.chooseFile(path("elsewhere.zdv"));
+    m_window->SaveAs1->trigger();
+    QVERIFY(answers.allAnswered());
+    QVERIFY(QFileInfo::exists(path("elsewhere.zdv")));
+    QVERIFY(!QFileInfo::exists(path("out.zdv")));
+    // OUT holds nothing settled: git must keep its old file.
+    QCOMPARE(view->mergeStatus(), 1);
+    QObject::disconnect(view, &TCompareView::mergeEnded, nullptr, nullptr);
+    QSignalSpy ended(view, &TCompareView::mergeEnded);
+    view->close();
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().toInt(), 1);
+}
+
+void TestCompareView::baseShownAsAThirdPane()
+{
+    QVERIFY(startFixtureMerge());
+    TCompareView *view = m_window->compareView();
+    QVERIFY(!view->CompareBaseGrid->isVisible());
+    view->CompareConflicts->setCurrentRow(2); // level 3's cell (12,7)
+    view->ShowBaseGrid->setChecked(true);
+    QVERIFY(view->CompareBaseGrid->isVisible());
+    // The base's Breakable cell differs from the merge's Solid: outlined there.
+    QCOMPARE(view->CompareBaseGrid->outlinedCells(), (QVector<QPoint>{QPoint(12, 7)}));
+    view->ShowBaseGrid->setChecked(false);
+    QVERIFY(!view->CompareBaseGrid->isVisible());
+}
+
+void TestCompareView::unreadableFilesShownInAWindow()
+{
+    QVERIFY(writeAdventureFile(path("a.zdv"), *base()));
+    DialogAnswerer answers;
+    answers.button(1);
+    QVERIFY(!startCompare(*m_window, QFile::encodeName(path("a.zdv")), QFile::encodeName(path("missing.zdv"))));
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.seen.size(), 1);
+    QVERIFY2(answers.seen.first().startsWith("Error|Cannot read " + path("missing.zdv") + ": "), qPrintable(answers.seen.first()));
+
+    // The same through the program: the error in a window, then status 2.
+    // (A child cannot be answered here, so only the unattended merge is run.)
+    QVERIFY(!m_window->compareView() || !m_window->compareView()->isVisible());
+}
+
+void TestCompareView::unknownAutomaticSettlingRefused()
+{
+    m_window.reset();
+    for (const char *file : {"base.zdv", "ours.zdv", "theirs.zdv"})
+        QVERIFY(writeAdventureFile(path(file), *base()));
+    QProcess ovik;
+    QProcessEnvironment environment = childEnvironment();
+    environment.insert("OVIK_MERGE_AUTO", "bogus");
+    ovik.setProcessEnvironment(environment);
+    ovik.start(ovikProgram(), {"--merge", path("base.zdv"), path("ours.zdv"), path("theirs.zdv"), "-o", path("out.zdv")});
+    QVERIFY(ovik.waitForFinished(60000));
+    QCOMPARE(ovik.exitCode(), 2);
+    QVERIFY(ovik.readAllStandardError().contains("OVIK_MERGE_AUTO is 'bogus'; it takes ours or theirs."));
+    QVERIFY(!QFileInfo::exists(path("out.zdv")));
+}
+
+bool TestCompareView::conflictedRepository(const QString &repo, const QProcessEnvironment &environment)
+{
+    QDir().mkpath(repo);
+    const auto run = [&](const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.setWorkingDirectory(repo);
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        return process.exitCode();
+    };
+    const QString adventure = repo + "/pack.zdv";
+    return run("git", {"init", "-q", "-b", "main"}) == 0 && run(toolProgram(), {"git-setup"}) == 0
+           && run("git", {"config", "mergetool.ovik.cmd",
+                          "'" + QCoreApplication::applicationDirPath()
+                              + "/ovik_merge_driver' --merge \"$BASE\" \"$LOCAL\" \"$REMOTE\" -o \"$MERGED\""})
+                  == 0
+           && writeAdventureFile(adventure, *base()) && run("git", {"add", "."}) == 0
+           && run("git", {"commit", "-q", "-m", "base"}) == 0 && run("git", {"checkout", "-q", "-b", "other"}) == 0
+           && writeAdventureFile(adventure, *theirs()) && run("git", {"commit", "-q", "-am", "theirs"}) == 0
+           && run("git", {"checkout", "-q", "main"}) == 0 && writeAdventureFile(adventure, *ours())
+           && run("git", {"commit", "-q", "-am", "ours"}) == 0 && run("git", {"merge", "--no-edit", "other"}) != 0;
+}
+
+void TestCompareView::gitMergetoolWaysOut_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("settled"); // git takes the result; else it keeps the file as the merge left it
+    QTest::addColumn<QString>("author"); // of the settled result
+    QTest::addColumn<QStringList>("asked");
+    const QString openUnsaved = "Question|%1 conflicts are not settled; git will keep the old file. "
+                                "The merge also has unsaved work. Save it before closing?";
+    QTest::newRow("every conflict taken, save and close")
+        << "theirs:0;theirs:1;theirs:2;theirs:3;saveclose" << true << "Cid" << QStringList();
+    QTest::newRow("one settled by hand, the rest taken")
+        << "author:Dee;ours:1;ours:2;ours:3;saveclose" << true << "Dee" << QStringList();
+    QTest::newRow("each marked as it stands") << "mark:0;mark:1;mark:2;mark:3;saveclose" << true << "Bea"
+                                              << QStringList();
+    QTest::newRow("settled, saved, then Esc") << "ours:0;ours:1;ours:2;ours:3;save;esc" << true << "Bea" << QStringList();
+    QTest::newRow("settled, the main window's close box: Yes saves")
+        << "theirs:0;theirs:1;theirs:2;theirs:3;answer:1;exit" << true << "Cid"
+        << QStringList{"Question|You have some unsaved work. Save now?"};
+    QTest::newRow("partly settled, saved anyway, close box")
+        << "theirs:0;answer:1;save;answer:1;closebox" << false << QString()
+        << QStringList{"Question|3 conflicts are not settled; git will keep the old file.",
+                       "Question|3 conflicts are not settled; git will keep the old file. Close the merge anyway?"};
+    QTest::newRow("nothing settled, Esc, closed without saving")
+        << "answer:2;esc" << false << QString() << QStringList{openUnsaved.arg(4)};
+    QTest::newRow("partly settled, save and close saves but git keeps its file")
+        << "mark:0;answer:1;saveclose" << false << QString()
+        << QStringList{"Question|3 conflicts are not settled; git will keep the old file."};
+}
+
+void TestCompareView::gitMergetoolWaysOut()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, settled);
+    QFETCH(QString, author);
+    QFETCH(QStringList, asked);
+    if (QStandardPaths::findExecutable(QStringLiteral("git")).isEmpty())
+        QSKIP("git is not installed");
+    m_window.reset();
+    const QString repo = path("repo");
+    QProcessEnvironment environment = childEnvironment();
+    QVERIFY(conflictedRepository(repo, environment));
+    const QByteArray conflicted = fileBytes(repo + "/pack.zdv");
+    environment.insert("OVIK_TEST_MERGE_STEPS", steps);
+    QProcess git;
+    git.setWorkingDirectory(repo);
+    git.setProcessEnvironment(environment);
+    git.start("git", {"mergetool", "--tool=ovik", "--no-prompt"});
+    QVERIFY(git.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(git.readAllStandardOutput() + git.readAllStandardError());
+    QCOMPARE(git.exitCode() == 0, settled);
+    QStringList seen;
+    for (const QString &line : said.split('\n'))
+        if (line.startsWith("asked: "))
+            seen << line.mid(7);
+    QCOMPARE(seen, asked);
+    QProcess unmerged;
+    unmerged.setWorkingDirectory(repo);
+    unmerged.setProcessEnvironment(environment);
+    unmerged.start("git", {"diff", "--name-only", "--diff-filter=U"});
+    QVERIFY(unmerged.waitForFinished(60000));
+    QCOMPARE(QString::fromLocal8Bit(unmerged.readAllStandardOutput()).trimmed(), settled ? QString() : "pack.zdv");
+    if (!settled) {
+        QVERIFY2(fileBytes(repo + "/pack.zdv") == conflicted, qPrintable(said));
+        return;
+    }
+    const QByteArray result = fileBytes(repo + "/pack.zdv");
+    QCOMPARE(result.size(), qsizetype(AdventureRecordSize));
+    QCOMPARE(result.mid(32, quint8(result[31])), author.toLatin1());
+    // Beside the author, each side's own changes are in.
+    QCOMPARE(quint8(result[levelOffset(1) + 36]), quint8(9)); // theirs' end speed
+    QCOMPARE(result.mid(levelOffset(5) + 1, 5), QByteArray("Ours5"));
 }
 
 QTEST_MAIN(TestCompareView)

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "comparestartup.h"
-#include "compareview.h"
+#include "editorrun.h"
 #include "editorstartup.h"
-#include "firstpaintprobe.h"
 #include "languages.h"
-#include "ovikmain.h"
 
 #include <QApplication>
 
@@ -36,24 +33,5 @@ int main(int argc, char *argv[])
     // Before any window: every text is translated as it is made.
     if (commandLine.language != QLatin1String("en"))
         installEditorLanguage(commandLine.language.isEmpty() ? QLocale::system() : QLocale(commandLine.language));
-    TEditorSession session;
-    if (!commandLine.compare.isEmpty() || !commandLine.merge.isEmpty())
-        session.onStarted = [&session, &commandLine] {
-            const bool started = commandLine.merge.isEmpty()
-                                     ? startCompare(*session.window, commandLine.compare[0], commandLine.compare[1])
-                                     : startMerge(*session.window, commandLine.merge, commandLine.output);
-            if (!started && !commandLine.merge.isEmpty())
-                QCoreApplication::exit(2);
-        };
-    startEditor(session, commandLine.file,
-                commandLine.resetWindow ? TWindowMemory::ForgetFirst : TWindowMemory::Remember);
-    // scripts/startup-time.sh sets it: the time of the first paint, then the end.
-    FirstPaintProbe probe;
-    if (qEnvironmentVariableIsSet("OVIK_STARTUP_PROBE"))
-        session.window->installEventFilter(&probe);
-    const int status = app.exec();
-    // A merge left by Exit or the window's close box says whether it was settled.
-    if (!commandLine.merge.isEmpty() && status == 0 && session.window && session.window->compareView())
-        return session.window->compareView()->mergeStatus();
-    return status;
+    return runEditor(commandLine);
 }

@@ -6,17 +6,51 @@
 #include "messagedialog.h"
 #include "ovikmain.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QUndoCommand>
 #include <QVBoxLayout>
+#include <cstring>
+
+// A conflict settled or unsettled, as one undo step (alone for a mark, with
+// the take's bytes for a take), so that Undo unsettles it again.
+class TConflictMark : public QUndoCommand {
+public:
+    TConflictMark(TCompareView *view, int index, int before, int after, QUndoCommand *parent = nullptr)
+        : QUndoCommand(parent), m_view(view), m_index(index), m_before(before), m_after(after)
+    {
+    }
+    void undo() override
+    {
+        if (m_view)
+            m_view->setSettledMark(m_index, m_before);
+    }
+    void redo() override
+    {
+        if (m_view)
+            m_view->setSettledMark(m_index, m_after);
+    }
+
+private:
+    QPointer<TCompareView> m_view;
+    int m_index;
+    int m_before;
+    int m_after;
+};
 
 namespace {
+
+// A conflict marked settled as it stands, beside 1 + Side for a take.
+constexpr int MarkedAsItStands = 3;
 
 // What stands after a part's name in the list of parts.
 QString countText(int count)
@@ -73,10 +107,14 @@ TCompareView::TCompareView(TOvikMain *window)
     buildControls();
     connect(m_document, &TAdventureDocument::recordChanged, this, [this] { refresh(); });
     connect(m_document, &TAdventureDocument::recordReplacedWhole, this, [this] { refresh(); });
-    // Saved by Save merge, the toolbar's Save or Ctrl+S alike.
+    // Saved by Save merge, the toolbar's Save or Ctrl+S alike; written to
+    // another file (Save as), the merge file keeps what it held.
     connect(window, &TOvikMain::adventureSaved, this, [this] {
-        if (m_merging && m_document->nativeFileName() == m_output)
+        if (m_merging && m_document->nativeFileName() == m_output) {
             m_savedSettled = settledCount() == m_conflicts.size();
+            m_savedOnce = true;
+        }
+        showMergeNotice();
     });
 }
 
@@ -101,7 +139,12 @@ void TCompareView::buildControls()
     CompareRightGrid = new TCompareGrid(this, true);
     CompareRightGrid->setObjectName(QStringLiteral("CompareRightGrid"));
     CompareRightGrid->setAccessibleName(tr("Other adventure's grid"));
-    for (TCompareGrid *grid : {CompareLeftGrid, CompareRightGrid})
+    // The common ancestor of a merge, shown on request as a third pane.
+    CompareBaseGrid = new TCompareGrid(this, false);
+    CompareBaseGrid->setObjectName(QStringLiteral("CompareBaseGrid"));
+    CompareBaseGrid->setAccessibleName(tr("Base adventure's grid"));
+    CompareBaseGrid->hide();
+    for (TCompareGrid *grid : {CompareBaseGrid, CompareLeftGrid, CompareRightGrid})
         body->addWidget(grid, 0, Qt::AlignTop);
     outer->addLayout(body);
 
@@ -134,14 +177,26 @@ void TCompareView::buildControls()
     BtnTakeOurs = newButton(this, "BtnTakeOurs", tr("Take &ours"));
     //: Merge button: settles the conflict with their value.
     BtnTakeTheirs = newButton(this, "BtnTakeTheirs", tr("Take &theirs"));
+    //: Merge button: settles the chosen conflict with the value it holds now.
+    BtnMarkSettled = newButton(this, "BtnMarkSettled", tr("&Mark settled"));
     BtnMergeSave = newButton(this, "BtnMergeSave", tr("&Save merge"));
+    //: Merge button: saves the merge and ends it, telling git the result.
+    BtnMergeSaveClose = newButton(this, "BtnMergeSaveClose", tr("Save an&d close"));
+    //: Merge check box: shows the common ancestor's grid beside the two sides.
+    ShowBaseGrid = new QCheckBox(tr("Show &base"), this);
+    ShowBaseGrid->setObjectName(QStringLiteral("ShowBaseGrid"));
+    MergeNotice = new QLabel(this);
+    MergeNotice->setObjectName(QStringLiteral("MergeNotice"));
+    MergeNotice->setWordWrap(true);
     auto *settle = new QHBoxLayout;
-    for (QPushButton *button : {BtnTakeOurs, BtnTakeTheirs, BtnMergeSave})
+    for (QPushButton *button : {BtnTakeOurs, BtnTakeTheirs, BtnMarkSettled, BtnMergeSave, BtnMergeSaveClose})
         settle->addWidget(button);
+    settle->addWidget(ShowBaseGrid);
     settle->addWidget(ConflictDetails, 1);
     outer->addWidget(CompareConflicts);
     outer->addLayout(settle);
-    for (QWidget *merging : std::initializer_list<QWidget *>{CompareConflicts, ConflictDetails, BtnTakeOurs, BtnTakeTheirs, BtnMergeSave})
+    outer->addWidget(MergeNotice);
+    for (QWidget *merging : mergeControls())
         merging->hide();
 
     auto *next = new QShortcut(QKeySequence(Qt::Key_F8), this);
@@ -162,7 +217,19 @@ void TCompareView::buildControls()
             [this] { settleConflict(CompareConflicts->currentRow(), Side::Ours); });
     connect(BtnTakeTheirs, &QPushButton::clicked, this,
             [this] { settleConflict(CompareConflicts->currentRow(), Side::Theirs); });
+    connect(BtnMarkSettled, &QPushButton::clicked, this, [this] { markSettled(CompareConflicts->currentRow()); });
     connect(BtnMergeSave, &QPushButton::clicked, this, &TCompareView::saveMerge);
+    connect(BtnMergeSaveClose, &QPushButton::clicked, this, &TCompareView::saveMergeAndClose);
+    connect(ShowBaseGrid, &QCheckBox::toggled, this, [this] { showBaseLevel(); });
+    // Esc leaves the window as it leaves a dialog, through the same question.
+    auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(leave, &QShortcut::activated, this, &QWidget::close);
+}
+
+QList<QWidget *> TCompareView::mergeControls() const
+{
+    return {CompareConflicts, ConflictDetails, BtnTakeOurs, BtnTakeTheirs, BtnMarkSettled, BtnMergeSave,
+            BtnMergeSaveClose, ShowBaseGrid, MergeNotice};
 }
 
 void TCompareView::compareWith(const TAdventure &other, const QString &otherName)
@@ -190,6 +257,12 @@ void TCompareView::refresh()
     m_counts = differenceCounts(m_document->record(), *m_other);
     fillParts();
     showPart(m_shown);
+    // A hand edit in the main window settles a conflict, its undo unsettles it.
+    if (m_merging) {
+        fillConflicts();
+        showChosenConflict();
+        showMergeNotice();
+    }
 }
 
 void TCompareView::fillParts()
@@ -274,12 +347,14 @@ void TCompareView::showPart(const Part &part)
         const QVector<QPoint> cells = differingCells(leftLevel, rightLevel);
         CompareLeftGrid->showLevel(&leftLevel, cells);
         CompareRightGrid->showLevel(&rightLevel, cells);
+        showBaseLevel();
         TDiffOptions options;
         options.level = part.number;
         m_lines = adventureDifferences(left, *m_other, options);
     } else {
         CompareLeftGrid->showLevel(nullptr, {});
         CompareRightGrid->showLevel(nullptr, {});
+        showBaseLevel();
         m_lines.clear();
         if (m_partCounts.value(rowOf(part)) > 0)
             for (const TDifference &d : adventureDifferences(left, *m_other))
@@ -393,10 +468,13 @@ void TCompareView::startMerge(const TAdventure &base, const TAdventure &ours, co
     m_ours = std::make_unique<TAdventure>(ours);
     m_conflicts = conflicts;
     m_settled = QList<int>(conflicts.size(), 0);
+    m_mergeStart = std::make_unique<TAdventure>(m_document->record());
     m_savedSettled = false;
+    m_savedOnce = false;
+    m_mergeClosed = false;
     m_output = m_document->nativeFileName();
     setWindowTitle(tr("Merge adventures"));
-    for (QWidget *merging : std::initializer_list<QWidget *>{CompareConflicts, ConflictDetails, BtnTakeOurs, BtnTakeTheirs, BtnMergeSave})
+    for (QWidget *merging : mergeControls())
         merging->show();
     //: The other side of a merge, their adventure.
     compareWith(theirs, tr("theirs"));
@@ -406,6 +484,7 @@ void TCompareView::startMerge(const TAdventure &base, const TAdventure &ours, co
         CompareConflicts->setCurrentRow(0);
     else
         ConflictDetails->setText(tr("No conflicts: save the merge."));
+    showMergeNotice();
 }
 
 void TCompareView::fillConflicts()
@@ -419,7 +498,13 @@ void TCompareView::fillConflicts()
         //: %1 is the place of the conflict, %2 the field's name followed by a space (or nothing), %3 to %5 the
         //: values in the base, ours and theirs.
         QString text = tr("conflict: %1: %2base %3, ours %4, theirs %5");
-        if (m_settled[i] == 1 + int(Side::Ours))
+        if (m_settled[i] == MarkedAsItStands)
+            //: A conflict marked settled as it stands; the placeholders as in "conflict: %1: %2base %3, ours %4, theirs %5".
+            text = tr("conflict: %1: %2base %3, ours %4, theirs %5 (marked settled)");
+        else if (!m_settled[i] && isSettled(i))
+            //: A conflict settled by changing its value by hand; the placeholders as in "conflict: %1: %2base %3, ours %4, theirs %5".
+            text = tr("conflict: %1: %2base %3, ours %4, theirs %5 (changed by hand)");
+        else if (m_settled[i] == 1 + int(Side::Ours))
             //: A conflict settled with our value; the placeholders as in "conflict: %1: %2base %3, ours %4, theirs %5".
             text = tr("conflict: %1: %2base %3, ours %4, theirs %5 (took ours)");
         else if (m_settled[i])
@@ -445,7 +530,36 @@ void TCompareView::showChosenConflict()
         showLevel(c.number);
 }
 
-int TCompareView::settledCount() const { return int(std::count_if(m_settled.cbegin(), m_settled.cend(), [](int s) { return s != 0; })); }
+bool TCompareView::isSettled(int index) const
+{
+    if (index < 0 || index >= m_settled.size())
+        return false;
+    if (m_settled[index])
+        return true;
+    const TDifference &c = m_conflicts[index];
+    return m_mergeStart
+           && std::memcmp(recordData(m_document->record()) + c.offset, recordData(*m_mergeStart) + c.offset,
+                          size_t(c.size))
+                  != 0;
+}
+
+int TCompareView::settledCount() const
+{
+    int count = 0;
+    for (int i = 0; i < m_conflicts.size(); ++i)
+        count += isSettled(i) ? 1 : 0;
+    return count;
+}
+
+void TCompareView::setSettledMark(int index, int mark)
+{
+    if (index < 0 || index >= m_settled.size())
+        return;
+    m_settled[index] = mark;
+    fillConflicts();
+    showChosenConflict();
+    showMergeNotice();
+}
 
 void TCompareView::settleConflict(int index, Side side)
 {
@@ -457,14 +571,17 @@ void TCompareView::settleConflict(int index, Side side)
     if (side != Side::Ours)
         //: Undo step of a merge: the conflict settled with their value.
         name = tr("Take theirs");
+    // The bytes and the mark are one step: undone together.
+    QUndoStack *history = m_document->undoStack();
+    history->beginMacro(name);
     take(side == Side::Ours ? *m_ours : *m_other, {ByteRange{c.offset, c.size}}, name,
          c.scope == TDifference::Scope::Level ? c.number : 0, partOf(c));
-    m_settled[index] = 1 + int(side);
-    fillConflicts();
+    history->push(new TConflictMark(this, index, m_settled[index], 1 + int(side)));
+    history->endMacro();
     // On to the next conflict still open.
     for (int i = 1; i <= m_conflicts.size(); ++i) {
         const int next = (index + i) % int(m_conflicts.size());
-        if (!m_settled[next]) {
+        if (!isSettled(next)) {
             CompareConflicts->setCurrentRow(next);
             return;
         }
@@ -472,27 +589,142 @@ void TCompareView::settleConflict(int index, Side side)
     showChosenConflict();
 }
 
-bool TCompareView::saveMerge() { return m_window->BtnSaveClick(); }
-
-void TCompareView::closeEvent(QCloseEvent *event)
+void TCompareView::markSettled(int index)
 {
-    // Closing a merge ends the program: work not yet written to the output
-    // is offered a save first, as closing the window offers it.
-    if (m_merging && m_window->isModified()) {
+    if (!m_merging || index < 0 || index >= m_conflicts.size() || m_settled[index])
+        return;
+    auto *mark = new TConflictMark(this, index, m_settled[index], MarkedAsItStands);
+    //: Undo step of a merge: the chosen conflict settled with the value it holds.
+    mark->setText(tr("Mark settled"));
+    m_document->undoStack()->push(mark);
+    for (int i = 1; i <= m_conflicts.size(); ++i) {
+        const int next = (index + i) % int(m_conflicts.size());
+        if (!isSettled(next)) {
+            CompareConflicts->setCurrentRow(next);
+            return;
+        }
+    }
+}
+
+QString TCompareView::unsettledText(int open) const
+{
+    if (open == 1)
+        return tr("1 conflict is not settled; git will keep the old file.");
+    //: %1 (more than one) is the number of conflicts not settled.
+    return tr("%1 conflicts are not settled; git will keep the old file.").arg(open);
+}
+
+bool TCompareView::askToSaveWithConflictsLeft()
+{
+    const int open = int(m_conflicts.size()) - settledCount();
+    if (open == 0)
+        return true;
+    return MessageDialog(unsettledText(open), tr("Question"),
+                         //: Button: saves the merge with conflicts left open; &-letters differ from "&Keep merging"
+                         tr("Save &anyway"),
+                         //: Button: back to the merge, nothing saved
+                         tr("&Keep merging"), QString(), 32, 1, this, 2)
+           == 1;
+}
+
+bool TCompareView::saveMerge()
+{
+    if (m_merging && !askToSaveWithConflictsLeft())
+        return false;
+    return m_window->BtnSaveClick();
+}
+
+bool TCompareView::saveMergeAndClose()
+{
+    if (!saveMerge())
+        return false;
+    // Written: nothing is left to ask about but what the answer above took.
+    m_mergeClosed = true;
+    close();
+    return true;
+}
+
+void TCompareView::showMergeNotice()
+{
+    if (!m_merging)
+        return;
+    const int open = int(m_conflicts.size()) - settledCount();
+    QString text;
+    if (m_savedOnce && m_document->nativeFileName() == m_output && !m_window->isModified())
+        text = open == 0 ? tr("Saved to %1: every conflict is settled.").arg(QFile::decodeName(m_output))
+                         //: %1 is the merge file, %2 the sentence about conflicts not settled
+                         : tr("Saved to %1. %2").arg(QFile::decodeName(m_output), unsettledText(open));
+    else if (open > 0)
+        text = unsettledText(open);
+    else
+        text = tr("Every conflict is settled: save the merge.");
+    MergeNotice->setText(text);
+}
+
+void TCompareView::showBaseLevel()
+{
+    const bool shown = m_base && ShowBaseGrid->isChecked();
+    CompareBaseGrid->setVisible(shown);
+    if (!shown)
+        return;
+    if (m_shown.scope != TDifference::Scope::Level) {
+        CompareBaseGrid->showLevel(nullptr, {});
+        return;
+    }
+    const TLevel &baseLevel = levelAt(*m_base, m_shown.number);
+    CompareBaseGrid->showLevel(&baseLevel, differingCells(baseLevel, levelAt(m_document->record(), m_shown.number)));
+}
+
+bool TCompareView::mayEndMerge()
+{
+    const int open = int(m_conflicts.size()) - settledCount();
+    const bool unsaved = m_window->isModified();
+    if (open == 0 && !unsaved)
+        return true;
+    if (open == 0) {
+        // Settled but not written: the question every window asks.
         switch (MessageDialog(tr("You have some unsaved work. Save now?"), tr("Question"), tr("&Yes"), tr("&No"),
                               tr("Cancel"), 32, 1, this, 3)) {
         case 1:
-            if (!saveMerge()) {
-                event->ignore();
-                return;
-            }
-            break;
+            return m_window->BtnSaveClick();
         case 2:
-            break;
+            return true;
         default:
+            return false;
+        }
+    }
+    if (!unsaved)
+        //: Asked on closing a merge; %1 is the sentence about conflicts not settled.
+        return MessageDialog(tr("%1\nClose the merge anyway?").arg(unsettledText(open)), tr("Question"),
+                             //: Button: ends the merge with conflicts open
+                             tr("&Close anyway"), tr("&Keep merging"), QString(), 32, 1, this, 2)
+               == 1;
+    //: Asked on closing a merge with unsaved work; %1 is the sentence about conflicts not settled.
+    switch (MessageDialog(tr("%1\nThe merge also has unsaved work. Save it before closing?").arg(unsettledText(open)),
+                          tr("Question"),
+                          //: Button: saves the merge, then ends it
+                          tr("&Save and close"),
+                          //: Button: ends the merge, its unsaved work not written
+                          tr("Close &without saving"), tr("&Keep merging"), 32, 1, this, 3)) {
+    case 1:
+        return m_window->BtnSaveClick();
+    case 2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TCompareView::closeEvent(QCloseEvent *event)
+{
+    // Closing a merge ends the program with its status, after one question
+    // that names what would be left: conflicts open, work not written.
+    if (m_merging && !m_mergeClosed) {
+        if (!mayEndMerge()) {
             event->ignore();
             return;
         }
+        m_mergeClosed = true;
     }
     event->accept();
     if (m_merging)

@@ -4,7 +4,9 @@
 // with every difference listed and outlined, and takes of the other side's
 // level, field or cells into the open adventure, each one undo step. In a
 // three-way merge it also lists the conflicts, each settled by choosing a
-// side, and saves the result.
+// side, by marking it as it stands or by changing it by hand, and saves the
+// result; the program's exit status tells git whether OUT holds a settled
+// result.
 #include "adventuredocument.h"
 #include "adventurediff.h"
 
@@ -12,6 +14,7 @@
 #include <QWidget>
 #include <memory>
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -33,13 +36,22 @@ public:
                     const QList<TDifference> &conflicts);
 
     bool isMerging() const { return m_merging; }
-    // 0 once the merge was saved with every conflict settled, else 1.
+    // 0 when the merge file was last written with every conflict settled, else 1.
     int mergeStatus() const { return m_savedSettled ? 0 : 1; }
     enum class Side { Ours, Theirs };
+    // Each one undo step; Undo unsettles the conflict again.
     void settleConflict(int index, Side side);
+    void markSettled(int index);
+    // A conflict is settled by a take, by a mark, or by a change to its bytes
+    // made any other way (a hand edit in the main window).
+    bool isSettled(int index) const;
     int settledCount() const;
-    // Saves the open adventure through the window's Save; whether it went through.
+    int conflictCount() const { return int(m_conflicts.size()); }
+    // Saves the open adventure through the window's Save, first asking when
+    // conflicts are left; whether it was written.
     bool saveMerge();
+    // Saves and, when written, closes the merge.
+    bool saveMergeAndClose();
 
     // Selects the row of level n (1..100) in the list of parts.
     void showLevel(int levelNumber);
@@ -78,6 +90,15 @@ private:
               TRecordPart part);
     int rowOf(const Part &part) const;
     bool moveToDifference(int step);
+    // The one question before a merge is closed; whether it may close.
+    bool mayEndMerge();
+    bool askToSaveWithConflictsLeft();
+    void showMergeNotice();
+    QString unsettledText(int open) const;
+    QList<QWidget *> mergeControls() const;
+    void showBaseLevel();
+    friend class TConflictMark;
+    void setSettledMark(int index, int mark);
 
     TOvikMain *m_window;
     TAdventureDocument *m_document;
@@ -91,8 +112,11 @@ private:
     QList<TDifference> m_lines;
     bool m_merging = false;
     QList<TDifference> m_conflicts;
-    QList<int> m_settled; // 0 not yet, else 1 + Side
+    QList<int> m_settled; // 0 not yet, else 1 + Side, or MarkedAsItStands
+    std::unique_ptr<TAdventure> m_mergeStart; // the merge as it was offered: a change from it settles
     bool m_savedSettled = false;
+    bool m_mergeClosed = false;
+    bool m_savedOnce = false; // the merge file was written at least once
     QByteArray m_output; // the file the merge is bound to
     bool m_refreshing = false;
 
@@ -110,4 +134,9 @@ public:
     QPushButton *BtnTakeOurs = nullptr;
     QPushButton *BtnTakeTheirs = nullptr;
     QPushButton *BtnMergeSave = nullptr;
+    QPushButton *BtnMarkSettled = nullptr;
+    QPushButton *BtnMergeSaveClose = nullptr;
+    QLabel *MergeNotice = nullptr;
+    QCheckBox *ShowBaseGrid = nullptr;
+    TCompareGrid *CompareBaseGrid = nullptr;
 };

@@ -272,5 +272,14 @@ void TOvikMain::recoverAdventure(const TAdventure &record, const QByteArray &nat
 bool TOvikMain::BtnSaveClick() { return m_session->save(); }
 bool TOvikMain::SaveAs1Click() { return m_session->saveAs(); }
 void TOvikMain::BtnCloseClick() { m_session->close(); }
-void TOvikMain::BtnExitClick() { m_session->exit(); }
+void TOvikMain::BtnExitClick()
+{
+    // A merge ends through its own window: one question, and the exit status
+    // git trusts.
+    if (m_compare && m_compare->isMerging() && m_compare->isVisible()) {
+        m_compare->close();
+        return;
+    }
+    m_session->exit();
+}
 void TOvikMain::setAdventuresFolder(const QString &folder) { m_session->setAdventuresFolder(folder); }
