@@ -55,6 +55,8 @@ private slots:
     void unknownAutomaticSettlingRefused();
     void gitMergetoolWaysOut_data();
     void gitMergetoolWaysOut();
+    void mergeWindowInsideTheScreen_data();
+    void mergeWindowInsideTheScreen();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -958,6 +960,49 @@ void TestCompareView::gitMergetoolWaysOut()
     // Beside the author, each side's own changes are in.
     QCOMPARE(quint8(result[levelOffset(1) + 36]), quint8(9)); // theirs' end speed
     QCOMPARE(result.mid(levelOffset(5) + 1, 5), QByteArray("Ours5"));
+}
+
+void TestCompareView::mergeWindowInsideTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1024 x 600") << QSize(1024, 600);
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+    QTest::newRow("800 x 480") << QSize(800, 480);
+}
+
+void TestCompareView::mergeWindowInsideTheScreen()
+{
+    QFETCH(QSize, screen);
+    m_window.reset();
+    QVERIFY(writeAdventureFile(path("base.zdv"), *base()));
+    QVERIFY(writeAdventureFile(path("ours.zdv"), *ours()));
+    QVERIFY(writeAdventureFile(path("theirs.zdv"), *theirs()));
+    QFile config(path("screen.json"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral(R"({"screens": [{"name": "s", "x": 0, "y": 0, "width": %1, "height": %2,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(screen.width())
+                     .arg(screen.height())
+                     .toLatin1());
+    config.close();
+    QProcessEnvironment environment = childEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + path("screen.json"));
+    environment.insert("OVIK_TEST_MERGE_STEPS", "geometry;answer:2;closebox");
+    QProcess driver;
+    driver.setProcessEnvironment(environment);
+    driver.start(QCoreApplication::applicationDirPath() + "/ovik_merge_driver",
+                 {"--merge", path("base.zdv"), path("ours.zdv"), path("theirs.zdv"), "-o", path("out.zdv")});
+    QVERIFY(driver.waitForFinished(60000));
+    QCOMPARE(driver.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(driver.readAllStandardError());
+    const qsizetype at = said.indexOf("geometry: ");
+    QVERIFY2(at >= 0, qPrintable(said));
+    const QStringList numbers = said.mid(at + 10).section('\n', 0, 0).split(' ');
+    QCOMPARE(numbers.size(), 8);
+    const QRect frame(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+    const QRect available(numbers[4].toInt(), numbers[5].toInt(), numbers[6].toInt(), numbers[7].toInt());
+    QCOMPARE(available.size(), screen);
+    QVERIFY2(available.contains(frame), qPrintable(said));
 }
 
 QTEST_MAIN(TestCompareView)

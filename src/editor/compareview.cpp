@@ -5,6 +5,7 @@
 #include "comparegrid.h"
 #include "messagedialog.h"
 #include "ovikmain.h"
+#include "windowmemory.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QUndoCommand>
@@ -120,9 +122,20 @@ TCompareView::TCompareView(TOvikMain *window)
 
 TCompareView::~TCompareView() = default;
 
+QSize TCompareView::sizeHint() const
+{
+    // All of it, as before it could scroll; the screen bounds it when shown.
+    return m_content->sizeHint();
+}
+
 void TCompareView::buildControls()
 {
-    auto *outer = new QVBoxLayout(this);
+    // On a low screen the window fits the screen and scrolls what it holds.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_content = new QWidget(scroll);
+    auto *outer = new QVBoxLayout(m_content);
     CompareCaption = new QLabel(this);
     CompareCaption->setObjectName(QStringLiteral("CompareCaption"));
     outer->addWidget(CompareCaption);
@@ -198,6 +211,10 @@ void TCompareView::buildControls()
     outer->addWidget(MergeNotice);
     for (QWidget *merging : mergeControls())
         merging->hide();
+    scroll->setWidget(m_content);
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll);
 
     auto *next = new QShortcut(QKeySequence(Qt::Key_F8), this);
     auto *previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8), this);
@@ -480,6 +497,11 @@ void TCompareView::startMerge(const TAdventure &base, const TAdventure &ours, co
     compareWith(theirs, tr("theirs"));
     CompareCaption->setText(tr("Left: the merge (ours where they conflict)    Right: theirs"));
     fillConflicts();
+    // Taller now with the conflicts: still inside the screen.
+    if (isVisible()) {
+        resize(sizeHint());
+        fitOnScreen(*this);
+    }
     if (!conflicts.isEmpty())
         CompareConflicts->setCurrentRow(0);
     else

@@ -26,6 +26,7 @@ class TCompareView : public QWidget {
 public:
     explicit TCompareView(TOvikMain *window);
     ~TCompareView() override;
+    QSize sizeHint() const override;
 
     // Compares the open adventure with other, named otherName.
     void compareWith(const TAdventure &other, const QString &otherName);
@@ -101,6 +102,7 @@ private:
     void setSettledMark(int index, int mark);
 
     TOvikMain *m_window;
+    QWidget *m_content = nullptr;
     TAdventureDocument *m_document;
     std::unique_ptr<TAdventure> m_other;
     std::unique_ptr<TAdventure> m_base;

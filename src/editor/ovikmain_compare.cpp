@@ -7,6 +7,7 @@
 #include "labeledcontrol.h"
 #include "messagedialog.h"
 #include "wholenumber.h"
+#include "windowmemory.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -79,7 +80,11 @@ TCompareView *TOvikMain::compareWith(const TAdventure &other, const QString &oth
     if (!m_compare)
         m_compare = new TCompareView(this);
     m_compare->compareWith(other, otherName);
+    const bool first = !m_compare->isVisible();
     m_compare->show();
+    // Inside the screen's available area, frame and all.
+    if (first)
+        fitOnScreen(*m_compare);
     m_compare->raise();
     m_compare->activateWindow();
     return m_compare;

@@ -8,6 +8,8 @@
 //   save saveclose          Save merge, Save and close
 //   closebox esc exit       closes the merge window, presses Esc in it,
 //                           closes the main window
+//   geometry                prints the merge window's frame and the
+//                           screen's available area (x y width height each)
 // The questions seen are printed on standard error, one a line.
 #include "../dialoganswerer.h"
 #include "compareview.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <cstdio>
 
@@ -52,6 +55,11 @@ void takeStep(TOvikMain &window, DialogAnswerer &answers, const QString &step)
         view->close();
     } else if (verb == QLatin1String("esc")) {
         QTest::keyClick(view, Qt::Key_Escape);
+    } else if (verb == QLatin1String("geometry")) {
+        const QRect frame = view->frameGeometry();
+        const QRect available = view->screen()->availableGeometry();
+        std::fprintf(stderr, "geometry: %d %d %d %d %d %d %d %d\n", frame.x(), frame.y(), frame.width(), frame.height(),
+                     available.x(), available.y(), available.width(), available.height());
     } else if (verb == QLatin1String("exit")) {
         window.close();
     } else {
