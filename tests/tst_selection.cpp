@@ -33,6 +33,8 @@ private slots:
     void itemsAndKeysFollowTheTabAndTheSelection();
     void theP1SourceTravelsWithItsCell();
     void anotherLevelLetsTheSelectionGo();
+    void escAndSelectNoneFromTheKeyboard_data();
+    void escAndSelectNoneFromTheKeyboard();
 
 private:
     std::unique_ptr<TOvikMain> selectWindow();
@@ -60,6 +62,42 @@ void TestSelection::selectingIsViewState()
     dragTo(*window, QPoint(30 * 16 + 40, 30 * 16 + 40));
     release(*window, QPoint(30 * 16 + 40, 30 * 16 + 40));
     QCOMPARE(selected(*window), QRect(28, 29, 3, 2));
+}
+
+void TestSelection::escAndSelectNoneFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("made"); // how the selection was made
+    QTest::addColumn<bool>("selectNone"); // Ctrl+Shift+A instead of Esc
+    QTest::newRow("dragged, Esc") << "drag" << false;
+    QTest::newRow("dragged, Select none") << "drag" << true;
+    QTest::newRow("select all, Esc") << "all" << false;
+    QTest::newRow("select all, Select none") << "all" << true;
+}
+
+void TestSelection::escAndSelectNoneFromTheKeyboard()
+{
+    QFETCH(QString, made);
+    QFETCH(bool, selectNone);
+    auto window = selectWindow();
+    auto *none = window->findChild<QAction *>(QStringLiteral("SelectNoneCells1"));
+    QVERIFY(none);
+    QCOMPARE(none->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QVERIFY(!none->isEnabled());
+    TGridImage *grid = window->gridImage();
+    if (made == "drag")
+        dragSelect(*window, {3, 2}, {5, 3});
+    grid->setFocus();
+    if (made == "all")
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!selected(*window).isNull());
+    QVERIFY(none->isEnabled());
+    if (selectNone)
+        QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        QTest::keyClick(grid, Qt::Key_Escape);
+    QVERIFY(selected(*window).isNull());
+    QVERIFY(!none->isEnabled());
+    QCOMPARE(history(*window)->count(), 0);
 }
 
 void TestSelection::aClickOutsideAndEscLetTheSelectionGo()

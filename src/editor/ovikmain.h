@@ -334,6 +334,7 @@ public:
     QAction *PasteCells1 = nullptr;
     QAction *DeleteCells1 = nullptr;
     QAction *SelectAllCells1 = nullptr;
+    QAction *SelectNoneCells1 = nullptr;
     QAction *FlipHorizontal1 = nullptr;
     QAction *FlipVertical1 = nullptr;
     QAction *RotateCells1 = nullptr;

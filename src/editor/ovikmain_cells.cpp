@@ -45,6 +45,10 @@ void TOvikMain::buildCellCommands(QMenu *menu)
     //: Edit menu item; its &-letter must be unique in the Edit menu
     addItem(SelectAllCells1, "SelectAllCells1", tr("Select a&ll cells"), QKeySequence(Qt::CTRL | Qt::Key_A),
             &TCellSelection::selectAll);
+    // Esc does it too on the grid; this reaches it from anywhere, and shows the key.
+    //: Edit menu item: no cells selected any more; its &-letter must be unique in the Edit menu
+    addItem(SelectNoneCells1, "SelectNoneCells1", tr("Select &none"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
+            &TCellSelection::clear);
     //: Edit menu item; its &-letter must be unique in the Edit menu
     addItem(FlipHorizontal1, "FlipHorizontal1", tr("Flip &horizontally"), QKeySequence(Qt::Key_X),
             &TCellSelection::flipHorizontally);
@@ -90,6 +94,7 @@ void TOvikMain::enableCellCommands()
         action->setEnabled(onGrid);
     for (QAction *action : {CutCells1, CopyCells1, DeleteCells1, FlipHorizontal1, FlipVertical1, RotateCells1})
         action->setEnabled(selected);
+    SelectNoneCells1->setEnabled(onGrid && (selection->hasArea() || selection->floating()));
     // A selection on show makes Ctrl+C copy it wherever the focus is (a text
     // box takes the key for its own text first); without one Ctrl+C closes.
     const QKeySequence copyKey(Qt::CTRL | Qt::Key_C);
