@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -132,6 +133,10 @@ private slots:
     void levelRange();
     void selectionScopeNeedsASelection();
     void selectedLevelsFromThePanel();
+    void undoFromTheDialogAndTheResultLine_data();
+    void undoFromTheDialogAndTheResultLine();
+    void findShowsTheGridTab();
+    void opensBesideTheGrid();
 };
 
 void TestFindReplace::theDialogAndItsLists()
@@ -577,6 +582,88 @@ void TestFindReplace::selectionScopeNeedsASelection()
     QCOMPARE(answers.seen, QStringList{QStringLiteral("Find and replace cells|No cells are selected: select the cells "
                                                       "to look in on the Logical scheme tab.")});
     QVERIFY(recordBytes(s.window->adventure()) == before);
+}
+
+void TestFindReplace::undoFromTheDialogAndTheResultLine_data()
+{
+    QTest::addColumn<bool>("keys"); // Ctrl+Z and Ctrl+Shift+Z in the dialog, else the Edit menu
+    QTest::newRow("keys in the dialog") << true;
+    QTest::newRow("the Edit menu") << false;
+}
+
+void TestFindReplace::undoFromTheDialogAndTheResultLine()
+{
+    QFETCH(bool, keys);
+    Session s;
+    s.choose("CBFindItem", "Breakable");
+    s.choose("CBReplaceItem", "Solid");
+    s.choose("CBScope", "All levels");
+    auto before = std::make_unique<TAdventure>(s.window->adventure());
+    s.press("BtnReplaceAll");
+    QCOMPARE(s.result(), QStringLiteral("Replaced 7 cells in 3 levels."));
+    const QByteArray replaced = recordBytes(s.window->adventure());
+    QVERIFY(replaced != recordBytes(*before));
+    QApplication::setActiveWindow(s.dialog);
+    QWidget *focus = s.control<QPushButton>("BtnReplaceAll");
+    focus->setFocus();
+    if (keys)
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    else
+        s.window->Undo1->trigger();
+    QVERIFY2(recordBytes(s.window->adventure()) == recordBytes(*before),
+             firstDifferenceText(s.window->adventure(), *before).constData());
+    QCOMPARE(s.result(), QStringLiteral("Replace all was undone."));
+    if (keys)
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        s.window->Redo1->trigger();
+    QVERIFY(recordBytes(s.window->adventure()) == replaced);
+    QCOMPARE(s.result(), QStringLiteral("Replaced 7 cells in 3 levels."));
+    // Undone, then another step made: that Replace all is gone for good.
+    s.window->Undo1->trigger();
+    s.window->EditAuthor->setText(QStringLiteral("Someone"));
+    QCOMPARE(s.result(), QString());
+}
+
+void TestFindReplace::findShowsTheGridTab()
+{
+    Session s;
+    s.window->PageControl->setCurrentIndex(0);
+    s.choose("CBFindItem", "Breakable");
+    s.choose("CBScope", "All levels");
+    s.press("BtnFind");
+    QCOMPARE(s.window->PageControl->currentIndex(), 2);
+    // Nothing found: the tab stays.
+    s.window->PageControl->setCurrentIndex(1);
+    s.choose("CBFindItem", "Code 17");
+    s.press("BtnFind");
+    QCOMPARE(s.window->PageControl->currentIndex(), 1);
+}
+
+void TestFindReplace::opensBesideTheGrid()
+{
+    Session s;
+    s.dialog->hide();
+    const QRect area = s.window->screen()->availableGeometry();
+    // Room on the right of the grid for the dialog, and then none.
+    const QSize room = s.dialog->frameGeometry().size();
+    for (int left : {area.left(), area.right() + 1 - s.window->frameGeometry().width()}) {
+        s.window->move(left, area.top());
+        QCoreApplication::processEvents();
+        s.window->FindReplaceCells1->trigger();
+        QTRY_VERIFY(s.dialog->isVisible());
+        const QWidget *grid = s.window->gridImage();
+        const QRect gridRect(grid->mapToGlobal(QPoint(0, 0)), grid->size());
+        const QRect dialogRect = s.dialog->frameGeometry();
+        const bool roomRight = gridRect.right() + 9 + room.width() <= area.right() + 1;
+        const bool roomLeft = gridRect.left() - 8 - room.width() >= area.left();
+        const bool roomBelow = gridRect.bottom() + 9 + room.height() <= area.bottom() + 1;
+        // The offscreen screen (800 x 800) leaves room below the grid.
+        QVERIFY(roomRight || roomLeft || roomBelow);
+        QVERIFY2(!dialogRect.intersects(gridRect), qPrintable(QStringLiteral("window at %1").arg(left)));
+        QVERIFY(area.contains(dialogRect));
+        s.dialog->hide();
+    }
 }
 
 QTEST_MAIN(TestFindReplace)

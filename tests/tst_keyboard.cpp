@@ -18,7 +18,9 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -31,6 +33,7 @@
 class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
+    void tabLeavesEveryTable();
     void initTestCase();
     void cursorKeys_data();
     void cursorKeys();
@@ -890,6 +893,33 @@ void TestKeyboard::aLevelRowSaysWhatWouldStopASave()
     pickLevel(*window, 2);
     typeText(window->EditLevelTitle, QStringLiteral("Third"));
     QTRY_COMPARE(description(2), QString());
+}
+
+void TestKeyboard::tabLeavesEveryTable()
+{
+    auto window = gridWindow();
+    for (const char *panel : {"ViewLevels1", "ViewHistory1", "ViewOverview1"}) {
+        auto *action = window->findChild<QAction *>(QLatin1String(panel));
+        QVERIFY2(action, panel);
+        if (!action->isChecked())
+            action->trigger();
+    }
+    QCoreApplication::processEvents();
+    QTest::qWait(50); // panels built once shown
+    int tables = 0;
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        // Only the window's own tables, not the inside of a combo box's list.
+        if (!view->isVisible() || qobject_cast<QComboBox *>(view->parentWidget()) || view->window() != window.get()
+            || view->inherits("QComboBoxListView"))
+            continue;
+        ++tables;
+        view->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(view, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != view, qPrintable(view->objectName()));
+    }
+    // The levels panel, the history and the overview's table at least.
+    QVERIFY2(tables >= 3, qPrintable(QString::number(tables)));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -12,6 +12,8 @@
 #include "ovikmain.h"
 #include "wholenumber.h"
 
+#include <QScreen>
+#include <QUndoStack>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QTabWidget>
@@ -69,14 +71,69 @@ void TFindReplaceController::open()
         connect(m_dialog, &TFindReplaceDialog::previousClicked, this, &TFindReplaceController::previous);
         connect(m_dialog, &TFindReplaceDialog::replaceAllClicked, this, &TFindReplaceController::replaceAll);
         connect(m_dialog, &TFindReplaceDialog::closed, this, &TFindReplaceController::clearFind);
+        // Undo and Redo reach the adventure from the dialog too.
+        m_dialog->addActions({m_window.Undo1, m_window.Redo1});
+        connect(m_document->undoStack(), &QUndoStack::indexChanged, this, &TFindReplaceController::followHistory);
     }
-    if (!m_dialog->isVisible()) {
+    const bool opening = !m_dialog->isVisible();
+    if (opening) {
         const std::optional<qint32> count = parseWholeNumber(m_document->typedLevelCount());
         m_dialog->offerLevelRange(1, count ? qBound(1, *count, LevelCount) : LevelCount);
     }
     m_dialog->show();
+    if (opening)
+        placeBesideTheGrid();
     m_dialog->raise();
     m_dialog->activateWindow();
+}
+
+void TFindReplaceController::placeBesideTheGrid()
+{
+    const QWidget *grid = m_window.gridImage();
+    const QScreen *screen = m_window.screen();
+    if (!grid || !screen)
+        return;
+    // The marks it shows stay in sight: right of the grid, else left of it,
+    // else below, else as far from it as the screen allows.
+    const QRect area = screen->availableGeometry();
+    const QRect gridRect(grid->mapToGlobal(QPoint(0, 0)), grid->size());
+    const QSize frame = m_dialog->frameGeometry().size();
+    const QPoint margin = m_dialog->pos() - m_dialog->frameGeometry().topLeft();
+    const int top = qBound(area.top(), gridRect.top(), qMax(area.top(), area.bottom() + 1 - frame.height()));
+    const int left = qBound(area.left(), gridRect.left(), qMax(area.left(), area.right() + 1 - frame.width()));
+    const QPoint candidates[] = {{gridRect.right() + 9, top},
+                                 {gridRect.left() - 8 - frame.width(), top},
+                                 {left, gridRect.bottom() + 9}};
+    QPoint chosen(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height());
+    if (gridRect.center().x() > area.center().x())
+        chosen.setX(area.left());
+    for (const QPoint &candidate : candidates)
+        if (area.contains(QRect(candidate, frame))) {
+            chosen = candidate;
+            break;
+        }
+    m_dialog->move(chosen + margin);
+}
+
+void TFindReplaceController::followHistory()
+{
+    if (!m_dialog || !m_replaceStep)
+        return;
+    // Whether the Replace all said on the result line is still done.
+    const QUndoStack *history = m_document->undoStack();
+    bool done = false;
+    for (int i = 0; i < history->index() && !done; ++i)
+        done = history->command(i) == m_replaceStep;
+    bool exists = done;
+    for (int i = history->index(); i < history->count() && !exists; ++i)
+        exists = history->command(i) == m_replaceStep;
+    if (!exists) {
+        m_replaceStep = nullptr;
+        m_dialog->setResultText(QString());
+        return;
+    }
+    //: The result line after Undo took back a Replace all.
+    m_dialog->setResultText(done ? m_replacedText : tr("Replace all was undone."));
 }
 
 void TFindReplaceController::close()
@@ -169,6 +226,10 @@ void TFindReplaceController::find()
     m_dialog->setResultText(m_found.matches.isEmpty() ? tr("No cells found.")
                                                       : cellsInLevels(m_found.cellCount(), m_found.levelCount()));
     m_dialog->setPlaceText(QString());
+    m_replaceStep = nullptr;
+    // The marks are drawn over the grid: it is shown.
+    if (!m_found.matches.isEmpty())
+        m_window.PageControl->setCurrentIndex(LogicalSchemeTab);
     showMarks();
 }
 
@@ -305,4 +366,9 @@ void TFindReplaceController::replaceAll()
     else
         //: %1 says how many cells in how many levels, such as "3 cells in 2 levels".
         m_dialog->setResultText(tr("Replaced %1.").arg(cellsInLevels(result.cellCount, result.levelCount())));
+    if (changed) {
+        const QUndoStack *history = m_document->undoStack();
+        m_replaceStep = history->command(history->index() - 1);
+        m_replacedText = m_dialog->resultText();
+    }
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QUndoCommand;
 class TAdventureDocument;
 class TOvikMain;
 
@@ -49,6 +50,8 @@ private:
     void clearFind();
     void showMarks();
     void searchedCellsMayHaveChanged(const QVector<int> &levels);
+    void placeBesideTheGrid();
+    void followHistory();
 
     TOvikMain &m_window;
     TAdventureDocument *m_document;
@@ -61,4 +64,7 @@ private:
     // The grid of each level searched as the Find saw it (empty for the
     // others): the marks go once any of them changes.
     QVector<QByteArray> m_searchedGrids;
+    // The step of the last Replace all and what the result line said of it.
+    const QUndoCommand *m_replaceStep = nullptr;
+    QString m_replacedText;
 };

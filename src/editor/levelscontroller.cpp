@@ -508,6 +508,8 @@ void TLevelsController::changeSelectedLevels()
     if (levels.isEmpty())
         return;
     TChangeLevelsDialog dialog(m_document->levelOnShowRecord(), levels, &m_window);
+    // Undo and Redo reach the adventure from the dialog too.
+    dialog.addActions({m_window.Undo1, m_window.Redo1});
     if (dialog.exec() != QDialog::Accepted)
         return;
     const TLevelSettingsChange change = dialog.change();

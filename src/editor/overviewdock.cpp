@@ -73,6 +73,8 @@ void TOverviewController::buildContents()
     OverviewTable->setModel(m_sorted);
     OverviewTable->setSortingEnabled(true);
     OverviewTable->sortByColumn(int(StatColumn::Level), Qt::AscendingOrder);
+    // Tab leaves the table, as it leaves every other control; arrows move inside.
+    OverviewTable->setTabKeyNavigation(false);
     OverviewTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     OverviewTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     OverviewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -197,6 +197,8 @@ void TFindReplaceDialog::offerLevelRange(int from, int to)
 
 void TFindReplaceDialog::setResultText(const QString &text) { LblFindResult->setText(text); }
 
+QString TFindReplaceDialog::resultText() const { return LblFindResult->text(); }
+
 void TFindReplaceDialog::setPlaceText(const QString &text) { LblFindPlace->setText(text); }
 
 void TFindReplaceDialog::hideEvent(QHideEvent *event)

@@ -33,6 +33,7 @@ public:
     void offerLevelRange(int from, int to);
 
     void setResultText(const QString &text);
+    QString resultText() const;
     void setPlaceText(const QString &text);
 
     QComboBox *CBFindItem = nullptr;
