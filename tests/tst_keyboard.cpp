@@ -11,6 +11,8 @@
 #include "windowfixture.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QListWidget>
@@ -33,6 +35,8 @@
 class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
+    void toolTipsNameTheirKeys_data();
+    void toolTipsNameTheirKeys();
     void tabLeavesEveryTable();
     void initTestCase();
     void cursorKeys_data();
@@ -920,6 +924,34 @@ void TestKeyboard::tabLeavesEveryTable()
     }
     // The levels panel, the history and the overview's table at least.
     QVERIFY2(tables >= 3, qPrintable(QString::number(tables)));
+}
+
+void TestKeyboard::toolTipsNameTheirKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("hint"); // the button's own word
+    QTest::addColumn<QString>("shown"); // what hovering shows
+    QTest::newRow("pencil") << "BtnPencil" << "Draw" << "Draw (P)";
+    QTest::newRow("brush") << "BtnBrush" << "Paint" << "Paint (B)";
+    QTest::newRow("line") << "BtnLine" << "Line (L)" << "Line (L)";
+    QTest::newRow("rectangle") << "BtnRect" << "Rectangle (R)" << "Rectangle (R)";
+    QTest::newRow("fill") << "BtnFill" << "Fill (F)" << "Fill (F)";
+    QTest::newRow("select") << "BtnSelect" << "Select (S)" << "Select (S)";
+}
+
+void TestKeyboard::toolTipsNameTheirKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, hint);
+    QFETCH(QString, shown);
+    auto window = gridWindow();
+    auto *tool = window->findChild<QToolButton *>(button);
+    QVERIFY(tool && tool->isVisible());
+    QCOMPARE(tool->toolTip(), hint);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), tool->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(tool, &hover);
+    QTRY_COMPARE(QToolTip::text(), shown);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestKeyboard)

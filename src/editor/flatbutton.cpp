@@ -1,7 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "flatbutton.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
+
+bool TFlatButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && !m_shownTip.isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), m_shownTip, this);
+        return true;
+    }
+    return QToolButton::event(event);
+}
 
 void TFlatButton::paintEvent(QPaintEvent *event)
 {

@@ -12,9 +12,17 @@ class TFlatButton : public QToolButton {
     Q_OBJECT
 public:
     using QToolButton::QToolButton;
+    // The tip shown on hovering when it says more than the button's hint
+    // (the tool's key); the hint itself stays the button's word.
+    void setShownTip(const QString &tip) { m_shownTip = tip; }
+    QString shownTip() const { return m_shownTip.isEmpty() ? toolTip() : m_shownTip; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_shownTip;
 };
 
 inline QToolButton *newFlatButton(QWidget *parent, const char *name, const QString &hint, const char *icon, QPoint place)

@@ -81,6 +81,9 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
     BtnPencil->setStatusTip(tr("Draw (P)"));
     //: Status tip of the brush tool's button; the letter in brackets is the tool's key and stays as it is
     BtnBrush->setStatusTip(tr("Paint (B)"));
+    // On hovering they name their keys as the other tools do.
+    for (QToolButton *button : {BtnPencil, BtnBrush})
+        static_cast<TFlatButton *>(button)->setShownTip(button->statusTip());
     // The tab's panel has no free room for three more buttons: they sit in the
     // tab row, right of the tabs, and show only with this tab.
     auto *moreTools = new QWidget(tabs);
