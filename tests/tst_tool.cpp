@@ -46,6 +46,8 @@ private slots:
     void statsPrintsEveryLevel();
     void statsExitStatus_data();
     void statsExitStatus();
+    void statsCsvKeepsFormulasAsText_data();
+    void statsCsvKeepsFormulasAsText();
     void renderChart();
 
 private:
@@ -805,6 +807,40 @@ void TestTool::statsExitStatus()
     // A refused chart writes nothing.
     if (status != 0)
         QVERIFY(!QFile::exists(path("c.png")));
+}
+
+void TestTool::statsCsvKeepsFormulasAsText_data()
+{
+    QTest::addColumn<QByteArray>("title"); // level 1's title bytes
+    QTest::addColumn<QString>("cell");     // its Title cell in the CSV
+    QTest::newRow("= a formula") << QByteArray("=HYPERLINK(\"http://x\",\"a\")")
+                                 << "\"'=HYPERLINK(\"\"http://x\"\",\"\"a\"\")\"";
+    QTest::newRow("+") << QByteArray("+1") << "'+1";
+    QTest::newRow("-") << QByteArray("-x") << "'-x";
+    QTest::newRow("@") << QByteArray("@a") << "'@a";
+    QTest::newRow("tab") << QByteArray("\tx") << "'\tx";
+    QTest::newRow("carriage return") << QByteArray("\rx") << "\"'\rx\"";
+    QTest::newRow("= inside") << QByteArray("a=b") << "a=b";
+    QTest::newRow("space before =") << QByteArray(" =x") << " =x";
+    QTest::newRow("apostrophe first") << QByteArray("'=x") << "'=x";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void TestTool::statsCsvKeepsFormulasAsText()
+{
+    QFETCH(QByteArray, title);
+    QFETCH(QString, cell);
+    auto adventure = validAdventure(2);
+    setShortStringBytes(levelAt(*adventure, 1).Title, title);
+    levelAt(*adventure, 1).LinesToFinish = -5; // a number the tool writes: never touched
+    const QString file = path("formula.zdv");
+    QVERIFY(writeAdventureFile(file, *adventure));
+    const Run stats = run({"stats", file, "--csv"});
+    QCOMPARE(stats.status, 0);
+    const QStringList lines = stats.out.split('\n');
+    QCOMPARE(lines.size(), 4); // the header, two levels, the end
+    QVERIFY2(lines[1].startsWith("1," + cell + ",Normal level,-5,5,10,10,1,None,None,7,"), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith("2,Level 2,Normal level,50,"), qPrintable(lines[2]));
 }
 
 void TestTool::renderChart()
