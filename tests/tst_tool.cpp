@@ -33,6 +33,7 @@ private slots:
     void usage_data();
     void usage();
     void infoShowsTheLevel();
+    void infoAllNumbersTheGridRows();
     void replaceCommand_data();
     void replaceCommand();
     void replaceBreakableRandomly();
@@ -454,6 +455,45 @@ void TestTool::infoShowsTheLevel()
     QVERIFY(!info.out.contains("Level 1: Level 1"));
     QVERIFY(info.out.contains("    #A............................\n"));
     QVERIFY(info.out.contains("Elements: 1 2 3 4 5 6 7"));
+    // Only --all numbers the rows.
+    QVERIFY(!info.out.contains("row 01"));
+}
+
+void TestTool::infoAllNumbersTheGridRows()
+{
+    // Level 2: Solid at (1,1) with variant 0x1f, a Carrot at (30,30), and
+    // Breakable variant 0xa5 at (2,10); every other row alike.
+    auto adventure = validAdventure(2);
+    TLevel &level = levelAt(*adventure, 2);
+    for (int col = 1; col <= 30; ++col)
+        for (int row = 1; row <= 30; ++row)
+            cellAt(level, col, row) = TCell{ccClear, 0};
+    cellAt(level, 1, 1) = TCell{ccSolid, 0x1f};
+    cellAt(level, 30, 30) = TCell{ccCarrot, 0};
+    cellAt(level, 2, 10) = TCell{ccBreakable, 0xa5};
+    const QString file = path("rows.zdv");
+    QVERIFY(writeAdventureFile(file, *adventure));
+    const Run info = run({"info", file, "--all"});
+    QCOMPARE(info.status, 0);
+    QString grid = "  Grid:\n", variants = "  Variants:\n";
+    for (int row = 1; row <= 30; ++row) {
+        const QString number = (row < 10 ? "    row 0" : "    row ") + QString::number(row) + ": ";
+        const QString dots(30, '.'), zeros(60, '0');
+        grid += number
+                + (row == 1    ? "#" + dots.left(29)
+                   : row == 10 ? ".b" + dots.left(28)
+                   : row == 30 ? dots.left(29) + "A"
+                               : dots)
+                + "\n";
+        variants += number + (row == 1 ? "1f" + zeros.left(58) : row == 10 ? "00a5" + zeros.left(56) : zeros) + "\n";
+    }
+    const qsizetype level2 = info.out.indexOf("\nLevel 2: Level 2\n");
+    QVERIFY(level2 > 0);
+    QVERIFY2(info.out.indexOf(grid, level2) > level2, qPrintable(info.out.mid(level2, 3000)));
+    QVERIFY2(info.out.indexOf(variants, level2) > level2, qPrintable(info.out.mid(level2, 5000)));
+    // The header and the lines around the rows stay as they were.
+    QVERIFY(info.out.startsWith("Title: Test adventure  [0e 54 65 73 74 "));
+    QVERIFY(info.out.contains("  Title bytes: 07 4c 65 76 65 6c 20 32 "));
 }
 
 namespace {

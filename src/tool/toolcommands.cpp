@@ -160,7 +160,18 @@ QString flagNumbers(const quint8 *flags, int count)
     return numbers.isEmpty() ? QStringLiteral("none") : numbers.join(QLatin1Char(' '));
 }
 
-void printLevel(const TLevel &level, int number, ToolStreams io)
+// Grid rows in --all carry their number, "row 07: ": rows alike otherwise
+// (a level's empty rows) would let git's diff pair a changed row with the
+// wrong one.
+enum class RowNumbers { Without, With };
+
+QString gridRowStart(int row, RowNumbers numbers)
+{
+    return numbers == RowNumbers::With ? QStringLiteral("    row %1: ").arg(row, 2, 10, QLatin1Char('0'))
+                                       : QStringLiteral("    ");
+}
+
+void printLevel(const TLevel &level, int number, ToolStreams io, RowNumbers numbers = RowNumbers::Without)
 {
     io.out << "\nLevel " << number << ": " << text(shortStringBytes(level.Title)) << "\n";
     io.out << "  Type: "
@@ -182,7 +193,7 @@ void printLevel(const TLevel &level, int number, ToolStreams io)
         QString line;
         for (int col = 1; col <= GridColumns; ++col)
             line += cellCodeChar(cellAt(level, col, row).Code);
-        io.out << "    " << line << "\n";
+        io.out << gridRowStart(row, numbers) << line << "\n";
     }
 }
 
@@ -198,7 +209,7 @@ void printEveryByte(const TAdventure &adventure, ToolStreams io)
     io.out << "Padding: " << hexBytes(reinterpret_cast<const char *>(adventure.Padding), 2) << "\n";
     for (int n = 1; n <= LevelCount; ++n) {
         const TLevel &level = levelAt(adventure, n);
-        printLevel(level, n, io);
+        printLevel(level, n, io, RowNumbers::With);
         io.out << "  Title bytes: " << hexBytes(reinterpret_cast<const char *>(&level.Title), int(sizeof level.Title))
                << "\n";
         io.out << "  Reserved: " << hexBytes(reinterpret_cast<const char *>(&level.Reserved), 1)
@@ -210,7 +221,7 @@ void printEveryByte(const TAdventure &adventure, ToolStreams io)
             QString line;
             for (int col = 1; col <= GridColumns; ++col)
                 line += QStringLiteral("%1").arg(cellAt(level, col, row).Variant, 2, 16, QLatin1Char('0'));
-            io.out << "    " << line << "\n";
+            io.out << gridRowStart(row, RowNumbers::With) << line << "\n";
         }
     }
     io.out << "\nHigh scores:\n";
