@@ -512,7 +512,7 @@ void TestTool::replaceCommand_data()
                                            fixtureCell(a, l, c, r).Code = 3;
                                    });
     QTest::newRow("a range") << QStringList{"--find", "2", "--with", "Code 3", "--levels", "2-3"}
-                             << "Replaced 2 cells in 1 levels.\n" << Craft([](TAdventure &a) {
+                             << "Replaced 2 cells in 1 level.\n" << Craft([](TAdventure &a) {
                                     fixtureCell(a, 2, 2, 3).Code = 3;
                                     fixtureCell(a, 2, 3, 3).Code = 3;
                                 });
@@ -528,12 +528,12 @@ void TestTool::replaceCommand_data()
                                                         fixtureCell(a, 2, 2, 3).Variant = 18;
                                                     });
     QTest::newRow("keep the variants") << QStringList{"--find", "genie", "--with", "Breakable:keep", "--levels", "3"}
-                                       << "Replaced 2 cells in 1 levels.\n" << Craft([](TAdventure &a) {
+                                       << "Replaced 2 cells in 1 level.\n" << Craft([](TAdventure &a) {
                                               fixtureCell(a, 3, 1, 30).Code = 2;
                                               fixtureCell(a, 3, 30, 1).Code = 2;
                                           });
     QTest::newRow("a foreign code") << QStringList{"--find", "200", "--with", "Clear"}
-                                    << "Replaced 1 cells in 1 levels.\n"
+                                    << "Replaced 1 cell in 1 level.\n"
                                     << Craft([](TAdventure &a) { fixtureCell(a, 2, 30, 30).Code = 4; });
     QTest::newRow("the P1 source forgotten") << QStringList{"--find", "P1 source", "--with", "Wine"}
                                              << "Replaced 3 cells in 2 levels.\n" << Craft([](TAdventure &a) {
@@ -544,7 +544,7 @@ void TestTool::replaceCommand_data()
                                                     levelAt(a, 2).P1Source = {0, 0};
                                                 });
     QTest::newRow("into the P1 source, one per level")
-        << QStringList{"--find", "Genie", "--with", "p1-source", "--levels", "1-2"} << "Replaced 1 cells in 1 levels.\n"
+        << QStringList{"--find", "Genie", "--with", "p1-source", "--levels", "1-2"} << "Replaced 1 cell in 1 level.\n"
         << Craft([](TAdventure &a) {
                fixtureCell(a, 1, 5, 5).Code = 19;
                fixtureCell(a, 1, 4, 4).Code = 1;
@@ -590,7 +590,7 @@ void TestTool::replaceBreakableRandomly()
     QVERIFY(writeAdventureFile(file, *cellFixture()));
     const Run result = run({"replace", file, "--find", "clear", "--with", "Breakable", "--levels", "4"});
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.out, QStringLiteral("Replaced 899 cells in 1 levels.\n"));
+    QCOMPARE(result.out, QStringLiteral("Replaced 899 cells in 1 level.\n"));
     auto got = zeroAdventure();
     std::memcpy(got.get(), fileBytes(file).constData(), AdventureRecordSize);
     auto want = cellFixture();
@@ -678,21 +678,21 @@ void TestTool::setCommand_data()
                                       });
     QTest::newRow("managers and speed-up") << QStringList{"--levels", "3", "--speciality", "high", "--letter-appearance",
                                                           "0", "--speed-up-lines", "25", "--type", "normal"}
-                                           << "Changed 1 levels.\n" << Craft([](TAdventure &a) {
+                                           << "Changed 1 level.\n" << Craft([](TAdventure &a) {
                                                   levelAt(a, 3).Speciality = 3;
                                                   levelAt(a, 3).LetterAppearance = 0;
                                                   levelAt(a, 3).IncSpeedLines = 25;
                                                   levelAt(a, 3).LevelType = 0;
                                               });
     QTest::newRow("elements and letters") << QStringList{"--levels", "1", "--elements", "classic", "--letters", "all"}
-                                          << "Changed 1 levels.\n" << Craft([](TAdventure &a) {
+                                          << "Changed 1 level.\n" << Craft([](TAdventure &a) {
                                                  const quint8 classic[18] = {1, 1, 1, 1, 1, 1, 1};
                                                  std::memcpy(levelAt(a, 1).Elements, classic, 18);
                                                  std::memset(levelAt(a, 1).Letters, 1, 14);
                                              });
     QTest::newRow("element numbers, no letters") << QStringList{"--levels", "2", "--elements", "18,1-2", "--letters",
                                                                 "none"}
-                                                 << "Changed 1 levels.\n" << Craft([](TAdventure &a) {
+                                                 << "Changed 1 level.\n" << Craft([](TAdventure &a) {
                                                         const quint8 some[18] = {1, 1, 0, 0, 0, 0, 0, 0, 0,
                                                                                  0, 0, 0, 0, 0, 0, 0, 0, 1};
                                                         std::memcpy(levelAt(a, 2).Elements, some, 18);

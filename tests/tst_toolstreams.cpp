@@ -197,7 +197,7 @@ void TestToolStreams::pipesAreInputs_data()
     QTest::newRow("replace") << R"("$0" replace <(cat "$1") --find Clear --with Clear -o "$5")" << 0
                              << "Replaced [0-9]+ cells in [0-9]+ levels.\n" << "A";
     QTest::newRow("set") << R"("$0" set <(cat "$1") --levels 1 --next-elements 3 -o "$5")" << 0
-                         << "Changed 1 levels.\n" << "S";
+                         << "Changed 1 level.\n" << "S";
     QTest::newRow("a record and more: one record is read") << R"("$0" diff <(cat "$1" "$2") "$1")" << 0 << "" << "";
     // Never more than what the record needs, and a short one is refused.
     QTest::newRow("short") << R"("$0" info <(head -c 191479 "$1"))" << 2 << "" << "";

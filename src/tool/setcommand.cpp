@@ -156,6 +156,7 @@ int runSet(const QStringList &arguments, ToolStreams io)
     const QString target = parser.isSet(output) ? parser.value(output) : file;
     if (!saveToolAdventure(target, *adventure, io))
         return ToolExit::Usage;
-    (target == QLatin1String("-") ? io.err : io.out) << "Changed " << levels->size() << " levels.\n";
+    (target == QLatin1String("-") ? io.err : io.out)
+        << "Changed " << countedText(int(levels->size()), "1 level", "%n levels") << ".\n";
     return ToolExit::Ok;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolsupport.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 int toolLevelCount(const TAdventure &adventure) { return qBound(1, int(adventure.LastLevelIndex) + 1, LevelCount); }
@@ -37,4 +38,9 @@ std::optional<QList<int>> parseLevelList(const QString &text, int levelCount, QS
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     return levels;
+}
+
+QString countedText(int count, const char *one, const char *other)
+{
+    return count == 1 ? QString::fromUtf8(one) : QCoreApplication::translate("ovik-tool", other, nullptr, count);
 }

@@ -18,6 +18,12 @@ bool saveToolAdventure(const QString &path, const TAdventure &adventure, ToolStr
 // A file name as people read it.
 QString shownToolArgument(const QString &argument);
 
+// A count in English words: one for exactly one, other (with %n for the
+// count) for any other count, 0 included. The tool speaks English only and
+// has no catalog, so the form is chosen here, as the editor's source texts
+// choose theirs: countedText(n, "1 level", "%n levels").
+QString countedText(int count, const char *one, const char *other);
+
 // The number of levels the adventure's header gives, kept within 1..100.
 int toolLevelCount(const TAdventure &adventure);
 // Levels as "A-B", "N" or a comma-separated list of them ("1-20,25"), each
