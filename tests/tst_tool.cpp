@@ -32,6 +32,8 @@ private slots:
     void samplePassesTheChecks();
     void usage_data();
     void usage();
+    void commandHelpNamesTheCommand_data();
+    void commandHelpNamesTheCommand();
     void infoShowsTheLevel();
     void infoAllNumbersTheGridRows();
     void replaceCommand_data();
@@ -438,6 +440,43 @@ void TestTool::usage()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QCOMPARE(run(arguments).status, status);
+}
+
+void TestTool::commandHelpNamesTheCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("usage"); // the help's first line
+    const auto row = [](const char *command, const char *usage) { QTest::newRow(command) << command << usage; };
+    row("check", "Usage: ovik-tool check [options] FILE...");
+    row("info", "Usage: ovik-tool info [options] FILE");
+    row("export", "Usage: ovik-tool export [options] FILE");
+    row("import", "Usage: ovik-tool import [options] IN.json");
+    row("render", "Usage: ovik-tool render [options] FILE");
+    row("new", "Usage: ovik-tool new [options]");
+    row("thumbnail", "Usage: ovik-tool thumbnail [options] IN OUT.png SIZE");
+    row("diff", "Usage: ovik-tool diff [options] A B");
+    row("merge", "Usage: ovik-tool merge [options] BASE OURS THEIRS");
+    row("git-setup", "Usage: ovik-tool git-setup [options]");
+    row("replace", "Usage: ovik-tool replace [options] FILE");
+    row("set", "Usage: ovik-tool set [options] FILE");
+    row("stats", "Usage: ovik-tool stats [options] FILE");
+}
+
+void TestTool::commandHelpNamesTheCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, usage);
+    // --help: on standard output, status 0.
+    const Run help = run({command, "--help"});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.err, QString());
+    QCOMPARE(help.out.section('\n', 0, 0), usage);
+    QVERIFY2(!help.out.contains(QCoreApplication::applicationFilePath()), qPrintable(help.out));
+    // Bad usage: the error, then the same help, on standard error.
+    const Run wrong = run({command, "--no-such-option"});
+    QCOMPARE(wrong.status, 2);
+    QCOMPARE(wrong.out, QString());
+    QCOMPARE(wrong.err, "Unknown option 'no-such-option'.\n\n" + help.out);
 }
 
 void TestTool::infoShowsTheLevel()

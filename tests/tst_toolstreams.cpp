@@ -25,6 +25,7 @@ private slots:
     void aPipeWithNoWriterEndsAtOnce();
     void gitDiffsAndMergesFromFoldersThatNeedQuoting();
     void gitDiffNamesTheChangedGridRow();
+    void helpNamesTheCommandNotThePath();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -345,6 +346,18 @@ void TestToolStreams::gitDiffNamesTheChangedGridRow()
     const QString dots(30, '.'), zeros(60, '0');
     QCOMPARE(changed, (QStringList{"-    row 12: " + dots, "+    row 12: ......b" + dots.left(23),
                                    "-    row 12: " + zeros, "+    row 12: 0000000000000b" + zeros.left(46)}));
+}
+
+void TestToolStreams::helpNamesTheCommandNotThePath()
+{
+    // Started by its full path, as a build tree or a script starts it.
+    const Ran help = runProgram(toolBinary(), {"stats", "--help"});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.out.left(help.out.indexOf('\n')), QByteArray("Usage: ovik-tool stats [options] FILE"));
+    const Ran wrong = runProgram(toolBinary(), {"stats"});
+    QCOMPARE(wrong.status, 2);
+    QVERIFY2(wrong.err.startsWith("Wrong number of arguments.\n\nUsage: ovik-tool stats [options] FILE\n"),
+             wrong.err.constData());
 }
 
 QTEST_MAIN(TestToolStreams)

@@ -25,6 +25,20 @@
 #include <QHash>
 #include <memory>
 
+QString commandHelp(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    // QCommandLineParser's usage line starts with the path the program was
+    // started by; the command's own name takes its place.
+    const QString command = arguments.value(0);
+    QString help = parser.helpText();
+    const QString program = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                         : QStringLiteral("<executable_name>");
+    const QString usage = QCommandLineParser::tr("Usage: %1").arg(program);
+    if (help.startsWith(usage))
+        help.replace(0, usage.size(), QStringLiteral("Usage: ") + command);
+    return help;
+}
+
 Parsed parse(QCommandLineParser &parser, const QStringList &arguments, ToolStreams io, int minPositional,
              int maxPositional)
 {
@@ -32,16 +46,16 @@ Parsed parse(QCommandLineParser &parser, const QStringList &arguments, ToolStrea
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
     parser.addOption(help);
     if (!parser.parse(arguments)) {
-        io.err << parser.errorText() << "\n\n" << parser.helpText();
+        io.err << parser.errorText() << "\n\n" << commandHelp(parser, arguments);
         return {false, ToolExit::Usage};
     }
     if (parser.isSet(help)) {
-        io.out << parser.helpText();
+        io.out << commandHelp(parser, arguments);
         return {false, ToolExit::Ok};
     }
     const qsizetype count = parser.positionalArguments().size();
     if (count < minPositional || (maxPositional >= 0 && count > maxPositional)) {
-        io.err << "Wrong number of arguments.\n\n" << parser.helpText();
+        io.err << "Wrong number of arguments.\n\n" << commandHelp(parser, arguments);
         return {false, ToolExit::Usage};
     }
     return {true, ToolExit::Ok};
@@ -643,7 +657,8 @@ int runTool(const QStringList &arguments, ToolStreams io)
         io.out << usage;
         return ToolExit::Ok;
     }
-    const QStringList rest = QStringList{arguments[0] + QLatin1Char(' ') + command} + arguments.mid(2);
+    // In the place of the program's name: the command, as its help names it.
+    const QStringList rest = QStringList{QStringLiteral("ovik-tool ") + command} + arguments.mid(2);
     using Command = int (*)(const QStringList &, ToolStreams);
     const std::pair<const char *, Command> commands[] = {
         {"check", runCheck}, {"info", runInfo},     {"export", runExport},
