@@ -763,18 +763,26 @@ void TestTool::setRefusesBadInput_data()
     QTest::newRow("no levels") << QStringList{"--start-speed", "2"} << "set needs --levels A-B.";
     QTest::newRow("nothing to set") << QStringList{"--levels", "1"} << "set needs at least one setting to change.";
     QTest::newRow("start speed 17") << QStringList{"--levels", "1", "--start-speed", "17"}
-                                    << "The start speed must be from 0 to 16, not 17.";
+                                    << "--start-speed: The start speed must be from 0 to 16, not 17.\n";
     QTest::newRow("end speed -1") << QStringList{"--levels", "1", "--end-speed", "-1"}
-                                  << "The end speed must be from 0 to 16, not -1.";
+                                  << "--end-speed: The end speed must be from 0 to 16, not -1.\n";
     QTest::newRow("next elements 6") << QStringList{"--levels", "1-4", "--start-speed", "3", "--next-elements", "6"}
-                                     << "Next elements must be from 0 to 5, not 6.";
+                                     << "--next-elements: Next elements must be from 0 to 5, not 6.\n";
     QTest::newRow("speciality 4") << QStringList{"--levels", "1", "--speciality", "4"}
-                                  << "The speciality must be from 0 to 3, not 4.";
+                                  << "--speciality: The speciality must be from 0 to 3, not 4.\n";
     QTest::newRow("letter appearance huge") << QStringList{"--levels", "1", "--letter-appearance", "extreme"}
-                                            << "'extreme' is not a valid integer value";
-    QTest::newRow("type 2") << QStringList{"--levels", "1", "--type", "2"} << "The level type must be from 0 to 1, not 2.";
+                                            << "--letter-appearance: 'extreme' is not a valid integer value\n";
+    QTest::newRow("type 2") << QStringList{"--levels", "1", "--type", "2"}
+                            << "--type: The level type must be from 0 to 1, not 2.\n";
+    QTest::newRow("type a word") << QStringList{"--levels", "1", "--type", "fancy"}
+                                 << "--type: 'fancy' is not a valid integer value\n";
+    QTest::newRow("speed-up lines a word, after a good value")
+        << QStringList{"--levels", "1", "--start-speed", "3", "--speed-up-lines", "fast"}
+        << "--speed-up-lines: 'fast' is not a valid integer value\n";
+    QTest::newRow("seconds past a whole number") << QStringList{"--levels", "1", "--seconds-to-finish", "2147483648"}
+                                                 << "--seconds-to-finish: '2147483648' is not a valid integer value\n";
     QTest::newRow("not a number") << QStringList{"--levels", "1", "--lines-to-finish", "12a"}
-                                  << "'12a' is not a valid integer value";
+                                  << "--lines-to-finish: '12a' is not a valid integer value\n";
     QTest::newRow("element 19") << QStringList{"--levels", "1", "--elements", "1-19"}
                                 << "--elements takes all, none, classic or numbers from 1 to 18";
     QTest::newRow("letter 13") << QStringList{"--levels", "1", "--letters", "13"}
@@ -793,6 +801,7 @@ void TestTool::setRefusesBadInput()
     const Run result = run(QStringList{"set", file} + options + QStringList{"-o", copy});
     QCOMPARE(result.status, 2);
     QVERIFY2(result.err.contains(error), qPrintable(result.err));
+    QCOMPARE(result.out, QString());
     QVERIFY(!QFile::exists(copy));
     QCOMPARE(run(QStringList{"set", file} + options).status, 2);
     QCOMPARE(fileBytes(file), recordBytes(*cellFixture()));
