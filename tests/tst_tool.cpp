@@ -98,7 +98,9 @@ void TestTool::checkAgreesWithTheEditorsSave()
     answers.button(1);
     const bool saved = window->BtnSaveClick();
     const QString editor = saved ? QStringLiteral("OK") : answers.seen.value(0).section('|', 1);
-    QCOMPARE(tool.out, file + QStringLiteral(": ") + editor + '\n');
+    // OK on standard output, a failure on standard error.
+    QCOMPARE(saved ? tool.out : tool.err, file + QStringLiteral(": ") + editor + '\n');
+    QCOMPARE(saved ? tool.err : tool.out, QString());
     QCOMPARE(tool.status, saved ? 0 : 1);
 }
 
@@ -117,8 +119,9 @@ void TestTool::checkExitStatus()
     QCOMPARE(run({"check", good, bad}).status, 1);
     const Run all = run({"check", good, bad, shortFile, path("missing.zdv")});
     QCOMPARE(all.status, 2);
-    QCOMPARE(all.out.split('\n', Qt::SkipEmptyParts),
-             (QStringList{good + ": OK", bad + ": Adventure title is missing!", shortFile + ": Read beyond end of file",
+    QCOMPARE(all.out, good + ": OK\n");
+    QCOMPARE(all.err.split('\n', Qt::SkipEmptyParts),
+             (QStringList{bad + ": Adventure title is missing!", shortFile + ": Read beyond end of file",
                           path("missing.zdv") + ": File not found"}));
 }
 

@@ -339,16 +339,26 @@ int runCheck(const QStringList &arguments, ToolStreams io)
         return parsed.status;
     int status = ToolExit::Ok;
     auto adventure = newRecord();
+    // OK on standard output, failures on standard error, each line flushed
+    // so that a terminal shows them in the order of the files.
+    const auto report = [&](QTextStream &stream, const QString &path, const QString &verdict) {
+        stream << shown(path) << ": " << verdict << "\n";
+        stream.flush();
+    };
     for (const QString &path : parser.positionalArguments()) {
         const FileResult loaded = readRecordInput(nativeArgument(path), *adventure);
         if (!loaded.ok) {
-            io.out << shown(path) << ": " << loaded.error << "\n";
+            report(io.err, path, loaded.error);
             status = ToolExit::Usage;
             continue;
         }
         const QString failure = saveCheckFailure(*adventure, adventure->Title.Length == 0, adventure->LastLevelIndex + 1);
-        io.out << shown(path) << ": " << (failure.isEmpty() ? QStringLiteral("OK") : failure) << "\n";
-        if (!failure.isEmpty() && status == ToolExit::Ok)
+        if (failure.isEmpty()) {
+            report(io.out, path, QStringLiteral("OK"));
+            continue;
+        }
+        report(io.err, path, failure);
+        if (status == ToolExit::Ok)
             status = ToolExit::CheckFailed;
     }
     return status;
