@@ -34,6 +34,8 @@ private slots:
     void usage();
     void commandHelpNamesTheCommand_data();
     void commandHelpNamesTheCommand();
+    void fileNamesStayOnOneLine_data();
+    void fileNamesStayOnOneLine();
     void infoShowsTheLevel();
     void infoAllNumbersTheGridRows();
     void replaceCommand_data();
@@ -480,6 +482,52 @@ void TestTool::commandHelpNamesTheCommand()
     QCOMPARE(wrong.status, 2);
     QCOMPARE(wrong.out, QString());
     QCOMPARE(wrong.err, "Unknown option 'no-such-option'.\n\n" + help.out);
+}
+
+void TestTool::fileNamesStayOnOneLine_data()
+{
+    QTest::addColumn<QString>("name"); // in the temporary folder
+    QTest::addColumn<QString>("shown"); // as the tool prints it, "DIR" the folder
+    QTest::newRow("plain") << "plain.zdv" << "DIR/plain.zdv";
+    QTest::newRow("space, quote, backslash: as they are") << "a \"b\" c\\d.zdv" << "DIR/a \"b\" c\\d.zdv";
+    QTest::newRow("letters beyond ASCII") << QString::fromUtf8("caf\xC3\xA9.zdv") << QString::fromUtf8("DIR/caf\xC3\xA9.zdv");
+    QTest::newRow("line feed") << "long\nname.zdv" << "\"DIR/long\\nname.zdv\"";
+    QTest::newRow("carriage return") << "a\rb.zdv" << "\"DIR/a\\rb.zdv\"";
+    QTest::newRow("tab") << "a\tb.zdv" << "\"DIR/a\\tb.zdv\"";
+    QTest::newRow("escape") << "\x1b[31mred.zdv" << "\"DIR/\\033[31mred.zdv\"";
+    QTest::newRow("0x01 and 0x1f") << "a\x01" "b\x1f.zdv" << "\"DIR/a\\001b\\037.zdv\"";
+    QTest::newRow("DEL") << "a\x7f.zdv" << "\"DIR/a\\177.zdv\"";
+    QTest::newRow("C1 control U+009B") << QString::fromUtf8("a\xC2\x9B" "b.zdv") << "\"DIR/a\\302\\233b.zdv\"";
+    QTest::newRow("a line feed with a quote and a backslash")
+        << "q\"\\\n.zdv" << "\"DIR/q\\\"\\\\\\n.zdv\"";
+}
+
+void TestTool::fileNamesStayOnOneLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const QString file = path(name);
+    shown.replace("DIR", m_dir.path());
+    auto valid = validAdventure(2);
+    QVERIFY(writeAdventureFile(file, *valid));
+    // check's OK line and failure line, a file that cannot be read, and a
+    // file that cannot be written: each names the file on one line.
+    const Run ok = run({"check", file});
+    QCOMPARE(ok.out, shown + ": OK\n");
+    valid->Title.Length = 0;
+    QVERIFY(writeAdventureFile(file, *valid));
+    const Run failed = run({"check", file});
+    QCOMPARE(failed.status, 1);
+    QCOMPARE(failed.err, shown + ": Adventure title is missing!\n");
+    QVERIFY(QFile::remove(file));
+    const Run missing = run({"info", file});
+    QCOMPARE(missing.status, 2);
+    QCOMPARE(missing.err, shown + ": File not found\n");
+    QVERIFY(QDir().mkdir(file));
+    const Run folder = run({"new", "-o", file});
+    QCOMPARE(folder.status, 2);
+    QVERIFY2(folder.err.startsWith(shown + ": ") && folder.err.count('\n') == 1, qPrintable(folder.err));
+    QVERIFY(QDir().rmdir(file));
 }
 
 void TestTool::infoShowsTheLevel()

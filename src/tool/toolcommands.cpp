@@ -69,8 +69,8 @@ QHash<QString, QByteArray> &argumentBytes()
     return table;
 }
 
-// A file named on the command line, as people read it.
-QString shown(const QString &argument) { return QFile::decodeName(nativeArgument(argument)); }
+// A file named on the command line, as people read it, on one line.
+QString shown(const QString &argument) { return quotedFileName(QFile::decodeName(nativeArgument(argument))); }
 
 std::unique_ptr<TAdventure> newRecord()
 {
