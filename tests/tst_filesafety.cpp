@@ -148,7 +148,8 @@ void TestFileSafety::refusedInputs()
     if (kind != "fifo-writer") {
         const ToolRun check = runToolCommand({"check", target});
         QCOMPARE(check.status, 2);
-        QCOMPARE(check.out, target + ": " + (kind == "fifo" ? QStringLiteral("Read beyond end of file") : error) + "\n");
+        QCOMPARE(check.err, target + ": " + (kind == "fifo" ? QStringLiteral("Read beyond end of file") : error) + "\n");
+        QCOMPARE(check.out, QString());
         const ToolRun import = runToolCommand({"import", target, "-o", path("out.zdv")});
         QCOMPARE(import.status, 2);
         QVERIFY2(import.err.startsWith(target + ": "), qPrintable(import.err));

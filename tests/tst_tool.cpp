@@ -32,7 +32,12 @@ private slots:
     void samplePassesTheChecks();
     void usage_data();
     void usage();
+    void commandHelpNamesTheCommand_data();
+    void commandHelpNamesTheCommand();
+    void fileNamesStayOnOneLine_data();
+    void fileNamesStayOnOneLine();
     void infoShowsTheLevel();
+    void infoAllNumbersTheGridRows();
     void replaceCommand_data();
     void replaceCommand();
     void replaceBreakableRandomly();
@@ -46,6 +51,8 @@ private slots:
     void statsPrintsEveryLevel();
     void statsExitStatus_data();
     void statsExitStatus();
+    void statsCsvKeepsFormulasAsText_data();
+    void statsCsvKeepsFormulasAsText();
     void renderChart();
 
 private:
@@ -93,7 +100,9 @@ void TestTool::checkAgreesWithTheEditorsSave()
     answers.button(1);
     const bool saved = window->BtnSaveClick();
     const QString editor = saved ? QStringLiteral("OK") : answers.seen.value(0).section('|', 1);
-    QCOMPARE(tool.out, file + QStringLiteral(": ") + editor + '\n');
+    // OK on standard output, a failure on standard error.
+    QCOMPARE(saved ? tool.out : tool.err, file + QStringLiteral(": ") + editor + '\n');
+    QCOMPARE(saved ? tool.err : tool.out, QString());
     QCOMPARE(tool.status, saved ? 0 : 1);
 }
 
@@ -112,8 +121,9 @@ void TestTool::checkExitStatus()
     QCOMPARE(run({"check", good, bad}).status, 1);
     const Run all = run({"check", good, bad, shortFile, path("missing.zdv")});
     QCOMPARE(all.status, 2);
-    QCOMPARE(all.out.split('\n', Qt::SkipEmptyParts),
-             (QStringList{good + ": OK", bad + ": Adventure title is missing!", shortFile + ": Read beyond end of file",
+    QCOMPARE(all.out, good + ": OK\n");
+    QCOMPARE(all.err.split('\n', Qt::SkipEmptyParts),
+             (QStringList{bad + ": Adventure title is missing!", shortFile + ": Read beyond end of file",
                           path("missing.zdv") + ": File not found"}));
 }
 
@@ -437,6 +447,89 @@ void TestTool::usage()
     QCOMPARE(run(arguments).status, status);
 }
 
+void TestTool::commandHelpNamesTheCommand_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("usage"); // the help's first line
+    const auto row = [](const char *command, const char *usage) { QTest::newRow(command) << command << usage; };
+    row("check", "Usage: ovik-tool check [options] FILE...");
+    row("info", "Usage: ovik-tool info [options] FILE");
+    row("export", "Usage: ovik-tool export [options] FILE");
+    row("import", "Usage: ovik-tool import [options] IN.json");
+    row("render", "Usage: ovik-tool render [options] FILE");
+    row("new", "Usage: ovik-tool new [options]");
+    row("thumbnail", "Usage: ovik-tool thumbnail [options] IN OUT.png SIZE");
+    row("diff", "Usage: ovik-tool diff [options] A B");
+    row("merge", "Usage: ovik-tool merge [options] BASE OURS THEIRS");
+    row("git-setup", "Usage: ovik-tool git-setup [options]");
+    row("replace", "Usage: ovik-tool replace [options] FILE");
+    row("set", "Usage: ovik-tool set [options] FILE");
+    row("stats", "Usage: ovik-tool stats [options] FILE");
+}
+
+void TestTool::commandHelpNamesTheCommand()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, usage);
+    // --help: on standard output, status 0.
+    const Run help = run({command, "--help"});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.err, QString());
+    QCOMPARE(help.out.section('\n', 0, 0), usage);
+    QVERIFY2(!help.out.contains(QCoreApplication::applicationFilePath()), qPrintable(help.out));
+    // Bad usage: the error, then the same help, on standard error.
+    const Run wrong = run({command, "--no-such-option"});
+    QCOMPARE(wrong.status, 2);
+    QCOMPARE(wrong.out, QString());
+    QCOMPARE(wrong.err, "Unknown option 'no-such-option'.\n\n" + help.out);
+}
+
+void TestTool::fileNamesStayOnOneLine_data()
+{
+    QTest::addColumn<QString>("name"); // in the temporary folder
+    QTest::addColumn<QString>("shown"); // as the tool prints it, "DIR" the folder
+    QTest::newRow("plain") << "plain.zdv" << "DIR/plain.zdv";
+    QTest::newRow("space, quote, backslash: as they are") << "a \"b\" c\\d.zdv" << "DIR/a \"b\" c\\d.zdv";
+    QTest::newRow("letters beyond ASCII") << QString::fromUtf8("caf\xC3\xA9.zdv") << QString::fromUtf8("DIR/caf\xC3\xA9.zdv");
+    QTest::newRow("line feed") << "long\nname.zdv" << "\"DIR/long\\nname.zdv\"";
+    QTest::newRow("carriage return") << "a\rb.zdv" << "\"DIR/a\\rb.zdv\"";
+    QTest::newRow("tab") << "a\tb.zdv" << "\"DIR/a\\tb.zdv\"";
+    QTest::newRow("escape") << "\x1b[31mred.zdv" << "\"DIR/\\033[31mred.zdv\"";
+    QTest::newRow("0x01 and 0x1f") << "a\x01" "b\x1f.zdv" << "\"DIR/a\\001b\\037.zdv\"";
+    QTest::newRow("DEL") << "a\x7f.zdv" << "\"DIR/a\\177.zdv\"";
+    QTest::newRow("C1 control U+009B") << QString::fromUtf8("a\xC2\x9B" "b.zdv") << "\"DIR/a\\302\\233b.zdv\"";
+    QTest::newRow("a line feed with a quote and a backslash")
+        << "q\"\\\n.zdv" << "\"DIR/q\\\"\\\\\\n.zdv\"";
+}
+
+void TestTool::fileNamesStayOnOneLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const QString file = path(name);
+    shown.replace("DIR", m_dir.path());
+    auto valid = validAdventure(2);
+    QVERIFY(writeAdventureFile(file, *valid));
+    // check's OK line and failure line, a file that cannot be read, and a
+    // file that cannot be written: each names the file on one line.
+    const Run ok = run({"check", file});
+    QCOMPARE(ok.out, shown + ": OK\n");
+    valid->Title.Length = 0;
+    QVERIFY(writeAdventureFile(file, *valid));
+    const Run failed = run({"check", file});
+    QCOMPARE(failed.status, 1);
+    QCOMPARE(failed.err, shown + ": Adventure title is missing!\n");
+    QVERIFY(QFile::remove(file));
+    const Run missing = run({"info", file});
+    QCOMPARE(missing.status, 2);
+    QCOMPARE(missing.err, shown + ": File not found\n");
+    QVERIFY(QDir().mkdir(file));
+    const Run folder = run({"new", "-o", file});
+    QCOMPARE(folder.status, 2);
+    QVERIFY2(folder.err.startsWith(shown + ": ") && folder.err.count('\n') == 1, qPrintable(folder.err));
+    QVERIFY(QDir().rmdir(file));
+}
+
 void TestTool::infoShowsTheLevel()
 {
     auto adventure = validAdventure(2);
@@ -452,6 +545,45 @@ void TestTool::infoShowsTheLevel()
     QVERIFY(!info.out.contains("Level 1: Level 1"));
     QVERIFY(info.out.contains("    #A............................\n"));
     QVERIFY(info.out.contains("Elements: 1 2 3 4 5 6 7"));
+    // Only --all numbers the rows.
+    QVERIFY(!info.out.contains("row 01"));
+}
+
+void TestTool::infoAllNumbersTheGridRows()
+{
+    // Level 2: Solid at (1,1) with variant 0x1f, a Carrot at (30,30), and
+    // Breakable variant 0xa5 at (2,10); every other row alike.
+    auto adventure = validAdventure(2);
+    TLevel &level = levelAt(*adventure, 2);
+    for (int col = 1; col <= 30; ++col)
+        for (int row = 1; row <= 30; ++row)
+            cellAt(level, col, row) = TCell{ccClear, 0};
+    cellAt(level, 1, 1) = TCell{ccSolid, 0x1f};
+    cellAt(level, 30, 30) = TCell{ccCarrot, 0};
+    cellAt(level, 2, 10) = TCell{ccBreakable, 0xa5};
+    const QString file = path("rows.zdv");
+    QVERIFY(writeAdventureFile(file, *adventure));
+    const Run info = run({"info", file, "--all"});
+    QCOMPARE(info.status, 0);
+    QString grid = "  Grid:\n", variants = "  Variants:\n";
+    for (int row = 1; row <= 30; ++row) {
+        const QString number = (row < 10 ? "    row 0" : "    row ") + QString::number(row) + ": ";
+        const QString dots(30, '.'), zeros(60, '0');
+        grid += number
+                + (row == 1    ? "#" + dots.left(29)
+                   : row == 10 ? ".b" + dots.left(28)
+                   : row == 30 ? dots.left(29) + "A"
+                               : dots)
+                + "\n";
+        variants += number + (row == 1 ? "1f" + zeros.left(58) : row == 10 ? "00a5" + zeros.left(56) : zeros) + "\n";
+    }
+    const qsizetype level2 = info.out.indexOf("\nLevel 2: Level 2\n");
+    QVERIFY(level2 > 0);
+    QVERIFY2(info.out.indexOf(grid, level2) > level2, qPrintable(info.out.mid(level2, 3000)));
+    QVERIFY2(info.out.indexOf(variants, level2) > level2, qPrintable(info.out.mid(level2, 5000)));
+    // The header and the lines around the rows stay as they were.
+    QVERIFY(info.out.startsWith("Title: Test adventure  [0e 54 65 73 74 "));
+    QVERIFY(info.out.contains("  Title bytes: 07 4c 65 76 65 6c 20 32 "));
 }
 
 namespace {
@@ -470,7 +602,7 @@ void TestTool::replaceCommand_data()
                                            fixtureCell(a, l, c, r).Code = 3;
                                    });
     QTest::newRow("a range") << QStringList{"--find", "2", "--with", "Code 3", "--levels", "2-3"}
-                             << "Replaced 2 cells in 1 levels.\n" << Craft([](TAdventure &a) {
+                             << "Replaced 2 cells in 1 level.\n" << Craft([](TAdventure &a) {
                                     fixtureCell(a, 2, 2, 3).Code = 3;
                                     fixtureCell(a, 2, 3, 3).Code = 3;
                                 });
@@ -486,12 +618,12 @@ void TestTool::replaceCommand_data()
                                                         fixtureCell(a, 2, 2, 3).Variant = 18;
                                                     });
     QTest::newRow("keep the variants") << QStringList{"--find", "genie", "--with", "Breakable:keep", "--levels", "3"}
-                                       << "Replaced 2 cells in 1 levels.\n" << Craft([](TAdventure &a) {
+                                       << "Replaced 2 cells in 1 level.\n" << Craft([](TAdventure &a) {
                                               fixtureCell(a, 3, 1, 30).Code = 2;
                                               fixtureCell(a, 3, 30, 1).Code = 2;
                                           });
     QTest::newRow("a foreign code") << QStringList{"--find", "200", "--with", "Clear"}
-                                    << "Replaced 1 cells in 1 levels.\n"
+                                    << "Replaced 1 cell in 1 level.\n"
                                     << Craft([](TAdventure &a) { fixtureCell(a, 2, 30, 30).Code = 4; });
     QTest::newRow("the P1 source forgotten") << QStringList{"--find", "P1 source", "--with", "Wine"}
                                              << "Replaced 3 cells in 2 levels.\n" << Craft([](TAdventure &a) {
@@ -502,7 +634,7 @@ void TestTool::replaceCommand_data()
                                                     levelAt(a, 2).P1Source = {0, 0};
                                                 });
     QTest::newRow("into the P1 source, one per level")
-        << QStringList{"--find", "Genie", "--with", "p1-source", "--levels", "1-2"} << "Replaced 1 cells in 1 levels.\n"
+        << QStringList{"--find", "Genie", "--with", "p1-source", "--levels", "1-2"} << "Replaced 1 cell in 1 level.\n"
         << Craft([](TAdventure &a) {
                fixtureCell(a, 1, 5, 5).Code = 19;
                fixtureCell(a, 1, 4, 4).Code = 1;
@@ -548,7 +680,7 @@ void TestTool::replaceBreakableRandomly()
     QVERIFY(writeAdventureFile(file, *cellFixture()));
     const Run result = run({"replace", file, "--find", "clear", "--with", "Breakable", "--levels", "4"});
     QCOMPARE(result.status, 0);
-    QCOMPARE(result.out, QStringLiteral("Replaced 899 cells in 1 levels.\n"));
+    QCOMPARE(result.out, QStringLiteral("Replaced 899 cells in 1 level.\n"));
     auto got = zeroAdventure();
     std::memcpy(got.get(), fileBytes(file).constData(), AdventureRecordSize);
     auto want = cellFixture();
@@ -636,21 +768,21 @@ void TestTool::setCommand_data()
                                       });
     QTest::newRow("managers and speed-up") << QStringList{"--levels", "3", "--speciality", "high", "--letter-appearance",
                                                           "0", "--speed-up-lines", "25", "--type", "normal"}
-                                           << "Changed 1 levels.\n" << Craft([](TAdventure &a) {
+                                           << "Changed 1 level.\n" << Craft([](TAdventure &a) {
                                                   levelAt(a, 3).Speciality = 3;
                                                   levelAt(a, 3).LetterAppearance = 0;
                                                   levelAt(a, 3).IncSpeedLines = 25;
                                                   levelAt(a, 3).LevelType = 0;
                                               });
     QTest::newRow("elements and letters") << QStringList{"--levels", "1", "--elements", "classic", "--letters", "all"}
-                                          << "Changed 1 levels.\n" << Craft([](TAdventure &a) {
+                                          << "Changed 1 level.\n" << Craft([](TAdventure &a) {
                                                  const quint8 classic[18] = {1, 1, 1, 1, 1, 1, 1};
                                                  std::memcpy(levelAt(a, 1).Elements, classic, 18);
                                                  std::memset(levelAt(a, 1).Letters, 1, 14);
                                              });
     QTest::newRow("element numbers, no letters") << QStringList{"--levels", "2", "--elements", "18,1-2", "--letters",
                                                                 "none"}
-                                                 << "Changed 1 levels.\n" << Craft([](TAdventure &a) {
+                                                 << "Changed 1 level.\n" << Craft([](TAdventure &a) {
                                                         const quint8 some[18] = {1, 1, 0, 0, 0, 0, 0, 0, 0,
                                                                                  0, 0, 0, 0, 0, 0, 0, 0, 1};
                                                         std::memcpy(levelAt(a, 2).Elements, some, 18);
@@ -682,18 +814,26 @@ void TestTool::setRefusesBadInput_data()
     QTest::newRow("no levels") << QStringList{"--start-speed", "2"} << "set needs --levels A-B.";
     QTest::newRow("nothing to set") << QStringList{"--levels", "1"} << "set needs at least one setting to change.";
     QTest::newRow("start speed 17") << QStringList{"--levels", "1", "--start-speed", "17"}
-                                    << "The start speed must be from 0 to 16, not 17.";
+                                    << "--start-speed: The start speed must be from 0 to 16, not 17.\n";
     QTest::newRow("end speed -1") << QStringList{"--levels", "1", "--end-speed", "-1"}
-                                  << "The end speed must be from 0 to 16, not -1.";
+                                  << "--end-speed: The end speed must be from 0 to 16, not -1.\n";
     QTest::newRow("next elements 6") << QStringList{"--levels", "1-4", "--start-speed", "3", "--next-elements", "6"}
-                                     << "Next elements must be from 0 to 5, not 6.";
+                                     << "--next-elements: Next elements must be from 0 to 5, not 6.\n";
     QTest::newRow("speciality 4") << QStringList{"--levels", "1", "--speciality", "4"}
-                                  << "The speciality must be from 0 to 3, not 4.";
+                                  << "--speciality: The speciality must be from 0 to 3, not 4.\n";
     QTest::newRow("letter appearance huge") << QStringList{"--levels", "1", "--letter-appearance", "extreme"}
-                                            << "'extreme' is not a valid integer value";
-    QTest::newRow("type 2") << QStringList{"--levels", "1", "--type", "2"} << "The level type must be from 0 to 1, not 2.";
+                                            << "--letter-appearance: 'extreme' is not a valid integer value\n";
+    QTest::newRow("type 2") << QStringList{"--levels", "1", "--type", "2"}
+                            << "--type: The level type must be from 0 to 1, not 2.\n";
+    QTest::newRow("type a word") << QStringList{"--levels", "1", "--type", "fancy"}
+                                 << "--type: 'fancy' is not a valid integer value\n";
+    QTest::newRow("speed-up lines a word, after a good value")
+        << QStringList{"--levels", "1", "--start-speed", "3", "--speed-up-lines", "fast"}
+        << "--speed-up-lines: 'fast' is not a valid integer value\n";
+    QTest::newRow("seconds past a whole number") << QStringList{"--levels", "1", "--seconds-to-finish", "2147483648"}
+                                                 << "--seconds-to-finish: '2147483648' is not a valid integer value\n";
     QTest::newRow("not a number") << QStringList{"--levels", "1", "--lines-to-finish", "12a"}
-                                  << "'12a' is not a valid integer value";
+                                  << "--lines-to-finish: '12a' is not a valid integer value\n";
     QTest::newRow("element 19") << QStringList{"--levels", "1", "--elements", "1-19"}
                                 << "--elements takes all, none, classic or numbers from 1 to 18";
     QTest::newRow("letter 13") << QStringList{"--levels", "1", "--letters", "13"}
@@ -712,6 +852,7 @@ void TestTool::setRefusesBadInput()
     const Run result = run(QStringList{"set", file} + options + QStringList{"-o", copy});
     QCOMPARE(result.status, 2);
     QVERIFY2(result.err.contains(error), qPrintable(result.err));
+    QCOMPARE(result.out, QString());
     QVERIFY(!QFile::exists(copy));
     QCOMPARE(run(QStringList{"set", file} + options).status, 2);
     QCOMPARE(fileBytes(file), recordBytes(*cellFixture()));
@@ -805,6 +946,40 @@ void TestTool::statsExitStatus()
     // A refused chart writes nothing.
     if (status != 0)
         QVERIFY(!QFile::exists(path("c.png")));
+}
+
+void TestTool::statsCsvKeepsFormulasAsText_data()
+{
+    QTest::addColumn<QByteArray>("title"); // level 1's title bytes
+    QTest::addColumn<QString>("cell");     // its Title cell in the CSV
+    QTest::newRow("= a formula") << QByteArray("=HYPERLINK(\"http://x\",\"a\")")
+                                 << "\"'=HYPERLINK(\"\"http://x\"\",\"\"a\"\")\"";
+    QTest::newRow("+") << QByteArray("+1") << "'+1";
+    QTest::newRow("-") << QByteArray("-x") << "'-x";
+    QTest::newRow("@") << QByteArray("@a") << "'@a";
+    QTest::newRow("tab") << QByteArray("\tx") << "'\tx";
+    QTest::newRow("carriage return") << QByteArray("\rx") << "\"'\rx\"";
+    QTest::newRow("= inside") << QByteArray("a=b") << "a=b";
+    QTest::newRow("space before =") << QByteArray(" =x") << " =x";
+    QTest::newRow("apostrophe first") << QByteArray("'=x") << "'=x";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void TestTool::statsCsvKeepsFormulasAsText()
+{
+    QFETCH(QByteArray, title);
+    QFETCH(QString, cell);
+    auto adventure = validAdventure(2);
+    setShortStringBytes(levelAt(*adventure, 1).Title, title);
+    levelAt(*adventure, 1).LinesToFinish = -5; // a number the tool writes: never touched
+    const QString file = path("formula.zdv");
+    QVERIFY(writeAdventureFile(file, *adventure));
+    const Run stats = run({"stats", file, "--csv"});
+    QCOMPARE(stats.status, 0);
+    const QStringList lines = stats.out.split('\n');
+    QCOMPARE(lines.size(), 4); // the header, two levels, the end
+    QVERIFY2(lines[1].startsWith("1," + cell + ",Normal level,-5,5,10,10,1,None,None,7,"), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith("2,Level 2,Normal level,50,"), qPrintable(lines[2]));
 }
 
 void TestTool::renderChart()

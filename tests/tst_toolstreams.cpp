@@ -24,6 +24,8 @@ private slots:
     void pipesAreInputs();
     void aPipeWithNoWriterEndsAtOnce();
     void gitDiffsAndMergesFromFoldersThatNeedQuoting();
+    void gitDiffNamesTheChangedGridRow();
+    void helpNamesTheCommandNotThePath();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -78,6 +80,21 @@ Ran bash(const QString &script, const QStringList &arguments, const QString &fol
 {
     return runProgram(QStringLiteral("bash"), QStringList{"-c", script, toolBinary()} + arguments, folder, QString(),
                       environment);
+}
+
+// git with nothing of the user's: its own HOME, no system config, a fixed
+// author, no pager.
+QProcessEnvironment gitEnvironment(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("GIT_CONFIG_NOSYSTEM", "1");
+    environment.insert("GIT_AUTHOR_NAME", "Tester");
+    environment.insert("GIT_AUTHOR_EMAIL", "tester@example.org");
+    environment.insert("GIT_COMMITTER_NAME", "Tester");
+    environment.insert("GIT_COMMITTER_EMAIL", "tester@example.org");
+    environment.insert("GIT_PAGER", "cat");
+    return environment;
 }
 
 // The files every case works on: A (two valid levels), B (A with another
@@ -181,7 +198,7 @@ void TestToolStreams::pipesAreInputs_data()
     QTest::newRow("replace") << R"("$0" replace <(cat "$1") --find Clear --with Clear -o "$5")" << 0
                              << "Replaced [0-9]+ cells in [0-9]+ levels.\n" << "A";
     QTest::newRow("set") << R"("$0" set <(cat "$1") --levels 1 --next-elements 3 -o "$5")" << 0
-                         << "Changed 1 levels.\n" << "S";
+                         << "Changed 1 level.\n" << "S";
     QTest::newRow("a record and more: one record is read") << R"("$0" diff <(cat "$1" "$2") "$1")" << 0 << "" << "";
     // Never more than what the record needs, and a short one is refused.
     QTest::newRow("short") << R"("$0" info <(head -c 191479 "$1"))" << 2 << "" << "";
@@ -253,14 +270,7 @@ void TestToolStreams::gitDiffsAndMergesFromFoldersThatNeedQuoting()
     QVERIFY(QFile::copy(toolBinary(), tool));
     QVERIFY(QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", m_dir->path());
-    environment.insert("GIT_CONFIG_NOSYSTEM", "1");
-    environment.insert("GIT_AUTHOR_NAME", "Tester");
-    environment.insert("GIT_AUTHOR_EMAIL", "tester@example.org");
-    environment.insert("GIT_COMMITTER_NAME", "Tester");
-    environment.insert("GIT_COMMITTER_EMAIL", "tester@example.org");
-    environment.insert("GIT_PAGER", "cat");
+    const QProcessEnvironment environment = gitEnvironment(m_dir->path());
     const auto git = [&](const QStringList &arguments) {
         return runProgram(QStringLiteral("git"), arguments, repo, QString(), environment);
     };
@@ -299,6 +309,55 @@ void TestToolStreams::gitDiffsAndMergesFromFoldersThatNeedQuoting()
     setShortStringBytes(expected->Title, "Other title");
     setShortStringBytes(expected->Author, "Somebody");
     QVERIFY(readFile(file) == recordBytes(*expected));
+}
+
+void TestToolStreams::gitDiffNamesTheChangedGridRow()
+{
+    if (runProgram(QStringLiteral("git"), {"--version"}).status != 0)
+        QSKIP("git is not installed");
+    // Level 1's grid is 30 rows alike; one cell of row 12 changes. The
+    // lines git takes out and puts in name row 12, in the grid and in the
+    // variants, and nothing else changes.
+    const QString repo = path("repo");
+    QVERIFY(QDir().mkpath(repo));
+    const QProcessEnvironment environment = gitEnvironment(m_dir->path());
+    const auto git = [&](const QStringList &arguments) {
+        return runProgram(QStringLiteral("git"), arguments, repo, QString(), environment);
+    };
+    QCOMPARE(git({"init", "-q", "-b", "main"}).status, 0);
+    QVERIFY(runProgram(toolBinary(), {"git-setup"}, repo, QString(), environment).status == 0);
+    auto adventure = validAdventure(2);
+    TLevel &level = levelAt(*adventure, 1);
+    for (int col = 1; col <= GridColumns; ++col)
+        for (int row = 1; row <= GridRows; ++row)
+            cellAt(level, col, row) = TCell{4, 0}; // Clear
+    const QString file = repo + QStringLiteral("/a.zdv");
+    QVERIFY(writeFile(file, recordBytes(*adventure)));
+    QCOMPARE(git({"add", "a.zdv", ".gitattributes"}).status, 0);
+    QCOMPARE(git({"commit", "-q", "-m", "first"}).status, 0);
+    cellAt(level, 7, 12) = TCell{2, 0x0b}; // Breakable, variant 11
+    QVERIFY(writeFile(file, recordBytes(*adventure)));
+    const Ran diff = git({"diff", "--no-color", "-U0", "a.zdv"});
+    QVERIFY2(diff.status == 0, diff.err.constData());
+    QStringList changed;
+    for (const QByteArray &line : diff.out.split('\n'))
+        if ((line.startsWith('-') || line.startsWith('+')) && !line.startsWith("---") && !line.startsWith("+++"))
+            changed << QString::fromLatin1(line);
+    const QString dots(30, '.'), zeros(60, '0');
+    QCOMPARE(changed, (QStringList{"-    row 12: " + dots, "+    row 12: ......b" + dots.left(23),
+                                   "-    row 12: " + zeros, "+    row 12: 0000000000000b" + zeros.left(46)}));
+}
+
+void TestToolStreams::helpNamesTheCommandNotThePath()
+{
+    // Started by its full path, as a build tree or a script starts it.
+    const Ran help = runProgram(toolBinary(), {"stats", "--help"});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.out.left(help.out.indexOf('\n')), QByteArray("Usage: ovik-tool stats [options] FILE"));
+    const Ran wrong = runProgram(toolBinary(), {"stats"});
+    QCOMPARE(wrong.status, 2);
+    QVERIFY2(wrong.err.startsWith("Wrong number of arguments.\n\nUsage: ovik-tool stats [options] FILE\n"),
+             wrong.err.constData());
 }
 
 QTEST_MAIN(TestToolStreams)

@@ -267,6 +267,18 @@ QString statsTextTable(const QList<TLevelStats> &rows)
 
 namespace {
 
+// A text cell a spreadsheet would take for a formula ("=HYPERLINK(...)",
+// "+1", "@a", or one that starts with a tab or a carriage return) gets a
+// leading apostrophe, so that a title opens as the words it is. Numbers the
+// tool writes itself ("-5") are never touched.
+QString spreadsheetText(const QString &text)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        return QLatin1Char('\'') + text;
+    return text;
+}
+
 // A field quoted only when it must be: a comma, a quote or a line break in it.
 QString csvField(const QString &text)
 {
@@ -289,7 +301,8 @@ QString statsCsv(const QList<TLevelStats> &rows)
     for (const TLevelStats &row : rows) {
         QStringList fields;
         for (const TStatColumnInfo &info : Columns)
-            fields << csvField(statText(row, info.column));
+            fields << csvField(info.kind == K::Number ? statText(row, info.column)
+                                                      : spreadsheetText(statText(row, info.column)));
         csv += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     return csv;

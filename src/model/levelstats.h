@@ -110,7 +110,9 @@ QString statText(const TLevelStats &row, StatColumn column);
 QJsonValue statJson(const TLevelStats &row, StatColumn column);
 
 // The three outputs of `ovik-tool stats`: a text table with aligned columns
-// (numbers to the right), CSV with a header row, a JSON array of objects.
+// (numbers to the right), CSV with a header row (a text cell starting with
+// =, +, -, @, a tab or a carriage return gets a leading ', so that no
+// spreadsheet runs it as a formula), a JSON array of objects.
 QString statsTextTable(const QList<TLevelStats> &rows);
 QString statsCsv(const QList<TLevelStats> &rows);
 QJsonArray statsJson(const QList<TLevelStats> &rows);

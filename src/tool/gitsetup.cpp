@@ -4,6 +4,7 @@
 
 #include "filewriter.h"
 #include "toolparse.h"
+#include "toolsupport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -54,7 +55,8 @@ int runGitSetup(const QStringList &arguments, ToolStreams io)
         QProcess process;
         process.start(QStringLiteral("git"), gitArguments);
         if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            io.err << "git " << gitArguments.join(QLatin1Char(' ')) << ": "
+            // The program's path is in the arguments: one line, whatever it holds.
+            io.err << "git " << quotedFileName(gitArguments.join(QLatin1Char(' '))) << ": "
                    << (process.error() == QProcess::FailedToStart ? QStringLiteral("git cannot be run")
                                                                   : QString::fromLocal8Bit(process.readAllStandardError()).trimmed())
                    << "\n";
@@ -91,12 +93,12 @@ int runGitSetup(const QStringList &arguments, ToolStreams io)
         attributes += line + '\n';
         const FileResult written = writeFileSafely(QFile::encodeName(attributesPath), attributes);
         if (!written.ok) {
-            io.err << attributesPath << ": " << describeFailure(written) << "\n";
+            io.err << quotedFileName(attributesPath) << ": " << describeFailure(written) << "\n";
             return ToolExit::Usage;
         }
     }
-    io.out << "git now shows *.zdv as text and merges them with " << (tool.isEmpty() ? program : tool) << " in " << top
-           << "\n";
+    io.out << "git now shows *.zdv as text and merges them with " << quotedFileName(tool.isEmpty() ? program : tool)
+           << " in " << quotedFileName(top) << "\n";
     return ToolExit::Ok;
 }
 

@@ -155,6 +155,7 @@ int runReplace(const QStringList &arguments, ToolStreams io)
     if ((parser.isSet(output) || replaced.cellCount > 0) && !saveToolAdventure(target, adventure, io))
         return ToolExit::Usage;
     (target == QLatin1String("-") ? io.err : io.out)
-        << "Replaced " << replaced.cellCount << " cells in " << replaced.levelCount() << " levels.\n";
+        << "Replaced " << countedText(replaced.cellCount, "1 cell", "%n cells") << " in "
+        << countedText(replaced.levelCount(), "1 level", "%n levels") << ".\n";
     return ToolExit::Ok;
 }

@@ -12,15 +12,19 @@ namespace {
 
 // A whole number as the Level settings tab reads one; names given stand
 // for their item's index (e.g. "bonus" for 1).
-std::optional<qint32> settingNumber(const QString &text, const QStringList &names, ToolStreams io)
+std::optional<qint32> settingNumber(const QString &text, const QStringList &names)
 {
     const int named = int(names.indexOf(text.trimmed().toLower()));
     if (named >= 0)
         return named;
-    const auto value = parseWholeNumber(text);
-    if (!value)
-        io.err << conversionErrorText(text) << "\n";
-    return value;
+    return parseWholeNumber(text);
+}
+
+// "--start-speed: " before a value's error, so a script's author sees which
+// of many options it was.
+QString optionPrefix(const QCommandLineOption &option)
+{
+    return QStringLiteral("--") + option.names().constFirst() + QStringLiteral(": ");
 }
 
 // "1-7,9", "all" or "none", each number from 1 to count.
@@ -106,23 +110,37 @@ int runSet(const QStringList &arguments, ToolStreams io)
     const QStringList amounts = {"none", "low", "medium", "high"};
     TLevelSettingsChange change;
     bool readAll = true;
-    const auto number = [&](const QCommandLineOption &option, auto &field, const QStringList &names = {}) {
+    // Each value read and held to its range alone, so that its error names
+    // its option.
+    const auto number = [&](const QCommandLineOption &option, auto TLevelSettingsChange::*field,
+                            const QStringList &names = {}) {
         if (!parser.isSet(option) || !readAll)
             return;
-        if (const auto value = settingNumber(parser.value(option), names, io))
-            field = *value;
-        else
+        const QString text = parser.value(option);
+        const auto value = settingNumber(text, names);
+        if (!value) {
+            io.err << optionPrefix(option) << conversionErrorText(text) << "\n";
             readAll = false;
+            return;
+        }
+        TLevelSettingsChange alone;
+        alone.*field = *value;
+        if (const QString problem = levelSettingsProblem(alone, {1}); !problem.isEmpty()) {
+            io.err << optionPrefix(option) << problem << "\n";
+            readAll = false;
+            return;
+        }
+        change.*field = *value;
     };
-    number(typeOption, change.levelType, {"normal", "bonus"});
-    number(linesOption, change.linesToFinish);
-    number(secondsOption, change.secondsToFinish);
-    number(startOption, change.startSpeed);
-    number(endOption, change.endSpeed);
-    number(speedUpOption, change.incSpeedLines);
-    number(nextOption, change.nextElements);
-    number(specialityOption, change.speciality, amounts);
-    number(appearanceOption, change.letterAppearance, amounts);
+    number(typeOption, &TLevelSettingsChange::levelType, {"normal", "bonus"});
+    number(linesOption, &TLevelSettingsChange::linesToFinish);
+    number(secondsOption, &TLevelSettingsChange::secondsToFinish);
+    number(startOption, &TLevelSettingsChange::startSpeed);
+    number(endOption, &TLevelSettingsChange::endSpeed);
+    number(speedUpOption, &TLevelSettingsChange::incSpeedLines);
+    number(nextOption, &TLevelSettingsChange::nextElements);
+    number(specialityOption, &TLevelSettingsChange::speciality, amounts);
+    number(appearanceOption, &TLevelSettingsChange::letterAppearance, amounts);
     if (readAll && parser.isSet(elementsOption)) {
         change.elements = flagList<ElementCount>(parser.value(elementsOption), {"classic"}, io, "elements");
         readAll = bool(change.elements);
@@ -156,6 +174,7 @@ int runSet(const QStringList &arguments, ToolStreams io)
     const QString target = parser.isSet(output) ? parser.value(output) : file;
     if (!saveToolAdventure(target, *adventure, io))
         return ToolExit::Usage;
-    (target == QLatin1String("-") ? io.err : io.out) << "Changed " << levels->size() << " levels.\n";
+    (target == QLatin1String("-") ? io.err : io.out)
+        << "Changed " << countedText(int(levels->size()), "1 level", "%n levels") << ".\n";
     return ToolExit::Ok;
 }

@@ -41,7 +41,7 @@ int runStats(const QStringList &arguments, ToolStreams io)
     if (const Parsed parsed = parse(parser, arguments, io, 1, 1); !parsed.ok)
         return parsed.status;
     if (parser.isSet(csvOption) && parser.isSet(jsonOption)) {
-        io.err << "stats takes one FILE and at most one of --csv and --json.\n\n" << parser.helpText();
+        io.err << "stats takes one FILE and at most one of --csv and --json.\n\n" << commandHelp(parser, arguments);
         return ToolExit::Usage;
     }
     auto adventure = std::make_unique<TAdventure>();

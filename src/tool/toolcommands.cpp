@@ -25,6 +25,20 @@
 #include <QHash>
 #include <memory>
 
+QString commandHelp(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    // QCommandLineParser's usage line starts with the path the program was
+    // started by; the command's own name takes its place.
+    const QString command = arguments.value(0);
+    QString help = parser.helpText();
+    const QString program = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                         : QStringLiteral("<executable_name>");
+    const QString usage = QCommandLineParser::tr("Usage: %1").arg(program);
+    if (help.startsWith(usage))
+        help.replace(0, usage.size(), QStringLiteral("Usage: ") + command);
+    return help;
+}
+
 Parsed parse(QCommandLineParser &parser, const QStringList &arguments, ToolStreams io, int minPositional,
              int maxPositional)
 {
@@ -32,16 +46,16 @@ Parsed parse(QCommandLineParser &parser, const QStringList &arguments, ToolStrea
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Shows this help."));
     parser.addOption(help);
     if (!parser.parse(arguments)) {
-        io.err << parser.errorText() << "\n\n" << parser.helpText();
+        io.err << parser.errorText() << "\n\n" << commandHelp(parser, arguments);
         return {false, ToolExit::Usage};
     }
     if (parser.isSet(help)) {
-        io.out << parser.helpText();
+        io.out << commandHelp(parser, arguments);
         return {false, ToolExit::Ok};
     }
     const qsizetype count = parser.positionalArguments().size();
     if (count < minPositional || (maxPositional >= 0 && count > maxPositional)) {
-        io.err << "Wrong number of arguments.\n\n" << parser.helpText();
+        io.err << "Wrong number of arguments.\n\n" << commandHelp(parser, arguments);
         return {false, ToolExit::Usage};
     }
     return {true, ToolExit::Ok};
@@ -55,8 +69,8 @@ QHash<QString, QByteArray> &argumentBytes()
     return table;
 }
 
-// A file named on the command line, as people read it.
-QString shown(const QString &argument) { return QFile::decodeName(nativeArgument(argument)); }
+// A file named on the command line, as people read it, on one line.
+QString shown(const QString &argument) { return quotedFileName(QFile::decodeName(nativeArgument(argument))); }
 
 std::unique_ptr<TAdventure> newRecord()
 {
@@ -160,7 +174,18 @@ QString flagNumbers(const quint8 *flags, int count)
     return numbers.isEmpty() ? QStringLiteral("none") : numbers.join(QLatin1Char(' '));
 }
 
-void printLevel(const TLevel &level, int number, ToolStreams io)
+// Grid rows in --all carry their number, "row 07: ": rows alike otherwise
+// (a level's empty rows) would let git's diff pair a changed row with the
+// wrong one.
+enum class RowNumbers { Without, With };
+
+QString gridRowStart(int row, RowNumbers numbers)
+{
+    return numbers == RowNumbers::With ? QStringLiteral("    row %1: ").arg(row, 2, 10, QLatin1Char('0'))
+                                       : QStringLiteral("    ");
+}
+
+void printLevel(const TLevel &level, int number, ToolStreams io, RowNumbers numbers = RowNumbers::Without)
 {
     io.out << "\nLevel " << number << ": " << text(shortStringBytes(level.Title)) << "\n";
     io.out << "  Type: "
@@ -182,7 +207,7 @@ void printLevel(const TLevel &level, int number, ToolStreams io)
         QString line;
         for (int col = 1; col <= GridColumns; ++col)
             line += cellCodeChar(cellAt(level, col, row).Code);
-        io.out << "    " << line << "\n";
+        io.out << gridRowStart(row, numbers) << line << "\n";
     }
 }
 
@@ -198,7 +223,7 @@ void printEveryByte(const TAdventure &adventure, ToolStreams io)
     io.out << "Padding: " << hexBytes(reinterpret_cast<const char *>(adventure.Padding), 2) << "\n";
     for (int n = 1; n <= LevelCount; ++n) {
         const TLevel &level = levelAt(adventure, n);
-        printLevel(level, n, io);
+        printLevel(level, n, io, RowNumbers::With);
         io.out << "  Title bytes: " << hexBytes(reinterpret_cast<const char *>(&level.Title), int(sizeof level.Title))
                << "\n";
         io.out << "  Reserved: " << hexBytes(reinterpret_cast<const char *>(&level.Reserved), 1)
@@ -210,7 +235,7 @@ void printEveryByte(const TAdventure &adventure, ToolStreams io)
             QString line;
             for (int col = 1; col <= GridColumns; ++col)
                 line += QStringLiteral("%1").arg(cellAt(level, col, row).Variant, 2, 16, QLatin1Char('0'));
-            io.out << "    " << line << "\n";
+            io.out << gridRowStart(row, RowNumbers::With) << line << "\n";
         }
     }
     io.out << "\nHigh scores:\n";
@@ -314,16 +339,26 @@ int runCheck(const QStringList &arguments, ToolStreams io)
         return parsed.status;
     int status = ToolExit::Ok;
     auto adventure = newRecord();
+    // OK on standard output, failures on standard error, each line flushed
+    // so that a terminal shows them in the order of the files.
+    const auto report = [&](QTextStream &stream, const QString &path, const QString &verdict) {
+        stream << shown(path) << ": " << verdict << "\n";
+        stream.flush();
+    };
     for (const QString &path : parser.positionalArguments()) {
         const FileResult loaded = readRecordInput(nativeArgument(path), *adventure);
         if (!loaded.ok) {
-            io.out << shown(path) << ": " << loaded.error << "\n";
+            report(io.err, path, loaded.error);
             status = ToolExit::Usage;
             continue;
         }
         const QString failure = saveCheckFailure(*adventure, adventure->Title.Length == 0, adventure->LastLevelIndex + 1);
-        io.out << shown(path) << ": " << (failure.isEmpty() ? QStringLiteral("OK") : failure) << "\n";
-        if (!failure.isEmpty() && status == ToolExit::Ok)
+        if (failure.isEmpty()) {
+            report(io.out, path, QStringLiteral("OK"));
+            continue;
+        }
+        report(io.err, path, failure);
+        if (status == ToolExit::Ok)
             status = ToolExit::CheckFailed;
     }
     return status;
@@ -632,7 +667,8 @@ int runTool(const QStringList &arguments, ToolStreams io)
         io.out << usage;
         return ToolExit::Ok;
     }
-    const QStringList rest = QStringList{arguments[0] + QLatin1Char(' ') + command} + arguments.mid(2);
+    // In the place of the program's name: the command, as its help names it.
+    const QStringList rest = QStringList{QStringLiteral("ovik-tool ") + command} + arguments.mid(2);
     using Command = int (*)(const QStringList &, ToolStreams);
     const std::pair<const char *, Command> commands[] = {
         {"check", runCheck}, {"info", runInfo},     {"export", runExport},

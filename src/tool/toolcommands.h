@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The subcommands of ovik-tool. Each takes its own arguments (without the
-// subcommand name), prints to the given streams and returns the exit status.
+// The subcommands of ovik-tool. Each takes its own arguments after
+// "ovik-tool COMMAND" (in the program name's place, and so in its help),
+// prints to the given streams and returns the exit status.
 #include <QStringList>
 #include <QTextStream>
 

@@ -10,6 +10,11 @@ struct Parsed {
     int status = ToolExit::Ok;
 };
 
+// A subcommand's help, its usage line naming the command as it is typed:
+// "Usage: ovik-tool check [options] FILE...", the first of the arguments
+// runTool hands a command being "ovik-tool check".
+QString commandHelp(const QCommandLineParser &parser, const QStringList &arguments);
+
 // Parses a subcommand's arguments; --help prints the help and ends with 0,
 // bad usage prints the error and the help and ends with 2.
 Parsed parse(QCommandLineParser &parser, const QStringList &arguments, ToolStreams io, int minPositional,

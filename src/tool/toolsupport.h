@@ -15,8 +15,19 @@
 // writer ("-" writes standard output); failures are printed.
 bool loadToolAdventure(const QString &path, TAdventure &adventure, ToolStreams io);
 bool saveToolAdventure(const QString &path, const TAdventure &adventure, ToolStreams io);
-// A file name as people read it.
+// A file name as people read it, quoted by quotedFileName.
 QString shownToolArgument(const QString &argument);
+// A file name kept to one line, as "one line per file" needs: a name with a
+// control character in it (a line break, a tab, an escape...) is shown in
+// double quotes with C's backslash escapes, as git quotes such names
+// ("long\nname.zdv", "\033[31m.zdv"); any other name is shown as it is.
+QString quotedFileName(const QString &name);
+
+// A count in English words: one for exactly one, other (with %n for the
+// count) for any other count, 0 included. The tool speaks English only and
+// has no catalog, so the form is chosen here, as the editor's source texts
+// choose theirs: countedText(n, "1 level", "%n levels").
+QString countedText(int count, const char *one, const char *other);
 
 // The number of levels the adventure's header gives, kept within 1..100.
 int toolLevelCount(const TAdventure &adventure);
