@@ -228,7 +228,7 @@ void TestDrawingTools::lineThroughTheWindow()
     }
     QCOMPARE(int(cellAt(window->currentLevelRecord(), 11, 11).Code), int(ccClear));
     QCOMPARE(window->document()->undoStack()->count(), 1);
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Line"));
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Line in level 1"));
     window->Undo1->trigger();
     QVERIFY(recordBytes(window->adventure()) == bytes);
     QCOMPARE(window->gridImage()->picture(), before);
@@ -308,7 +308,7 @@ void TestDrawingTools::rectangleOutlineAndFilled()
         for (int row = 20; row <= 23; ++row)
             QCOMPARE(int(cellAt(level, col, row).Code), int(ccSolid));
     QCOMPARE(window->document()->undoStack()->count(), 2);
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Rectangle"));
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Rectangle in level 1"));
 }
 
 void TestDrawingTools::escCancelsADrag()
@@ -346,7 +346,7 @@ void TestDrawingTools::fillThroughTheWindow()
     QCOMPARE(int(cellAt(level, 9, 9).Code), int(ccBreakable));
     QCOMPARE(int(cellAt(level, 10, 10).Code), int(ccClear));
     QCOMPARE(window->document()->undoStack()->count(), 1);
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Fill"));
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Fill in level 1"));
     // A click outside the grid is ignored.
     press(*window, {480, 480});
     QCOMPARE(window->document()->undoStack()->count(), 1);

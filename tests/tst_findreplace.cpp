@@ -195,20 +195,20 @@ void TestFindReplace::replaceInEachScope_data()
     QTest::addColumn<QString>("said");
 
     QTest::newRow("selection") << "Selection" << 1 << QRect(1, 1, 10, 5) << "" << ""
-                               << Cells3{{1, 2, 3}, {1, 10, 3}} << "Replace 2 cells"
+                               << Cells3{{1, 2, 3}, {1, 10, 3}} << "Replace 2 cells in level 1"
                                << "Replaced 2 cells in 1 level.";
     QTest::newRow("selection to the last row") << "Selection" << 1 << QRect(3, 20, 28, 11) << "" << ""
-                                               << Cells3{{1, 3, 20}, {1, 29, 30}} << "Replace 2 cells"
+                                               << Cells3{{1, 3, 20}, {1, 29, 30}} << "Replace 2 cells in level 1"
                                                << "Replaced 2 cells in 1 level.";
     QTest::newRow("level on show") << "Level on show" << 2 << QRect() << "" << "" << Cells3{{2, 2, 3}, {2, 3, 3}}
-                                   << "Replace 2 cells" << "Replaced 2 cells in 1 level.";
+                                   << "Replace 2 cells in level 2" << "Replaced 2 cells in 1 level.";
     QTest::newRow("selected levels") << "Selected levels" << 4 << QRect() << "" << "" << Cells3{{4, 15, 15}}
-                                     << "Replace 1 cell" << "Replaced 1 cell in 1 level.";
+                                     << "Replace 1 cell in level 4" << "Replaced 1 cell in 1 level.";
     QTest::newRow("levels 2 to 4") << "Levels from - to" << 1 << QRect() << "2" << "4"
                                    << Cells3{{2, 2, 3}, {2, 3, 3}, {4, 15, 15}} << "Replace 3 cells"
                                    << "Replaced 3 cells in 2 levels.";
     QTest::newRow("levels 1 to 1") << "Levels from - to" << 3 << QRect() << "1" << "1"
-                                   << Cells3{{1, 2, 3}, {1, 10, 3}, {1, 3, 20}, {1, 29, 30}} << "Replace 4 cells"
+                                   << Cells3{{1, 2, 3}, {1, 10, 3}, {1, 3, 20}, {1, 29, 30}} << "Replace 4 cells in level 1"
                                    << "Replaced 4 cells in 1 level.";
     QTest::newRow("all levels, not the fifth") << "All levels" << 1 << QRect() << "" << ""
                                                << Cells3{{1, 2, 3}, {1, 10, 3}, {1, 3, 20}, {1, 29, 30},
@@ -326,7 +326,7 @@ void TestFindReplace::randomVariantsAsThePencilDraws()
             seen.insert(cell.Variant);
         }
     QCOMPARE(seen.size(), 18);
-    QCOMPARE(s.history()->text(0), QStringLiteral("Replace 899 cells"));
+    QCOMPARE(s.history()->text(0), QStringLiteral("Replace 899 cells in level 4"));
     // The Breakable that was there keeps its variant: it was not found.
     QCOMPARE(int(s.cell(4, 15, 15).Variant), 18);
 }
@@ -376,7 +376,7 @@ void TestFindReplace::p1SourceRules()
     QCOMPARE(int(levelAt(s.window->adventure(), 1).P1Source.Col), 5);
     QCOMPARE(int(levelAt(s.window->adventure(), 1).P1Source.Row), 5);
     QCOMPARE(centreOf(*s.window, 5, 5), qRgb(0, 255, 0));
-    QCOMPARE(s.history()->text(s.history()->count() - 1), QStringLiteral("Replace 1 cell"));
+    QCOMPARE(s.history()->text(s.history()->count() - 1), QStringLiteral("Replace 1 cell in level 1"));
     QCOMPARE(s.result(), QStringLiteral("Replaced 1 cell in 1 level."));
 
     // One per level over several levels is allowed too.

@@ -113,21 +113,21 @@ void TestHistory::everyKindRestoresTheBytes_data()
         dragTo(w, cellCentre(4, 4)); // over the P1 source
         dragTo(w, cellCentre(6, 4));
         release(w, cellCentre(6, 4));
-    }) << "Paint";
+    }) << "Paint in level 1";
     QTest::newRow("brush drag") << nothing << Action([](TOvikMain &w) {
         w.BtnBrush->click();
         selectItem(w, 0);
         press(w, cellCentre(5, 5));
         dragTo(w, cellCentre(30, 30));
         release(w, cellCentre(30, 30));
-    }) << "Paint";
+    }) << "Paint in level 1";
     QTest::newRow("P1 source moved") << nothing << Action([](TOvikMain &w) {
         selectItem(w, 16);
         press(w, cellCentre(20, 20));
         release(w, cellCentre(20, 20));
-    }) << "Paint";
+    }) << "Paint in level 1";
     QTest::newRow("level title, shorter") << nothing << Action([](TOvikMain &w) { typeText(w.EditLevelTitle, "Short"); })
-                                          << "Edit level title";
+                                          << "Edit level title in level 1";
     QTest::newRow("adventure title") << nothing << Action([](TOvikMain &w) { typeText(w.EditAdventureTitle, "X"); })
                                      << "Edit adventure title";
     QTest::newRow("author") << nothing << Action([](TOvikMain &w) { typeText(w.EditAuthor, QString::fromUtf8("Jiří")); })
@@ -136,43 +136,43 @@ void TestHistory::everyKindRestoresTheBytes_data()
     QTest::newRow("number of levels") << nothing << Action([](TOvikMain &w) { typeText(w.EditNoOfLevels, "0"); })
                                       << "Edit number of levels";
     QTest::newRow("speed increase") << nothing << Action([](TOvikMain &w) { typeText(w.EditIncSpeed, "-7"); })
-                                    << "Edit speed increase";
+                                    << "Edit speed increase in level 1";
     QTest::newRow("lines to finish") << nothing << Action([](TOvikMain &w) { typeText(w.EditLinesToFinish, "$100"); })
-                                     << "Edit lines to finish";
+                                     << "Edit lines to finish in level 1";
     QTest::newRow("seconds to finish") << nothing << Action([](TOvikMain &w) { typeText(w.EditTimeToFinish, "61"); })
-                                       << "Edit seconds to finish";
-    QTest::newRow("level type") << nothing << Action([](TOvikMain &w) { w.RGLevelType->button(1)->click(); }) << "Set level type";
+                                       << "Edit seconds to finish in level 1";
+    QTest::newRow("level type") << nothing << Action([](TOvikMain &w) { w.RGLevelType->button(1)->click(); }) << "Set level type in level 1";
     QTest::newRow("speciality") << nothing << Action([](TOvikMain &w) { w.RGThemeSpeciality->button(2)->click(); })
-                                << "Set speciality";
+                                << "Set speciality in level 1";
     QTest::newRow("letter appearance") << nothing << Action([](TOvikMain &w) { w.RGLetterAppearance->button(3)->click(); })
-                                       << "Set letter appearance";
-    QTest::newRow("start speed") << nothing << Action([](TOvikMain &w) { pickCombo(w.CBStartSpeed, 0); }) << "Set start speed";
-    QTest::newRow("end speed") << nothing << Action([](TOvikMain &w) { pickCombo(w.CBEndSpeed, 16); }) << "Set end speed";
+                                       << "Set letter appearance in level 1";
+    QTest::newRow("start speed") << nothing << Action([](TOvikMain &w) { pickCombo(w.CBStartSpeed, 0); }) << "Set start speed in level 1";
+    QTest::newRow("end speed") << nothing << Action([](TOvikMain &w) { pickCombo(w.CBEndSpeed, 16); }) << "Set end speed in level 1";
     QTest::newRow("next elements") << nothing << Action([](TOvikMain &w) { pickCombo(w.CBNextElements, 4); })
-                                   << "Set next elements";
-    QTest::newRow("element box") << nothing << Action([](TOvikMain &w) { w.CBElement[0]->click(); }) << "Tick element 1";
-    QTest::newRow("letter box") << nothing << Action([](TOvikMain &w) { w.CBLetter[3]->click(); }) << "Tick Repair kit";
+                                   << "Set next elements in level 1";
+    QTest::newRow("element box") << nothing << Action([](TOvikMain &w) { w.CBElement[0]->click(); }) << "Tick element 1 in level 1";
+    QTest::newRow("letter box") << nothing << Action([](TOvikMain &w) { w.CBLetter[3]->click(); }) << "Tick Repair kit in level 1";
     QTest::newRow("deselect all elements") << nothing << Action([](TOvikMain &w) { w.BtnDeselectAllElements->click(); })
-                                           << "Deselect all elements";
+                                           << "Deselect all elements in level 1";
     QTest::newRow("classic set") << Action([](TOvikMain &w) { w.BtnSelectAllElements->click(); })
-                                 << Action([](TOvikMain &w) { w.BtnSelectClassicElements->click(); }) << "Classic set";
+                                 << Action([](TOvikMain &w) { w.BtnSelectClassicElements->click(); }) << "Classic set in level 1";
     QTest::newRow("select all elements") << nothing << Action([](TOvikMain &w) { w.BtnSelectAllElements->click(); })
-                                         << "Select all elements";
+                                         << "Select all elements in level 1";
     QTest::newRow("deselect all letters") << nothing << Action([](TOvikMain &w) { w.BtnDeselectAllLetters->click(); })
-                                          << "Deselect all letters";
+                                          << "Deselect all letters in level 1";
     QTest::newRow("select all letters") << nothing << Action([](TOvikMain &w) { w.BtnSelectAllLetters->click(); })
-                                        << "Select all letters";
-    QTest::newRow("clear grid") << nothing << Action([](TOvikMain &w) { answerYes(w, w.BtnClearAllBricks); }) << "Clear grid";
+                                        << "Select all letters in level 1";
+    QTest::newRow("clear grid") << nothing << Action([](TOvikMain &w) { answerYes(w, w.BtnClearAllBricks); }) << "Clear grid in level 1";
     QTest::newRow("copy grid") << Action([](TOvikMain &w) { typeText(w.EditCopyGrid, "50"); })
-                               << Action([](TOvikMain &w) { w.BtnCopyGrid->click(); }) << "Copy grid";
+                               << Action([](TOvikMain &w) { w.BtnCopyGrid->click(); }) << "Copy grid in level 1";
     QTest::newRow("copy level onto another") << Action([](TOvikMain &w) {
         typeText(w.EditLevelSource, "1");
         typeText(w.EditLevelDestination, "3");
-    }) << Action([](TOvikMain &w) { w.BtnCopyLevel->click(); }) << "Copy level";
+    }) << Action([](TOvikMain &w) { w.BtnCopyLevel->click(); }) << "Copy level in level 3";
     QTest::newRow("copy level onto the one on show") << Action([](TOvikMain &w) {
         typeText(w.EditLevelSource, "60");
         typeText(w.EditLevelDestination, "1");
-    }) << Action([](TOvikMain &w) { w.BtnCopyLevel->click(); }) << "Copy level";
+    }) << Action([](TOvikMain &w) { w.BtnCopyLevel->click(); }) << "Copy level in level 1";
     QTest::newRow("reset high scores") << nothing << Action([](TOvikMain &w) { answerYes(w, w.BtnResetHighScores); })
                                        << "Reset high scores";
 }
@@ -382,10 +382,10 @@ void TestHistory::editMenuNamesTheStep()
     press(*window, cellCentre(1, 1));
     release(*window, cellCentre(1, 1));
     answerYes(*window, window->BtnClearAllBricks);
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Clear grid"));
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Clear grid in level 1"));
     window->Undo1->trigger();
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Paint"));
-    QCOMPARE(window->Redo1->text(), QStringLiteral("&Redo Clear grid"));
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Paint in level 1"));
+    QCOMPARE(window->Redo1->text(), QStringLiteral("&Redo Clear grid in level 1"));
     QVERIFY(window->Redo1->isEnabled());
 }
 
@@ -426,7 +426,7 @@ void TestHistory::aTextBoxUndoesItsOwnTypingFirst()
     QTest::keyClick(window->EditLevelTitle, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level title number 1"));
     QCOMPARE(int(cellAt(window->currentLevelRecord(), 2, 2).Code), int(ccSolid));
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Paint"));
+    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Paint in level 1"));
     QVERIFY2(recordBytes(window->adventure()) == afterPaint, "the characters after the title's end are back too");
     // The box has nothing left to undo: the adventure's history takes the key.
     QTest::keyClick(window->EditLevelTitle, Qt::Key_Z, Qt::ControlModifier);

@@ -394,7 +394,7 @@ void TestLevels::copyInOneWindowPasteInAnother()
     pickLevel(*second, 3);
     const QByteArray before = recordBytes(second->adventure());
     second->LevelPaste1->trigger();
-    QCOMPARE(second->Undo1->text(), QStringLiteral("&Undo Paste level"));
+    QCOMPARE(second->Undo1->text(), QStringLiteral("&Undo Paste level in level 4"));
     const TLevel &pasted = levelAt(second->adventure(), 4);
     QVERIFY(std::memcmp(&pasted, &levelAt(first->adventure(), 2), sizeof(TLevel)) == 0);
     QCOMPARE(second->EditLevelTitle->text(), QString::fromUtf8("Trésor"));

@@ -177,7 +177,7 @@ void TestPasteFloating::arrowsMoveItAndEnterPlacesIt()
     QVERIFY(floating(*window).isNull());
     QVERIFY(recordBytes(window->adventure()) == withBlock(*original, SmallBlock, topLeft));
     QCOMPARE(history(*window)->count(), 1);
-    QCOMPARE(history(*window)->undoText(), QStringLiteral("Paste cells"));
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Paste cells in level 1"));
     QCOMPARE(selected(*window), QRect(topLeft, QSize(3, 2)));
     QCOMPARE(centreOf(*window, topLeft.x(), topLeft.y()), solid);
     history(*window)->undo();
@@ -230,7 +230,7 @@ void TestPasteFloating::thePointerMovesItAndAClickPlacesIt()
     QVERIFY(floating(*window).isNull());
     QVERIFY(recordBytes(window->adventure()) == withBlock(*original, SmallBlock, topLeft));
     QCOMPARE(history(*window)->count(), 1);
-    QCOMPARE(history(*window)->undoText(), QStringLiteral("Paste cells"));
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Paste cells in level 1"));
     QCOMPARE(selected(*window), QRect(topLeft, QSize(3, 2)));
     QCOMPARE(window->gridImage()->cursorCell(), topLeft);
 }

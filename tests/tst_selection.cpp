@@ -136,7 +136,7 @@ void TestSelection::draggingMovesTheCells()
     QCOMPARE(row(*window, 3, 3, 4), (QStringList{"4/0", "4/0"}));
     QCOMPARE(selected(*window), QRect(5, 6, 3, 2));
     QCOMPARE(history(*window)->count(), 1);
-    QCOMPARE(history(*window)->undoText(), QStringLiteral("Move cells"));
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Move cells in level 1"));
     // The picture follows.
     QCOMPARE(centreOf(*window, 5, 6), solid);
     QCOMPARE(centreOf(*window, 3, 2), clear);
@@ -204,7 +204,7 @@ void TestSelection::copyAndPasteThroughTheClipboard()
     QCOMPARE(row(*window, 21, 20, 22), (QStringList{"2/5", "1/0", "4/0"}));
     QCOMPARE(row(*window, 22, 20, 21), (QStringList{"13/0", "7/0"}));
     QCOMPARE(selected(*window), QRect(20, 21, 2, 2));
-    QCOMPARE(history(*window)->undoText(), QStringLiteral("Paste cells"));
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Paste cells in level 1"));
     // With no selection the block floats where the last click was; nothing
     // is written until it is placed.
     clickCell(*window, {15, 16});
@@ -267,7 +267,7 @@ void TestSelection::cutAndDelete()
     dragSelect(*window, {3, 2}, {4, 2});
     window->CutCells1->trigger();
     QCOMPARE(row(*window, 2, 3, 5), (QStringList{"4/0", "4/0", "1/0"}));
-    QCOMPARE(history(*window)->undoText(), QStringLiteral("Cut cells"));
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Cut cells in level 1"));
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("ovik-cells")));
     dragSelect(*window, {5, 3}, {5, 3}); // a click: no selection
     QVERIFY(!window->DeleteCells1->isEnabled());
@@ -275,7 +275,7 @@ void TestSelection::cutAndDelete()
     window->DeleteCells1->trigger();
     QCOMPARE(row(*window, 3, 3, 5), (QStringList{"4/0", "4/0", "7/0"}));
     QCOMPARE(history(*window)->count(), 2);
-    QCOMPARE(history(*window)->undoText(), QStringLiteral("Delete cells"));
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Delete cells in level 1"));
 }
 
 void TestSelection::flipsAndTheQuarterTurn()
@@ -301,7 +301,7 @@ void TestSelection::flipsAndTheQuarterTurn()
     QCOMPARE(row(*window, 2, 3, 5), (QStringList{"5/0", "3/0", "4/0"}));
     QCOMPARE(row(*window, 3, 3, 5), (QStringList{"13/0", "2/5", "4/0"}));
     QCOMPARE(row(*window, 4, 3, 4), (QStringList{"7/0", "1/0"}));
-    QCOMPARE(history(*window)->undoText(), QStringLiteral("Rotate cells"));
+    QCOMPARE(history(*window)->undoText(), QStringLiteral("Rotate cells in level 1"));
     for (int turn = 2; turn <= 4; ++turn)
         window->RotateCells1->trigger();
     QVERIFY(recordBytes(window->adventure()) == opened);

@@ -39,14 +39,14 @@ void TestSelectionHistory::undoAndRedoSelectAgain_data()
     QTest::addColumn<QRect>("after");
     QTest::addColumn<QString>("name");
     // The block is at columns 3..5, rows 2..3.
-    QTest::newRow("move by drag") << "drag" << QRect(3, 2, 3, 2) << QRect(5, 6, 3, 2) << "Move cells";
-    QTest::newRow("Alt+arrows") << "keys" << QRect(3, 2, 3, 2) << QRect(4, 3, 3, 2) << "Move cells";
-    QTest::newRow("rotate") << "rotate" << QRect(3, 2, 3, 2) << QRect(3, 2, 2, 3) << "Rotate cells";
-    QTest::newRow("flip") << "flip" << QRect(3, 2, 3, 2) << QRect(3, 2, 3, 2) << "Flip vertically";
-    QTest::newRow("paste into a selection") << "paste" << QRect(20, 20, 2, 2) << QRect(20, 20, 3, 2) << "Paste cells";
-    QTest::newRow("paste floating") << "float" << QRect() << QRect(12, 14, 3, 2) << "Paste cells";
-    QTest::newRow("cut") << "cut" << QRect(3, 2, 3, 2) << QRect(3, 2, 3, 2) << "Cut cells";
-    QTest::newRow("delete") << "delete" << QRect(3, 2, 3, 2) << QRect(3, 2, 3, 2) << "Delete cells";
+    QTest::newRow("move by drag") << "drag" << QRect(3, 2, 3, 2) << QRect(5, 6, 3, 2) << "Move cells in level 1";
+    QTest::newRow("Alt+arrows") << "keys" << QRect(3, 2, 3, 2) << QRect(4, 3, 3, 2) << "Move cells in level 1";
+    QTest::newRow("rotate") << "rotate" << QRect(3, 2, 3, 2) << QRect(3, 2, 2, 3) << "Rotate cells in level 1";
+    QTest::newRow("flip") << "flip" << QRect(3, 2, 3, 2) << QRect(3, 2, 3, 2) << "Flip vertically in level 1";
+    QTest::newRow("paste into a selection") << "paste" << QRect(20, 20, 2, 2) << QRect(20, 20, 3, 2) << "Paste cells in level 1";
+    QTest::newRow("paste floating") << "float" << QRect() << QRect(12, 14, 3, 2) << "Paste cells in level 1";
+    QTest::newRow("cut") << "cut" << QRect(3, 2, 3, 2) << QRect(3, 2, 3, 2) << "Cut cells in level 1";
+    QTest::newRow("delete") << "delete" << QRect(3, 2, 3, 2) << QRect(3, 2, 3, 2) << "Delete cells in level 1";
 }
 
 void TestSelectionHistory::undoAndRedoSelectAgain()

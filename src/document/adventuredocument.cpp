@@ -197,6 +197,7 @@ void TAdventureDocument::showLevel(int levelNumber, const TShownLevel &shownBefo
     TStep step;
     //: an undo step: %1 is the level's number
     step.name = tr("Show level %1").arg(n);
+    step.namesItsLevel = true;
     step.place = {n, TRecordPart::Level};
     edit({levelRange(n)}, step, [&](TAdventure &record) { levelAt(record, n) = storedBackLevel(levelAt(record, n), shownBefore); });
 }
@@ -311,6 +312,8 @@ QString TAdventureDocument::changeLevelSettings(const QList<int> &levels, const 
         ranges.append(levelRange(level));
     TStep step;
     step.name = name;
+    // "Change level 3" or "Change 4 levels": the name says which already.
+    step.namesItsLevel = true;
     // Undo and redo come back to the level on show, which the levels panel
     // shows among the others.
     step.place = {m_levelOnShow, TRecordPart::Settings};

@@ -84,6 +84,9 @@ struct TStep {
     TMergeKey key;
     TFieldText text;
     TStepSelection selection;
+    // The name says the level already ("Change level 3"); else a step that
+    // changes one level has the level added to its name.
+    bool namesItsLevel = false;
 };
 
 class TAdventureDocument : public QObject {

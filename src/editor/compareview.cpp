@@ -432,6 +432,7 @@ bool TCompareView::take(const TAdventure &source, const QVector<ByteRange> &rang
 {
     TStep step;
     step.name = name;
+    step.namesItsLevel = part == TRecordPart::Level; // "Take level 3"
     step.place = {level, part};
     return m_window->takeFromOther(source, ranges, step);
 }

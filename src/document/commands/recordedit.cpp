@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "recordedit.h"
+
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -12,11 +14,31 @@ int regionOf(int offset)
     return offset < LevelsOffset ? 0 : -1;
 }
 
+// The one level whose bytes all of spans lie in, else 0.
+int onlyLevelOf(const ByteSpans &spans)
+{
+    int level = 0;
+    for (const ByteSpan &span : spans) {
+        const ByteRange range = span.range();
+        const int first = levelOfOffset(range.offset);
+        const int last = levelOfOffset(range.offset + range.length - 1);
+        if (first == 0 || first != last || (level != 0 && level != first))
+            return 0;
+        level = first;
+    }
+    return level;
+}
+
 } // namespace
 
 TRecordEdit::TRecordEdit(TAdventureDocument *document, const TStep &step, ByteSpans spans)
     : QUndoCommand(step.name), m_document(document), m_step(step), m_spans(std::move(spans))
 {
+    // Which level a step changed shows in the history and the Edit menu.
+    const int level = m_step.namesItsLevel ? 0 : onlyLevelOf(m_spans);
+    if (level > 0)
+        //: A step's name in the History panel and Edit > Undo: %1 is what was done ("Paint"), %2 the level's number.
+        setText(QCoreApplication::translate("TRecordEdit", "%1 in level %2").arg(m_step.name).arg(level));
 }
 
 void TRecordEdit::undo()
