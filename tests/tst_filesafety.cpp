@@ -148,7 +148,8 @@ void TestFileSafety::refusedInputs()
     if (kind != "fifo-writer") {
         const ToolRun check = runToolCommand({"check", target});
         QCOMPARE(check.status, 2);
-        QCOMPARE(check.out, target + ": " + (kind == "fifo" ? QStringLiteral("Read beyond end of file") : error) + "\n");
+        const QString emptyPipe = "Read beyond end of file: " + target + " is 0 bytes; an adventure is 191,480";
+        QCOMPARE(check.out, target + ": " + (kind == "fifo" ? emptyPipe : error) + "\n");
         const ToolRun import = runToolCommand({"import", target, "-o", path("out.zdv")});
         QCOMPARE(import.status, 2);
         QVERIFY2(import.err.startsWith(target + ": "), qPrintable(import.err));
@@ -607,7 +608,7 @@ void TestFileSafety::theReloadOfferTellsWhoChangedWhat_data()
     QTest::newRow("file cut short") << QStringLiteral("Mine") << false << 1000
                                     << QStringLiteral("Changed in the file by another program:\n"
                                                       "(the file cannot be read as an adventure: Read beyond end of "
-                                                      "file)\n"
+                                                      "file: $FILE is 1,000 bytes; an adventure is 191,480)\n"
                                                       "\n"
                                                       "Your unsaved changes:\n"
                                                       "header: author \"Tester\" -> \"Mine\"");
@@ -653,7 +654,7 @@ void TestFileSafety::theReloadOfferTellsWhoChangedWhat()
     });
     QApplication::setActiveWindow(window.get());
     QTRY_VERIFY(answers.allAnswered());
-    QCOMPARE(shown, listed);
+    QCOMPARE(shown, listed.replace(QStringLiteral("$FILE"), file));
 }
 
 void TestFileSafety::aChangeJustBeforeTheRenameIsAskedAbout()

@@ -113,7 +113,8 @@ void TestTool::checkExitStatus()
     const Run all = run({"check", good, bad, shortFile, path("missing.zdv")});
     QCOMPARE(all.status, 2);
     QCOMPARE(all.out.split('\n', Qt::SkipEmptyParts),
-             (QStringList{good + ": OK", bad + ": Adventure title is missing!", shortFile + ": Read beyond end of file",
+             (QStringList{good + ": OK", bad + ": Adventure title is missing!",
+                          shortFile + ": Read beyond end of file: " + shortFile + " is 100 bytes; an adventure is 191,480",
                           path("missing.zdv") + ": File not found"}));
 }
 
