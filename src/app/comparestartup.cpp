@@ -5,6 +5,7 @@
 #include "adventurefile.h"
 #include "compareview.h"
 #include "ovikmain.h"
+#include "recordsize.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,8 +18,12 @@ std::unique_ptr<TAdventure> readOrSay(const QByteArray &path)
 {
     auto adventure = std::make_unique<TAdventure>();
     const FileResult read = LoadAdventureFile(path, *adventure);
-    if (read.ok)
+    if (read.ok) {
+        const QString longer = recordSizeText(QFile::decodeName(path), read.fileSize);
+        if (!longer.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(longer));
         return adventure;
+    }
     std::fprintf(stderr, "%s: %s\n", path.constData(), qPrintable(describeFailure(read)));
     return nullptr;
 }
