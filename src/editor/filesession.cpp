@@ -108,9 +108,9 @@ bool TFileSession::openAdventureFile(const QByteArray &nativePath)
 {
     m_window.SavedNoticeTicks = -1;
     m_window.completeWindow();
+    const auto accept = [this, &nativePath](const FileResult &read) { return askToOpenLongerFile(nativePath, read); };
     const FileResult loaded =
-        m_document->openFile(nativePath, m_window.shownByHeaderBoxes(), m_window.shownByLevelControls(),
-                             [this, &nativePath](const FileResult &read) { return askToOpenLongerFile(nativePath, read); });
+        m_document->openFile(nativePath, m_window.shownByHeaderBoxes(), m_window.shownByLevelControls(), accept);
     if (!loaded.ok) {
         // No error: the user chose not to open it.
         if (!loaded.error.isEmpty())

@@ -41,7 +41,8 @@ QString recordSizeText(const QString &fileName, qint64 fileSize)
         //: %1 is a file's name, %2 its size ("191,481 bytes"), %3 the size of an adventure ("191,480"),
         //: %4 what is beyond it ("1 byte")
         return RecordSize::tr("%1 is %2; an adventure is %3: the %4 after it will not be kept")
-            .arg(fileName, bytesText(fileSize), byteCountText(AdventureRecordSize), bytesText(fileSize - AdventureRecordSize));
+            .arg(fileName, bytesText(fileSize), byteCountText(AdventureRecordSize),
+                 bytesText(fileSize - AdventureRecordSize));
     if (fileSize >= 0 && fileSize < AdventureRecordSize)
         //: Keep the start as "Read beyond end of file" is translated. %1 is a file's name, %2 its size
         //: ("191,479 bytes"), %3 the size of an adventure ("191,480")
