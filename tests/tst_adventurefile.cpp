@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "adventurefile.h"
+#include "recordsize.h"
 #include "testadventures.h"
 
 #include <QtTest>
@@ -12,6 +13,7 @@ class TestAdventureFile : public QObject {
     Q_OBJECT
 private slots:
     void openAndSaveIsByteIdentical();
+    void loadReadsOnlyTheFirstRecord_data();
     void loadReadsOnlyTheFirstRecord();
     void loadFailsOnShortFiles_data();
     void loadFailsOnShortFiles();
@@ -24,6 +26,8 @@ private slots:
     void saveToImpossiblePlaces_data();
     void saveToImpossiblePlaces();
     void saveCreatesANewFile();
+    void wrongSizesInWords_data();
+    void wrongSizesInWords();
 
 private:
     QTemporaryDir m_dir;
@@ -85,32 +89,53 @@ void TestAdventureFile::openAndSaveIsByteIdentical()
     QCOMPARE(readBytes(path("again.zdv")), bytes);
 }
 
+void TestAdventureFile::loadReadsOnlyTheFirstRecord_data()
+{
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<qint64>("fileSize");
+    QTest::newRow("one record") << QByteArray() << qint64(191480);
+    QTest::newRow("one byte more") << QByteArray("t") << qint64(191481);
+    QTest::newRow("a tail") << QByteArray("tail") << qint64(191484);
+    QTest::newRow("1,000 bytes more") << QByteArray(1000, 'x') << qint64(192480);
+}
+
 void TestAdventureFile::loadReadsOnlyTheFirstRecord()
 {
+    QFETCH(QByteArray, tail);
+    QFETCH(qint64, fileSize);
     const auto original = randomAdventure(8);
-    writeBytes(path("long.zdv"), recordBytes(*original) + QByteArray("tail"));
+    writeBytes(path("long.zdv"), recordBytes(*original) + tail);
     auto loaded = zeroAdventure();
-    QVERIFY(LoadAdventureFile(path("long.zdv"), *loaded).ok);
+    const FileResult result = LoadAdventureFile(path("long.zdv"), *loaded);
+    QVERIFY(result.ok);
+    QCOMPARE(result.error, QString());
     QCOMPARE(recordBytes(*loaded), recordBytes(*original));
+    // What is after the record is not read, but its size is told.
+    QCOMPARE(result.fileSize, fileSize);
 }
 
 void TestAdventureFile::loadFailsOnShortFiles_data()
 {
     QTest::addColumn<int>("size");
-    QTest::newRow("one byte short") << AdventureRecordSize - 1;
-    QTest::newRow("empty") << 0;
-    QTest::newRow("one level") << 116 + LevelRecordSize;
+    QTest::addColumn<QString>("sizes"); // as the error says them
+    QTest::newRow("one byte short") << AdventureRecordSize - 1 << "is 191,479 bytes; an adventure is 191,480";
+    QTest::newRow("empty") << 0 << "is 0 bytes; an adventure is 191,480";
+    QTest::newRow("one byte") << 1 << "is 1 byte; an adventure is 191,480";
+    QTest::newRow("one level") << 116 + LevelRecordSize << "is 2,008 bytes; an adventure is 191,480";
 }
 
 void TestAdventureFile::loadFailsOnShortFiles()
 {
     QFETCH(int, size);
+    QFETCH(QString, sizes);
     writeBytes(path("short.zdv"), recordBytes(*randomAdventure(9)).left(size));
     auto adventure = randomAdventure(10);
     const QByteArray before = recordBytes(*adventure);
     const FileResult result = LoadAdventureFile(path("short.zdv"), *adventure);
     QVERIFY(!result.ok);
-    QCOMPARE(result.error, QStringLiteral("Read beyond end of file"));
+    // The platform's words first, then the file and both sizes.
+    QCOMPARE(result.error, QStringLiteral("Read beyond end of file: %1 %2").arg(path("short.zdv"), sizes));
+    QCOMPARE(result.fileSize, qint64(size));
     QCOMPARE(recordBytes(*adventure), before);
 }
 
@@ -213,6 +238,53 @@ void TestAdventureFile::saveCreatesANewFile()
     const QString target = path("fresh.zdv");
     QVERIFY(SaveAdventureFile(target, *adventure).ok);
     QCOMPARE(readBytes(target), recordBytes(*adventure));
+}
+
+void TestAdventureFile::wrongSizesInWords_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("not known") << "a.zdv" << qint64(-1) << "";
+    QTest::newRow("empty") << "a.zdv" << qint64(0) << "Read beyond end of file: a.zdv is 0 bytes; an adventure is 191,480";
+    QTest::newRow("one byte") << "a.zdv" << qint64(1) << "Read beyond end of file: a.zdv is 1 byte; an adventure is 191,480";
+    QTest::newRow("999 bytes") << "a.zdv" << qint64(999)
+                               << "Read beyond end of file: a.zdv is 999 bytes; an adventure is 191,480";
+    QTest::newRow("1,000 bytes") << "a.zdv" << qint64(1000)
+                                 << "Read beyond end of file: a.zdv is 1,000 bytes; an adventure is 191,480";
+    QTest::newRow("one byte short") << "a.zdv" << qint64(191479)
+                                    << "Read beyond end of file: a.zdv is 191,479 bytes; an adventure is 191,480";
+    QTest::newRow("one record") << "a.zdv" << qint64(191480) << "";
+    QTest::newRow("one byte long")
+        << "a.zdv" << qint64(191481)
+        << "a.zdv is 191,481 bytes; an adventure is 191,480: the 1 byte after it will not be kept";
+    QTest::newRow("two bytes long")
+        << "a.zdv" << qint64(191482)
+        << "a.zdv is 191,482 bytes; an adventure is 191,480: the 2 bytes after it will not be kept";
+    QTest::newRow("1,000 bytes long")
+        << "a.zdv" << qint64(192480)
+        << "a.zdv is 192,480 bytes; an adventure is 191,480: the 1,000 bytes after it will not be kept";
+    QTest::newRow("a million bytes long")
+        << "a.zdv" << qint64(1191480)
+        << "a.zdv is 1,191,480 bytes; an adventure is 191,480: the 1,000,000 bytes after it will not be kept";
+    QTest::newRow("past 32 bits")
+        << "a.zdv" << qint64(5000191480)
+        << "a.zdv is 5,000,191,480 bytes; an adventure is 191,480: the 5,000,000,000 bytes after it will not be kept";
+    // A name is shown as it is, whatever it holds.
+    QTest::newRow("a name with %1 in it") << "100%1 %2.zdv" << qint64(191481)
+                                           << "100%1 %2.zdv is 191,481 bytes; an adventure is 191,480: the 1 byte "
+                                              "after it will not be kept";
+    QTest::newRow("a folder in the name") << "/tmp/x y/b.zdv" << qint64(7)
+                                          << "Read beyond end of file: /tmp/x y/b.zdv is 7 bytes; an adventure is "
+                                             "191,480";
+}
+
+void TestAdventureFile::wrongSizesInWords()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(QString, text);
+    QCOMPARE(recordSizeText(name, size), text);
 }
 
 QTEST_GUILESS_MAIN(TestAdventureFile)

@@ -225,7 +225,8 @@ void TestDocument::openFailureChangesNothing()
     answers.button(2).chooseFile(shortFile).then([](QWidget *w) { w->close(); });
     window->BtnOpenClick();
     QCOMPARE(answers.seen.size(), 3);
-    QCOMPARE(answers.seen[2], QStringLiteral("OVIK|Read beyond end of file."));
+    QCOMPARE(answers.seen[2],
+             QStringLiteral("OVIK|Read beyond end of file: %1 is 191,479 bytes; an adventure is 191,480.").arg(shortFile));
     QCOMPARE(window->adventureFileName(), good);
     QCOMPARE(recordBytes(window->adventure()), before);
     QVERIFY(window->PageControl->isVisible());

@@ -148,7 +148,8 @@ void TestFileSafety::refusedInputs()
     if (kind != "fifo-writer") {
         const ToolRun check = runToolCommand({"check", target});
         QCOMPARE(check.status, 2);
-        QCOMPARE(check.err, target + ": " + (kind == "fifo" ? QStringLiteral("Read beyond end of file") : error) + "\n");
+        const QString emptyPipe = "Read beyond end of file: " + target + " is 0 bytes; an adventure is 191,480";
+        QCOMPARE(check.err, target + ": " + (kind == "fifo" ? emptyPipe : error) + "\n");
         QCOMPARE(check.out, QString());
         const ToolRun import = runToolCommand({"import", target, "-o", path("out.zdv")});
         QCOMPARE(import.status, 2);
@@ -608,7 +609,7 @@ void TestFileSafety::theReloadOfferTellsWhoChangedWhat_data()
     QTest::newRow("file cut short") << QStringLiteral("Mine") << false << 1000
                                     << QStringLiteral("Changed in the file by another program:\n"
                                                       "(the file cannot be read as an adventure: Read beyond end of "
-                                                      "file)\n"
+                                                      "file: $FILE is 1,000 bytes; an adventure is 191,480)\n"
                                                       "\n"
                                                       "Your unsaved changes:\n"
                                                       "header: author \"Tester\" -> \"Mine\"");
@@ -654,7 +655,7 @@ void TestFileSafety::theReloadOfferTellsWhoChangedWhat()
     });
     QApplication::setActiveWindow(window.get());
     QTRY_VERIFY(answers.allAnswered());
-    QCOMPARE(shown, listed);
+    QCOMPARE(shown, listed.replace(QStringLiteral("$FILE"), file));
 }
 
 void TestFileSafety::aChangeJustBeforeTheRenameIsAskedAbout()

@@ -123,7 +123,8 @@ void TestTool::checkExitStatus()
     QCOMPARE(all.status, 2);
     QCOMPARE(all.out, good + ": OK\n");
     QCOMPARE(all.err.split('\n', Qt::SkipEmptyParts),
-             (QStringList{bad + ": Adventure title is missing!", shortFile + ": Read beyond end of file",
+             (QStringList{bad + ": Adventure title is missing!",
+                          shortFile + ": Read beyond end of file: " + shortFile + " is 100 bytes; an adventure is 191,480",
                           path("missing.zdv") + ": File not found"}));
 }
 

@@ -217,7 +217,11 @@ void TestToolStreams::pipesAreInputs()
     QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(out), QRegularExpression::DotMatchesEverythingOption).match(printed).hasMatch(),
              qPrintable(printed.left(300)));
     if (status == 2) {
-        QVERIFY2(QRegularExpression("^/dev/fd/[0-9]+: Read beyond end of file\n$").match(ran.err).hasMatch(),
+        // The pipe is named, with what it held.
+        QVERIFY2(QRegularExpression("^(/dev/fd/[0-9]+): Read beyond end of file: \\1 is (191,479|0) bytes; an "
+                                    "adventure is 191,480\n$")
+                     .match(ran.err)
+                     .hasMatch(),
                  ran.err.constData());
     } else {
         QCOMPARE(ran.err, QByteArray());
@@ -244,7 +248,8 @@ void TestToolStreams::aPipeWithNoWriterEndsAtOnce()
     clock.start();
     const Ran info = runProgram(toolBinary(), {"info", pipe});
     QCOMPARE(info.status, 2);
-    QCOMPARE(info.err, QFile::encodeName(pipe) + ": Read beyond end of file\n");
+    QCOMPARE(info.err, QFile::encodeName(pipe) + ": Read beyond end of file: " + QFile::encodeName(pipe)
+                           + " is 0 bytes; an adventure is 191,480\n");
     const Ran import = runProgram(toolBinary(), {"import", pipe, "-o", path("out.zdv")});
     QCOMPARE(import.status, 2);
     QVERIFY(!QFile::exists(path("out.zdv")));

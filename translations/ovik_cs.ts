@@ -711,10 +711,6 @@
         <translation>Soubor nebo složka neexistuje</translation>
     </message>
     <message>
-        <source>Read beyond end of file</source>
-        <translation>Čtení za koncem souboru</translation>
-    </message>
-    <message>
         <source>larger than %1 bytes; an adventure&apos;s JSON form is about half a megabyte</source>
         <extracomment>follows a file&apos;s name; %1 is the largest size read, in bytes</extracomment>
         <translation>větší než %1 bajtů; JSON dobrodružství má asi půl megabajtu</translation>
@@ -1125,6 +1121,38 @@
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>RecordSize</name>
+    <message>
+        <source>,</source>
+        <comment>thousands separator</comment>
+        <extracomment>Groups the digits of a byte count in threes (&quot;191,480&quot;): the separator only</extracomment>
+        <translation>&#xa0;</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 bajt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>%1 is a byte count other than 1, its digits grouped (&quot;191,480&quot;)</extracomment>
+        <translation>
+            <numerusform>%1 bajt</numerusform>
+            <numerusform>%1 bajty</numerusform>
+            <numerusform>%1 bajtů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is %2; an adventure is %3: the %4 after it will not be kept</source>
+        <extracomment>%1 is a file&apos;s name, %2 its size (&quot;191,481 bytes&quot;), %3 the size of an adventure (&quot;191,480&quot;), %4 what is beyond it (&quot;1 byte&quot;)</extracomment>
+        <translation>%1 má %2; dobrodružství má %3: to, co za ním následuje (%4), se nezachová</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file: %1 is %2; an adventure is %3</source>
+        <extracomment>Keep the start as &quot;Read beyond end of file&quot; is translated. %1 is a file&apos;s name, %2 its size (&quot;191,479 bytes&quot;), %3 the size of an adventure (&quot;191,480&quot;)</extracomment>
+        <translation>Čtení za koncem souboru: %1 má %2; dobrodružství má %3</translation>
     </message>
 </context>
 <context>
@@ -1892,6 +1920,26 @@
     <message>
         <source>Do you want to exit OVIK?</source>
         <translation>Chcete ukončit OVIK?</translation>
+    </message>
+    <message>
+        <source>%1. Open the adventure in its first %2?</source>
+        <extracomment>%1 says what the file holds (&quot;FILE is 191,481 bytes; an adventure is 191,480: the 1 byte after it will not be kept&quot;), %2 is an adventure&apos;s size (&quot;191,480 bytes&quot;)</extracomment>
+        <translation>%1. Otevřít dobrodružství z prvních %2?</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <extracomment>Answer button of the question before opening a file longer than an adventure</extracomment>
+        <translation>&amp;Otevřít</translation>
+    </message>
+    <message>
+        <source>Saving writes %1: the %2 after the record in %3 will be lost.</source>
+        <extracomment>%1 is an adventure&apos;s size (&quot;191,480 bytes&quot;), %2 what the file holds after it (&quot;1 byte&quot;), %3 the file&apos;s path</extracomment>
+        <translation>Uložení zapíše %1: to, co v %3 následuje za dobrodružstvím (%2), se ztratí.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Answer button of the question before a save drops the bytes after the record</extracomment>
+        <translation>&amp;Uložit</translation>
     </message>
 </context>
 <context>
@@ -3226,6 +3274,11 @@ Tool tip of the toolbar&apos;s New button</extracomment>
         <source>Letters</source>
         <extracomment>Tab caption: the letter items of the game</extracomment>
         <translation>Písmena</translation>
+    </message>
+    <message>
+        <source>%1 [%2 on disk]</source>
+        <extracomment>In the window&apos;s title: %1 is the file&apos;s name, %2 its size on disk (&quot;191,481 bytes&quot;)</extracomment>
+        <translation>%1 [%2 na disku]</translation>
     </message>
 </context>
 <context>

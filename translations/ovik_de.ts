@@ -708,10 +708,6 @@
         <translation>Datei oder Ordner nicht vorhanden</translation>
     </message>
     <message>
-        <source>Read beyond end of file</source>
-        <translation>Lesen über das Dateiende hinaus</translation>
-    </message>
-    <message>
         <source>larger than %1 bytes; an adventure&apos;s JSON form is about half a megabyte</source>
         <extracomment>follows a file&apos;s name; %1 is the largest size read, in bytes</extracomment>
         <translation>größer als %1 Bytes; die JSON-Form eines Abenteuers ist etwa ein halbes Megabyte groß</translation>
@@ -1122,6 +1118,37 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RecordSize</name>
+    <message>
+        <source>,</source>
+        <comment>thousands separator</comment>
+        <extracomment>Groups the digits of a byte count in threes (&quot;191,480&quot;): the separator only</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>%1 is a byte count other than 1, its digits grouped (&quot;191,480&quot;)</extracomment>
+        <translation>
+            <numerusform>%1 Bytes</numerusform>
+            <numerusform>%1 Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is %2; an adventure is %3: the %4 after it will not be kept</source>
+        <extracomment>%1 is a file&apos;s name, %2 its size (&quot;191,481 bytes&quot;), %3 the size of an adventure (&quot;191,480&quot;), %4 what is beyond it (&quot;1 byte&quot;)</extracomment>
+        <translation>%1 hat %2; ein Abenteuer hat %3: Was danach kommt (%4), wird nicht behalten</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file: %1 is %2; an adventure is %3</source>
+        <extracomment>Keep the start as &quot;Read beyond end of file&quot; is translated. %1 is a file&apos;s name, %2 its size (&quot;191,479 bytes&quot;), %3 the size of an adventure (&quot;191,480&quot;)</extracomment>
+        <translation>Lesen über das Dateiende hinaus: %1 hat %2; ein Abenteuer hat %3</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +1914,26 @@
     <message>
         <source>Do you want to exit OVIK?</source>
         <translation>Möchten Sie OVIK beenden?</translation>
+    </message>
+    <message>
+        <source>%1. Open the adventure in its first %2?</source>
+        <extracomment>%1 says what the file holds (&quot;FILE is 191,481 bytes; an adventure is 191,480: the 1 byte after it will not be kept&quot;), %2 is an adventure&apos;s size (&quot;191,480 bytes&quot;)</extracomment>
+        <translation>%1. Das Abenteuer aus den ersten %2 öffnen?</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <extracomment>Answer button of the question before opening a file longer than an adventure</extracomment>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Saving writes %1: the %2 after the record in %3 will be lost.</source>
+        <extracomment>%1 is an adventure&apos;s size (&quot;191,480 bytes&quot;), %2 what the file holds after it (&quot;1 byte&quot;), %3 the file&apos;s path</extracomment>
+        <translation>Beim Speichern werden %1 geschrieben: Was in %3 nach dem Abenteuer steht (%2), geht verloren.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <extracomment>Answer button of the question before a save drops the bytes after the record</extracomment>
+        <translation>&amp;Speichern</translation>
     </message>
 </context>
 <context>
@@ -3208,6 +3255,11 @@ Tool tip of the toolbar&apos;s New button</extracomment>
         <source>Letters</source>
         <extracomment>Tab caption: the letter items of the game</extracomment>
         <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>%1 [%2 on disk]</source>
+        <extracomment>In the window&apos;s title: %1 is the file&apos;s name, %2 its size on disk (&quot;191,481 bytes&quot;)</extracomment>
+        <translation>%1 [%2 auf dem Datenträger]</translation>
     </message>
 </context>
 <context>

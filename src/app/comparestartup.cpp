@@ -6,6 +6,7 @@
 #include "compareview.h"
 #include "messagedialog.h"
 #include "ovikmain.h"
+#include "recordsize.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,8 +21,12 @@ std::unique_ptr<TAdventure> readOrSay(TOvikMain &window, const QByteArray &path,
 {
     auto adventure = std::make_unique<TAdventure>();
     const FileResult read = LoadAdventureFile(path, *adventure);
-    if (read.ok)
+    if (read.ok) {
+        const QString longer = recordSizeText(QFile::decodeName(path), read.fileSize);
+        if (!longer.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(longer));
         return adventure;
+    }
     std::fprintf(stderr, "%s: %s\n", path.constData(), qPrintable(describeFailure(read)));
     if (showWindow)
         //: %1 is a file name, %2 why it could not be read

@@ -153,12 +153,14 @@ void TAdventureDocument::newAdventure(const TShownHeader &headerShown, const TSh
 }
 
 FileResult TAdventureDocument::openFile(const QByteArray &nativePath, const TShownHeader &headerShown,
-                                        const TShownLevel &levelShown)
+                                        const TShownLevel &levelShown, const AcceptRead &accept)
 {
     auto loaded = std::make_unique<TAdventure>();
     const FileResult result = LoadAdventureFile(nativePath, *loaded);
     if (!result.ok)
         return result;
+    if (accept && !accept(result))
+        return FileResult::failure(QString());
     m_record = std::move(loaded);
     setNativeFileName(nativePath);
     rememberDiskState();

@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QString>
 #include <QUndoStack>
+#include <functional>
 #include <memory>
 
 // The part of the record a step changed; views show the part again when the
@@ -105,9 +106,14 @@ public:
     // stored back as its boxes show it (header and level show what the
     // controls showed before). Starts a new history; marked as unsaved work.
     void newAdventure(const TShownHeader &headerShown, const TShownLevel &levelShown);
+    // Whether a file just read is to be opened, asked before anything
+    // changes (a file longer than its record, for one).
+    using AcceptRead = std::function<bool(const FileResult &read)>;
     // Reads the file into the record, bound to it, shown from level 1; on
-    // failure nothing changes.
-    FileResult openFile(const QByteArray &nativePath, const TShownHeader &headerShown, const TShownLevel &levelShown);
+    // failure, or when accept declines it (ok false, no error), nothing
+    // changes.
+    FileResult openFile(const QByteArray &nativePath, const TShownHeader &headerShown, const TShownLevel &levelShown,
+                        const AcceptRead &accept = nullptr);
     // A record from elsewhere (crash recovery), bound to nativePath as the file
     // was in base.
     void replaceRecord(const TAdventure &record, const QByteArray &nativePath, const DiskState &base,

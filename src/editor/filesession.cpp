@@ -10,6 +10,7 @@
 #include "errorbox.h"
 #include "filewriter.h"
 #include "privatefiles.h"
+#include "recordsize.h"
 #include "labeledcontrol.h"
 #include "messagedialog.h"
 #include "outsidechanges.h"
@@ -107,9 +108,13 @@ bool TFileSession::openAdventureFile(const QByteArray &nativePath)
 {
     m_window.SavedNoticeTicks = -1;
     m_window.completeWindow();
-    const FileResult loaded = m_document->openFile(nativePath, m_window.shownByHeaderBoxes(), m_window.shownByLevelControls());
+    const auto accept = [this, &nativePath](const FileResult &read) { return askToOpenLongerFile(nativePath, read); };
+    const FileResult loaded =
+        m_document->openFile(nativePath, m_window.shownByHeaderBoxes(), m_window.shownByLevelControls(), accept);
     if (!loaded.ok) {
-        showErrorBox(&m_window, loaded.error);
+        // No error: the user chose not to open it.
+        if (!loaded.error.isEmpty())
+            showErrorBox(&m_window, loaded.error);
         return false;
     }
     m_window.enterAdventureOpenState();
@@ -117,6 +122,40 @@ bool TFileSession::openAdventureFile(const QByteArray &nativePath)
     removeStrandedTemporaries(posixFolderOf(m_document->nativeFileName()));
     emit opened(m_document->fileName());
     return true;
+}
+
+bool TFileSession::askToOpenLongerFile(const QByteArray &nativePath, const FileResult &read)
+{
+    if (read.fileSize <= AdventureRecordSize)
+        return true;
+    // Opening loses nothing yet (Save asks again), so Open is the default;
+    // the close box and Esc open nothing.
+    //: %1 says what the file holds ("FILE is 191,481 bytes; an adventure is 191,480: the 1 byte after it
+    //: will not be kept"), %2 is an adventure's size ("191,480 bytes")
+    const QString message = tr("%1. Open the adventure in its first %2?")
+                                .arg(recordSizeText(QFile::decodeName(nativePath), read.fileSize),
+                                     bytesText(AdventureRecordSize));
+    return MessageDialog(message, tr("Question"),
+                         //: Answer button of the question before opening a file longer than an adventure
+                         tr("&Open"), tr("Cancel"), QString(), 32, 1, &m_window, 2)
+           == 1;
+}
+
+bool TFileSession::askToDropBytesAfterRecord(const QByteArray &nativePath, qint64 sizeOnDisk)
+{
+    if (sizeOnDisk <= AdventureRecordSize)
+        return true;
+    // The answer that writes nothing is the default, as for every question
+    // before a save destroys something.
+    //: %1 is an adventure's size ("191,480 bytes"), %2 what the file holds after it ("1 byte"), %3 the
+    //: file's path
+    const QString message = tr("Saving writes %1: the %2 after the record in %3 will be lost.")
+                                .arg(bytesText(AdventureRecordSize), bytesText(sizeOnDisk - AdventureRecordSize),
+                                     QFile::decodeName(nativePath));
+    return SafeMessageDialog(message, tr("Question"),
+                             //: Answer button of the question before a save drops the bytes after the record
+                             tr("&Save"), tr("Cancel"), QString(), 32, 2, &m_window, 2)
+           == 1;
 }
 
 void TFileSession::lockOpenFile()
@@ -197,6 +236,8 @@ bool TFileSession::saveAdventure(bool chooseName)
     WriteOptions options;
     options.backupFolder = defaultBackupFolder();
     FileResult saved;
+    // Bytes after the record in the file are asked about once a save.
+    bool dropAgreed = false;
     // The file is looked at again just before it is replaced; a change made
     // in between is asked about as well.
     for (;;) {
@@ -212,6 +253,11 @@ bool TFileSession::saveAdventure(bool chooseName)
                 return false;
             }
             options.expected = agreed;
+            if (!path.isEmpty() && !dropAgreed) {
+                if (agreed.exists && !askToDropBytesAfterRecord(path, agreed.size))
+                    return false;
+                dropAgreed = true;
+            }
         }
         if (!path.isEmpty()) {
             m_window.StoreAdventureHeader();
@@ -233,6 +279,10 @@ bool TFileSession::saveAdventure(bool chooseName)
             return false;
         }
         path = nativeFileName(chosen);
+        // Save as onto the open file itself drops its bytes after the record
+        // as Save does; another file is replaced whole, as the dialog asked.
+        if (path == m_document->nativeFileName() && !askToDropBytesAfterRecord(path, readDiskState(path).size))
+            return false;
         m_window.StoreAdventureHeader();
         saved = SaveAdventureFile(path, m_document->record(), options);
     }

@@ -25,7 +25,8 @@ public:
     void newAdventure();
     void openWithDialog();
     // Open's work once a path is chosen: the file's errors are shown as Open
-    // shows them. No question is asked here.
+    // shows them. The one question asked here is before opening a file
+    // longer than an adventure.
     bool openAdventureFile(const QString &path);
     bool openAdventureFile(const QByteArray &nativePath);
     void recoverAdventure(const TAdventure &record, const QByteArray &nativePath, const DiskState &base);
@@ -46,6 +47,11 @@ signals:
 
 private:
     bool saveAdventure(bool chooseName);
+    // A file longer than an adventure: open its record? True for any other.
+    bool askToOpenLongerFile(const QByteArray &nativePath, const FileResult &read);
+    // Saving over a file of sizeOnDisk bytes drops what follows the record:
+    // go on? True when nothing follows it.
+    bool askToDropBytesAfterRecord(const QByteArray &nativePath, qint64 sizeOnDisk);
     enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
     // agreed becomes the file's state the answer was given for.
     OverwriteAnswer askBeforeOverwritingChanges(DiskState &agreed);

@@ -6,11 +6,13 @@
 #include "compareview.h"
 #include "labeledcontrol.h"
 #include "messagedialog.h"
+#include "recordsize.h"
 #include "wholenumber.h"
 #include "windowmemory.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <algorithm>
 #include <cstring>
 
@@ -73,6 +75,10 @@ void TOvikMain::CompareWith1Click()
     }
     //: Names the other side of a comparison: %1 is the open adventure's own file, as it is on disk now
     compareWith(*other, chosen == bound ? tr("%1 (on disk)").arg(QFile::decodeName(chosen)) : QFile::decodeName(chosen));
+    // Only the other file's record is compared: what follows it is told.
+    const QString longer = recordSizeText(QFile::decodeName(chosen), read.fileSize);
+    if (!longer.isEmpty())
+        statusBar()->showMessage(longer + QLatin1Char('.'), 30000);
 }
 
 TCompareView *TOvikMain::compareWith(const TAdventure &other, const QString &otherName)

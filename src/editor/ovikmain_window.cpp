@@ -10,6 +10,7 @@
 #include "levelscontroller.h"
 #include "recentfiles.h"
 #include "pages/fieldsteps.h"
+#include "recordsize.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -260,10 +261,16 @@ void TOvikMain::updateTitle()
     }
     // The file held, and an asterisk while the record differs from the
     // bytes last read or written (opening or showing a level changes none).
-    const QString name = m_document->nativeFileName().isEmpty()
-                             //: In the window's title while the adventure has no file yet
-                             ? tr("new adventure")
-                             : QFileInfo(m_document->fileName()).fileName();
+    QString name = m_document->nativeFileName().isEmpty()
+                       //: In the window's title while the adventure has no file yet
+                       ? tr("new adventure")
+                       : QFileInfo(m_document->fileName()).fileName();
+    // A file longer than its record stays marked until a save makes it one
+    // record long: its bytes after the record are not kept.
+    const DiskState &onDisk = m_document->diskState();
+    if (!m_document->nativeFileName().isEmpty() && onDisk.exists && onDisk.size > AdventureRecordSize)
+        //: In the window's title: %1 is the file's name, %2 its size on disk ("191,481 bytes")
+        name = tr("%1 [%2 on disk]").arg(name, bytesText(onDisk.size));
     //: The window's title with an adventure open: %1 is the program's title, %2 the file's name
     //: (or "new adventure"); keep "[*]", where the unsaved mark shows
     setWindowTitle(tr("%1 - %2[*]").arg(program, name));

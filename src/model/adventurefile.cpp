@@ -3,6 +3,7 @@
 
 #include "filewriter.h"
 #include "posixfile.h"
+#include "recordsize.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -140,10 +141,16 @@ FileResult LoadAdventureFile(const QByteArray &nativePath, TAdventure &adventure
     int readError = 0;
     if (!readFully(fd.get(), buffer.data(), AdventureRecordSize, total, readError))
         return FileResult::systemFailure(readError);
-    if (total < AdventureRecordSize)
-        return FileResult::failure(FileErrors::tr("Read beyond end of file"));
+    if (total < AdventureRecordSize) {
+        FileResult cut = FileResult::failure(recordSizeText(QFile::decodeName(nativePath), total));
+        cut.fileSize = total;
+        return cut;
+    }
     std::memcpy(&adventure, buffer.constData(), AdventureRecordSize);
-    return {};
+    // The size as it is now the record is read: what is after it is not kept.
+    FileResult read;
+    read.fileSize = ::fstat(fd.get(), &info) == 0 ? qMax(qint64(info.st_size), total) : total;
+    return read;
 }
 
 FileResult LoadAdventureFile(const QString &path, TAdventure &adventure)

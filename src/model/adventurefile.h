@@ -14,6 +14,9 @@ struct FileResult {
     // The target no longer held what the writer was told it holds: another
     // program changed it, and nothing was written.
     bool changedElsewhere = false;
+    // A read's file size in bytes, -1 when not known: a longer file reads
+    // its record and says how many bytes it leaves (recordsize.h).
+    qint64 fileSize = -1;
     static FileResult failure(const QString &text) { return {false, text, 0, false}; }
     static FileResult systemFailure(int error);
 };
@@ -38,7 +41,8 @@ QString inexactFileNameError(); // in the user's language
 // Reads the first AdventureRecordSize bytes of an existing ordinary file that
 // could be written back. Anything else (a folder, a pipe, a device, a
 // socket) is refused at once, without waiting on it. The record is replaced
-// only when all of it was read.
+// only when all of it was read; a shorter file's error names it and both
+// sizes. Either way fileSize tells the file's size.
 FileResult LoadAdventureFile(const QByteArray &nativePath, TAdventure &adventure);
 FileResult LoadAdventureFile(const QString &path, TAdventure &adventure);
 

@@ -6,10 +6,12 @@
 #include "adventurediff.h"
 #include "adventurejson.h"
 #include "filewriter.h"
+#include "posixfile.h"
 #include "codepage.h"
 #include "contactsheet.h"
 #include "thumbnail.h"
 #include "gridtext.h"
+#include "recordsize.h"
 #include "sampleadventure.h"
 #include "savechecks.h"
 #include "toolinput.h"
@@ -20,9 +22,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QHash>
+#include <cstring>
 #include <memory>
 
 QString commandHelp(const QCommandLineParser &parser, const QStringList &arguments)
@@ -79,12 +83,25 @@ std::unique_ptr<TAdventure> newRecord()
     return adventure;
 }
 
+// A file longer than the record is worked on as its record; what is after
+// the record is never silently lost, so every command says it.
+void sayWhenLonger(const QString &path, const FileResult &read, ToolStreams io)
+{
+    if (read.ok && read.fileSize > AdventureRecordSize)
+        io.err << recordSizeText(shown(path), read.fileSize) << "\n";
+}
+
 // An adventure file or a named pipe; with StandardInput::Dash "-" too.
-bool load(const QString &path, TAdventure &adventure, ToolStreams io, StandardInput dash = StandardInput::NotAllowed)
+// fileSize, when asked for, becomes the file's size (-1 for a pipe).
+bool load(const QString &path, TAdventure &adventure, ToolStreams io, StandardInput dash = StandardInput::NotAllowed,
+          qint64 *fileSize = nullptr)
 {
     const FileResult result = readRecordInput(nativeArgument(path), adventure, dash);
     if (!result.ok)
         io.err << shown(path) << ": " << result.error << "\n";
+    sayWhenLonger(path, result, io);
+    if (fileSize)
+        *fileSize = result.fileSize;
     return result.ok;
 }
 
@@ -154,9 +171,34 @@ std::optional<int> levelNumber(const QCommandLineParser &parser, const QString &
 QString text(const QByteArray &bytes) { return decodeText(bytes); }
 
 // An adventure file, a named pipe, or "-" for standard input.
-bool loadInput(const QString &path, TAdventure &adventure, ToolStreams io)
+bool loadInput(const QString &path, TAdventure &adventure, ToolStreams io, qint64 *fileSize = nullptr)
 {
-    return load(path, adventure, io, StandardInput::Dash);
+    return load(path, adventure, io, StandardInput::Dash, fileSize);
+}
+
+// Whether two ordinary files of one size hold the same bytes after their
+// records; the records themselves are compared by meaning.
+bool sameBytesAfterRecord(const QString &a, const QString &b)
+{
+    using namespace posixfile;
+    Descriptor first, second;
+    struct stat info;
+    if (!openOrdinaryFile(nativeArgument(a), first, info).ok || !openOrdinaryFile(nativeArgument(b), second, info).ok
+        || ::lseek(first.get(), AdventureRecordSize, SEEK_SET) < 0
+        || ::lseek(second.get(), AdventureRecordSize, SEEK_SET) < 0)
+        return false;
+    constexpr qint64 Chunk = 1 << 16;
+    QByteArray mine(Chunk, Qt::Uninitialized), theirs(Chunk, Qt::Uninitialized);
+    for (;;) {
+        qint64 gotMine = 0, gotTheirs = 0;
+        int error = 0;
+        if (!readFully(first.get(), mine.data(), Chunk, gotMine, error)
+            || !readFully(second.get(), theirs.data(), Chunk, gotTheirs, error) || gotMine != gotTheirs
+            || std::memcmp(mine.constData(), theirs.constData(), size_t(gotMine)) != 0)
+            return false;
+        if (gotMine < Chunk)
+            return true;
+    }
 }
 
 QString hexBytes(const char *bytes, int size) { return QString::fromLatin1(QByteArray(bytes, size).toHex(' ')); }
@@ -257,9 +299,9 @@ int runDiff(const QStringList &arguments, ToolStreams io)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Lists every difference between two adventures by meaning, one per line: header, levels, "
-                       "high scores, reserved bytes. No output means equal byte for byte. Exit status: 0 equal, 1 "
-                       "different, 2 an error."));
+        QStringLiteral("Lists every difference between two adventures by meaning, one per line: the files' sizes "
+                       "when they differ, header, levels, high scores, reserved bytes. No output means equal byte "
+                       "for byte. Exit status: 0 equal, 1 different, 2 an error."));
     parser.addPositionalArgument(QStringLiteral("A"), QStringLiteral("The first adventure file (- for standard input)."));
     parser.addPositionalArgument(QStringLiteral("B"), QStringLiteral("The second adventure file (- for standard input)."));
     const QCommandLineOption levelOption(QStringLiteral("level"), QStringLiteral("Only this level (1 to 100)."),
@@ -282,15 +324,34 @@ int runDiff(const QStringList &arguments, ToolStreams io)
     }
     auto a = newRecord();
     auto b = newRecord();
-    if (!loadInput(files[0], *a, io) || !loadInput(files[1], *b, io))
+    qint64 sizeA = -1, sizeB = -1;
+    if (!loadInput(files[0], *a, io, &sizeA) || !loadInput(files[1], *b, io, &sizeB))
         return ToolExit::Usage;
     const QList<TDifference> differences = adventureDifferences(*a, *b, options);
-    if (parser.isSet(jsonOption))
-        io.out << QString::fromUtf8(QJsonDocument(differencesToJson(differences)).toJson(QJsonDocument::Indented));
-    else
+    // The files differ too when one holds bytes after its record that the
+    // other does not (a pipe's size is not known). One level asked for is
+    // that level only.
+    QString sizeLine;
+    const bool bothKnown = sizeA >= 0 && sizeB >= 0 && !options.level;
+    if (bothKnown && sizeA != sizeB)
+        sizeLine = QStringLiteral("size: %1 -> %2 bytes").arg(byteCountText(sizeA), byteCountText(sizeB));
+    else if (bothKnown && sizeA > AdventureRecordSize && !sameBytesAfterRecord(files[0], files[1]))
+        sizeLine = QStringLiteral("size: %1 bytes each; the bytes after the record differ").arg(byteCountText(sizeA));
+    if (parser.isSet(jsonOption)) {
+        QJsonArray array = differencesToJson(differences);
+        if (!sizeLine.isEmpty())
+            array.prepend(QJsonObject{{"scope", "size"},
+                                      {"before", QString::number(sizeA)},
+                                      {"after", QString::number(sizeB)},
+                                      {"line", sizeLine}});
+        io.out << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented));
+    } else {
+        if (!sizeLine.isEmpty())
+            io.out << sizeLine << "\n";
         for (const QString &line : differenceLines(differences))
             io.out << line << "\n";
-    return differences.isEmpty() ? ToolExit::Ok : ToolExit::CheckFailed;
+    }
+    return differences.isEmpty() && sizeLine.isEmpty() ? ToolExit::Ok : ToolExit::CheckFailed;
 }
 
 int runMerge(const QStringList &arguments, ToolStreams io)
@@ -332,7 +393,9 @@ int runMerge(const QStringList &arguments, ToolStreams io)
 int runCheck(const QStringList &arguments, ToolStreams io)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Runs the editor's save checks on adventure files."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Runs the editor's save checks on adventure files. A file longer than an adventure fails too: the bytes "
+        "after its record would not be kept."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Adventure files to check."), "FILE...");
     const Parsed parsed = parse(parser, arguments, io, 1, -1);
     if (!parsed.ok)
@@ -352,12 +415,18 @@ int runCheck(const QStringList &arguments, ToolStreams io)
             status = ToolExit::Usage;
             continue;
         }
+        // A longer file fails as a failed check does: the bytes after its
+        // record would not be kept.
+        const QString longer = recordSizeText(shown(path), loaded.fileSize);
+        if (!longer.isEmpty())
+            report(io.err, path, longer);
         const QString failure = saveCheckFailure(*adventure, adventure->Title.Length == 0, adventure->LastLevelIndex + 1);
-        if (failure.isEmpty()) {
+        if (failure.isEmpty() && longer.isEmpty()) {
             report(io.out, path, QStringLiteral("OK"));
             continue;
         }
-        report(io.err, path, failure);
+        if (!failure.isEmpty())
+            report(io.err, path, failure);
         if (status == ToolExit::Ok)
             status = ToolExit::CheckFailed;
     }
@@ -384,8 +453,13 @@ int runInfo(const QStringList &arguments, ToolStreams io)
     if (parser.isSet(levelOption) && !(only = levelNumber(parser, QStringLiteral("level"), io)))
         return ToolExit::Usage;
     auto adventure = newRecord();
-    if (!loadInput(parser.positionalArguments().constFirst(), *adventure, io))
+    qint64 fileSize = -1;
+    if (!loadInput(parser.positionalArguments().constFirst(), *adventure, io, &fileSize))
         return ToolExit::Usage;
+    // Only a file longer than its record has a size worth telling: every
+    // byte shown below is the record's.
+    if (fileSize > AdventureRecordSize)
+        io.out << "File size: " << bytesText(fileSize) << "\n";
     if (parser.isSet(allOption)) {
         printEveryByte(*adventure, io);
         return ToolExit::Ok;
@@ -474,6 +548,7 @@ int runImport(const QStringList &arguments, ToolStreams io)
             io.err << shown(parser.value(output)) << ": " << loaded.error << "\n";
             return ToolExit::Usage;
         }
+        sayWhenLonger(parser.value(output), loaded, io);
         TLevel level{};
         if (!levelFromJsonText(text, level, LevelValues::File, &error)) {
             io.err << shown(inputPath) << ": " << error << "\n";

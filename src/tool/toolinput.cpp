@@ -2,6 +2,9 @@
 #include "toolinput.h"
 
 #include "posixfile.h"
+#include "recordsize.h"
+
+#include <QFile>
 
 #include <cstring>
 #include <unistd.h>
@@ -10,16 +13,20 @@ using namespace posixfile;
 
 namespace {
 
-// A pipe gives its bytes as they come: read until the record is whole.
-FileResult readRecordFrom(int fd, TAdventure &adventure)
+// A pipe gives its bytes as they come: read until the record is whole. What
+// comes after it is never read, so its size beyond the record is not known.
+FileResult readRecordFrom(int fd, const QString &name, TAdventure &adventure)
 {
     QByteArray bytes(AdventureRecordSize, Qt::Uninitialized);
     qint64 total = 0;
     int error = 0;
     if (!readFully(fd, bytes.data(), AdventureRecordSize, total, error))
         return FileResult::systemFailure(error);
-    if (total < AdventureRecordSize)
-        return FileResult::failure(QStringLiteral("Read beyond end of file"));
+    if (total < AdventureRecordSize) {
+        FileResult cut = FileResult::failure(recordSizeText(name, total));
+        cut.fileSize = total;
+        return cut;
+    }
     std::memcpy(&adventure, bytes.constData(), AdventureRecordSize);
     return {};
 }
@@ -29,12 +36,12 @@ FileResult readRecordFrom(int fd, TAdventure &adventure)
 FileResult readRecordInput(const QByteArray &nativePath, TAdventure &adventure, StandardInput dash)
 {
     if (dash == StandardInput::Dash && nativePath == "-")
-        return readRecordFrom(STDIN_FILENO, adventure);
+        return readRecordFrom(STDIN_FILENO, QStringLiteral("standard input"), adventure);
     if (!isNamedPipe(nativePath))
         return LoadAdventureFile(nativePath, adventure);
     Descriptor fd;
     const FileResult opened = openNamedPipe(nativePath, fd);
     if (!opened.ok)
         return opened;
-    return readRecordFrom(fd.get(), adventure);
+    return readRecordFrom(fd.get(), QFile::decodeName(nativePath), adventure);
 }
