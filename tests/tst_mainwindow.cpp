@@ -143,10 +143,22 @@ void TestMainWindow::fileMenuOrderAndShortcuts()
     QCOMPARE(menus[3]->text(), QStringLiteral("&Level"));
     QCOMPARE(menus[4]->text(), QStringLiteral("&Help"));
     const QList<QAction *> items = menus[0]->menu()->actions();
-    QCOMPARE(items.size(), 12); // Open Recent and Compare with... come last, after a separator
+    // Open Recent and Compare with... come after a separator, then the
+    // two ways back to work thrown away, after another.
+    QCOMPARE(items.size(), 15);
     QVERIFY(items[9]->isSeparator());
     QCOMPARE(items[10]->menu(), window.OpenRecent1);
     QCOMPARE(items[11], window.CompareWith1);
+    QVERIFY(items[12]->isSeparator());
+    QCOMPARE(items[13], window.RecoverDiscarded1);
+    QCOMPARE(items[13]->objectName(), QStringLiteral("RecoverDiscarded1"));
+    QCOMPARE(items[13]->text(), QStringLiteral("Recover &discarded work..."));
+    QCOMPARE(items[14], window.RecoverNow1);
+    QCOMPARE(items[14]->objectName(), QStringLiteral("RecoverNow1"));
+    QCOMPARE(items[14]->text(), QStringLiteral("Reco&ver..."));
+    // Nothing to recover in a window that keeps nothing.
+    QVERIFY(!window.RecoverDiscarded1->isEnabled());
+    QVERIFY(!window.RecoverNow1->isEnabled());
     QCOMPARE(items[0], window.New1);
     QVERIFY(items[1]->isSeparator());
     QCOMPARE(items[2], window.Open1);

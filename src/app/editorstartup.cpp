@@ -3,6 +3,7 @@
 #include "languages.h"
 
 #include "about.h"
+#include "discardedwork.h"
 #include "ovikmain.h"
 #include "recoverykeeper.h"
 #include "windowmemory.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -155,6 +157,18 @@ TRecoveryKeeper *keepRecoveryFor(TOvikMain *window, const QString &folder)
     QObject::connect(keeper, &TRecoveryKeeper::notice, window,
                      [window](const QString &text, int milliseconds) { window->statusBar()->showMessage(text, milliseconds); });
     QObject::connect(keeper, &TRecoveryKeeper::recoverRequested, window, &TOvikMain::recoverAdventure);
+    keeper->setDiscardedWork(window->discardedWork());
+    keeper->setBeforeRecovering([window] { return window->askToSaveUnsavedWork(); });
+    window->setOpenOffer([keeper](const QByteArray &nativePath) { return keeper->offerCopyOf(nativePath); });
+    // File > Recover: on while something waits, looked at as the menu opens.
+    const auto updateRecoverNow = [window, keeper] { window->RecoverNow1->setEnabled(keeper->hasWaitingWork()); };
+    QObject::connect(keeper, &TRecoveryKeeper::offered, window, updateRecoverNow);
+    if (QMenu *file = window->findChild<QMenu *>(QStringLiteral("File1")))
+        QObject::connect(file, &QMenu::aboutToShow, keeper, updateRecoverNow);
+    QObject::connect(window->RecoverNow1, &QAction::triggered, keeper, [keeper] {
+        keeper->offerRecovery(TRecoveryKeeper::Offer::Asked);
+    });
+    updateRecoverNow();
     return keeper;
 }
 
@@ -185,6 +199,9 @@ void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory 
     // work a crash left behind.
     auto started = std::make_shared<bool>(false);
     TEditorSession *owner = &session;
+    // Before anything is opened: the work the first question drops is kept.
+    const QString discarded = editorDataFolder() + QStringLiteral("/discarded");
+    window->keepDiscardedWorkIn(discarded, session.clock);
     auto finish = [window, file, started, owner] {
         if (*started)
             return;
@@ -200,6 +217,10 @@ void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory 
         if (!file.isEmpty())
             window->openAdventureFile(file);
         owner->recovery->offerRecovery();
+        // Dropped work older than it is kept goes; only the first bytes of
+        // each piece are read.
+        window->discardedWork()->removeExpired();
+        window->updateRecoverDiscarded();
         if (owner->onStarted)
             owner->onStarted();
         owner->started = true;

@@ -3,6 +3,7 @@
 // What the ovik program does before its event loop: the command line, the
 // window and its About box, crash recovery, and the file to open.
 #include <QByteArrayList>
+#include <QDateTime>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -23,6 +24,8 @@ struct TEditorSession {
     bool started = false; // the window complete, the file opened and every offer of recovery answered
     // Run once the window is complete and the file opened (--compare, --merge).
     std::function<void()> onStarted;
+    // The time discarded work is kept by and expires by; empty: the clock's.
+    std::function<QDateTime()> clock;
 };
 
 struct TEditorCommandLine {
@@ -46,7 +49,9 @@ TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments);
 QPoint windowPlace(const QSize &size, const QRect &available);
 
 // Crash recovery for window's document: copies kept in folder, notices in
-// the window's status bar, recovered work shown in the window.
+// the window's status bar, recovered work shown in the window, copies of a
+// file offered as it is opened, File > Recover offering what waits, and
+// copies discarded kept with the window's discarded work (when it keeps any).
 TRecoveryKeeper *keepRecoveryFor(TOvikMain *window, const QString &folder);
 
 // Whether the window comes back as it was left and is kept as it ends.
@@ -64,6 +69,6 @@ void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory 
 // copied in. Empty when the program has its own.
 QString prepareAdventuresFolder();
 
-// The folder of the editor's own files (crash recovery) and the user's
-// adventures, under the user's data location.
+// The folder of the editor's own files (crash recovery, discarded work) and
+// the user's adventures, under the user's data location.
 QString editorDataFolder();

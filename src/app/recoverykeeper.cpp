@@ -4,6 +4,7 @@
 #include "filewriter.h"
 #include "messagedialog.h"
 #include "adventuredocument.h"
+#include "discardedwork.h"
 #include "privatefiles.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QUuid>
 #include <QtEndian>
 #include <cerrno>
+#include <cstdlib>
 
 namespace {
 
@@ -98,6 +100,15 @@ void removeStaleLocksIn(const QString &folder, const QString &keep)
         if (lock.tryLock(0))
             lock.unlock();
     }
+}
+
+// The same file whatever name it was reached by.
+QByteArray realName(const QByteArray &path)
+{
+    char *real = ::realpath(path.constData(), nullptr);
+    const QByteArray name = real ? QByteArray(real) : absoluteFileName(path);
+    std::free(real);
+    return name;
 }
 
 } // namespace
@@ -349,7 +360,7 @@ QList<TRecoveryCopy> TRecoveryKeeper::orphanedCopies(QList<TDamagedCopy> *damage
     return copies;
 }
 
-void TRecoveryKeeper::offerRecovery()
+void TRecoveryKeeper::offerRecovery(Offer offer)
 {
     const auto removeAll = [](const QStringList &files) {
         for (const QString &file : files)
@@ -403,6 +414,8 @@ void TRecoveryKeeper::offerRecovery()
 
     bool recovered = false;
     for (const TRecoveryCopy &copy : copies) {
+        if (offer == Offer::AtStart && m_putOff.contains(copy.path))
+            continue;
         const QString kept = QLocale().toString(copy.written, QLocale::ShortFormat);
         const QString file = QFile::decodeName(copy.nativeFileName);
         const bool untitled = copy.nativeFileName.isEmpty();
@@ -432,6 +445,9 @@ void TRecoveryKeeper::offerRecovery()
                                      : MessageDialog(message, tr("Question"), tr("&Recover"), tr("&Discard"),
                                                      tr("&Later"), 32, 1, m_dialogParent, 3);
         if (answer == 1) {
+            // The window's own work first, as Open asks of it.
+            if (offer == Offer::Asked && m_beforeRecovering && !m_beforeRecovering())
+                continue;
             TAdventure record;
             QByteArray name;
             DiskState base;
@@ -441,7 +457,82 @@ void TRecoveryKeeper::offerRecovery()
                 removeAll(copy.files);
             }
         } else if (answer == 2) {
-            removeAll(copy.files);
+            if (keepDiscarded(copy))
+                removeAll(copy.files);
         }
     }
+    emit offered();
+}
+
+bool TRecoveryKeeper::keepDiscarded(const TRecoveryCopy &copy)
+{
+    if (!m_discarded)
+        return true;
+    auto record = std::make_unique<TAdventure>();
+    QByteArray name;
+    DiskState base;
+    if (!readCopy(copy.path, *record, name, &base))
+        return true; // nothing whole to keep
+    // What the work changed in the file as it is now.
+    auto onDisk = std::make_unique<TAdventure>();
+    const bool known = !name.isEmpty() && LoadAdventureFile(name, *onDisk).ok;
+    const FileResult kept = m_discarded->keep(*record, name, base, known ? onDisk.get() : nullptr);
+    if (!kept.ok)
+        //: Status bar; %1 is why the copy could not be kept among the discarded work.
+        emit notice(tr("The recovery copy was not discarded: it could not be kept aside (%1). It is offered again "
+                       "at the next start.")
+                        .arg(describeFailure(kept)),
+                    30000);
+    return kept.ok;
+}
+
+bool TRecoveryKeeper::hasWaitingWork() const
+{
+    QList<TDamagedCopy> damaged;
+    return !orphanedCopies(&damaged).isEmpty() || !damaged.isEmpty()
+           || !interruptedWrites(defaultBackupFolder()).isEmpty();
+}
+
+bool TRecoveryKeeper::offerCopyOf(const QByteArray &nativePath)
+{
+    const QByteArray wanted = realName(nativePath);
+    TRecoveryCopy waiting;
+    // Newest first: the newest copy of this file's work is offered.
+    for (const TRecoveryCopy &copy : orphanedCopies())
+        if (!copy.nativeFileName.isEmpty() && realName(copy.nativeFileName) == wanted) {
+            waiting = copy;
+            break;
+        }
+    if (waiting.path.isEmpty())
+        return false;
+    //: %1 is the adventure file, %2 when the copy was last written.
+    const QString message = tr("An editor that was not closed properly left unsaved work on the adventure %1 "
+                               "(last kept %2). Recover that work, or open the file as it is on disk? Opening the "
+                               "file keeps the work in File > Recover discarded work; Later keeps it for File > "
+                               "Recover.")
+                                .arg(QFile::decodeName(waiting.nativeFileName),
+                                     QLocale().toString(waiting.written, QLocale::ShortFormat));
+    // Later, the close box and Esc open the file and keep the copy waiting.
+    //: Answers; the mnemonics are unique within the question.
+    const int answer = MessageDialog(message, tr("Question"), tr("&Recover"), tr("&Open the file"), tr("&Later"), 32,
+                                     1, m_dialogParent, 3);
+    bool recovered = false;
+    if (answer == 1) {
+        TAdventure record;
+        QByteArray name;
+        DiskState base;
+        if (readCopy(waiting.path, record, name, &base)) {
+            emit recoverRequested(record, name, base);
+            recovered = true;
+            for (const QString &file : waiting.files)
+                QFile::remove(file);
+        }
+    } else if (answer == 2 && keepDiscarded(waiting)) {
+        for (const QString &file : waiting.files)
+            QFile::remove(file);
+    } else {
+        m_putOff.insert(waiting.path);
+    }
+    emit offered();
+    return recovered;
 }

@@ -14,12 +14,15 @@
 #include <QDateTime>
 #include <QLockFile>
 #include <QObject>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class QWidget;
 class TAdventureDocument;
+class TDiscardedWork;
 
 struct TRecoveryCopy {
     QString path; // the newest whole copy of that editor's work
@@ -53,7 +56,21 @@ public:
     QList<TRecoveryCopy> orphanedCopies(QList<TDamagedCopy> *damaged = nullptr, QStringList *notices = nullptr) const;
     // Offers what an editor that died left behind: saves it interrupted,
     // damaged copies, then each copy: Recover (one at most), Discard or Later.
-    void offerRecovery();
+    // At start the copies already put off by the offer on opening their file
+    // are left out; asked for (File > Recover), Recover first lets the
+    // window's own work be saved or dropped.
+    enum class Offer { AtStart, Asked };
+    void offerRecovery(Offer offer = Offer::AtStart);
+    // Whether anything is left to offer (File > Recover is on while it is).
+    bool hasWaitingWork() const;
+    // Opening nativePath: when a copy of that file's work waits, offers it:
+    // Recover (answers true: the copy is shown instead of the file), Open the
+    // file (the copy goes to the discarded work) or Later (it keeps waiting).
+    bool offerCopyOf(const QByteArray &nativePath);
+    // Copies discarded are kept there first (when one cannot be, it stays).
+    void setDiscardedWork(const TDiscardedWork *kept) { m_discarded = kept; }
+    // Asked before a Recover that File > Recover offers: false keeps the copy.
+    void setBeforeRecovering(const std::function<bool()> &ask) { m_beforeRecovering = ask; }
     static bool readCopy(const QString &path, TAdventure &record, QByteArray &nativeFileName, DiskState *base = nullptr,
                          QDateTime *written = nullptr, QString *reason = nullptr);
 
@@ -71,12 +88,17 @@ signals:
     void notice(const QString &text, int milliseconds);
     // The user chose to recover this work.
     void recoverRequested(const TAdventure &record, const QByteArray &nativeFileName, const DiskState &base);
+    // An offer was answered: what waits may have changed.
+    void offered();
 
 private:
     void changed();
     void removeCopy();
     void copyOutcome(const QString &problem);
     void removeStaleLocks(const QString &folder) const;
+    // Keeps a copy about to be discarded among the discarded work; false
+    // (said in the status bar) when it could not be.
+    bool keepDiscarded(const TRecoveryCopy &copy);
     static QByteArray posixParent(const QByteArray &folder);
 
     TAdventureDocument *m_document;
@@ -85,6 +107,9 @@ private:
     QString m_id;
     QString m_copyPath;
     QString m_problem;
+    const TDiscardedWork *m_discarded = nullptr;
+    std::function<bool()> m_beforeRecovering;
+    QSet<QString> m_putOff; // copies the offer on opening their file kept for later
     std::unique_ptr<QLockFile> m_lock;
     QTimer m_delay;
     // One thread, so writes and removals reach the disk in order, away from

@@ -6,6 +6,8 @@
 #include "adventurefile.h"
 #include "adventureops.h"
 #include "codepage.h"
+#include "discardedwork.h"
+#include "discardedworkdialog.h"
 #include "enhlabel.h"
 #include "errorbox.h"
 #include "filewriter.h"
@@ -69,9 +71,43 @@ bool TFileSession::askToSaveUnsavedWork()
     case 1:
         return save();
     case 2:
+        keepDroppedWork();
         return true;
     default:
         return false;
+    }
+}
+
+void TFileSession::keepDroppedWork()
+{
+    const TDiscardedWork *kept = m_window.discardedWork();
+    if (!kept || !m_document->isModified() || !m_document->hasRealChanges())
+        return;
+    const TAdventure &record = m_document->record();
+    const QByteArray name = m_document->nativeFileName();
+    // No, then Cancel in the file dialog, then No again: the same work once.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(name + '\0');
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(&record), AdventureRecordSize));
+    if (hash.result() == m_lastKept)
+        return;
+    // What changed is told against the bytes the work started from: the
+    // file's as last read or written (New's values for a new adventure),
+    // else the file's as it is now.
+    auto startedFrom = std::make_unique<TAdventure>();
+    bool known = m_document->fileBytes().size() == AdventureRecordSize;
+    if (known)
+        std::memcpy(startedFrom.get(), m_document->fileBytes().constData(), AdventureRecordSize);
+    else if (!name.isEmpty())
+        known = LoadAdventureFile(name, *startedFrom).ok;
+    const FileResult written = kept->keep(record, name, m_document->diskState(), known ? startedFrom.get() : nullptr);
+    if (written.ok) {
+        m_lastKept = hash.result();
+        m_window.updateRecoverDiscarded();
+    } else {
+        //: Status bar; %1 is why the work could not be written.
+        m_window.statusBar()->showMessage(tr("The work dropped could not be kept aside: %1").arg(describeFailure(written)),
+                                          30000);
     }
 }
 
@@ -105,6 +141,15 @@ bool TFileSession::openAdventureFile(const QString &path)
 }
 
 bool TFileSession::openAdventureFile(const QByteArray &nativePath)
+{
+    if (m_openOffer && m_openOffer(nativePath)) {
+        emit opened(m_document->fileName());
+        return true;
+    }
+    return loadAdventureFile(nativePath);
+}
+
+bool TFileSession::loadAdventureFile(const QByteArray &nativePath)
 {
     m_window.SavedNoticeTicks = -1;
     m_window.completeWindow();
@@ -375,8 +420,10 @@ void TFileSession::checkFileOnDisk()
                                          //: Answer buttons; mnemonics unique within the question, "Show &changes" included.
                                          tr("&Reload"), tr("&Keep mine"), QString(), 32, unsaved ? KeepMine : Reload,
                                          &m_window, KeepMine, changesOnDisk());
-    if (answer == Reload)
-        openAdventureFile(m_document->nativeFileName());
+    if (answer == Reload) {
+        keepDroppedWork();
+        loadAdventureFile(m_document->nativeFileName());
+    }
 }
 
 QStringList TFileSession::changesOnDisk() const
@@ -416,6 +463,7 @@ void TFileSession::exit()
             save();
             return;
         case 2:
+            keepDroppedWork();
             m_window.endProgram();
             return;
         default:
@@ -481,6 +529,32 @@ bool TFileSession::runFileDialog(QFileDialog *&dialogMember)
         }
     }
     return accepted;
+}
+
+void TFileSession::recoverDiscardedWork()
+{
+    const TDiscardedWork *kept = m_window.discardedWork();
+    if (!kept || !m_window.RecoverDiscarded1->isEnabled())
+        return;
+    TDiscardedWorkDialog dialog(*kept, &m_window);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.chosen().isEmpty();
+    m_window.updateRecoverDiscarded();
+    if (!chosen || !askToSaveUnsavedWork())
+        return;
+    auto record = std::make_unique<TAdventure>();
+    TDiscardedCopy copy;
+    QString reason;
+    if (!TDiscardedWork::read(dialog.chosen(), *record, &copy, &reason)) {
+        //: %1 is why the discarded work cannot be read.
+        showErrorBox(&m_window, tr("The discarded work cannot be read: %1.").arg(reason));
+        return;
+    }
+    recoverAdventure(*record, copy.nativeFileName, copy.base);
+    // Unsaved work in the window now: crash recovery keeps it, and dropping
+    // it again keeps it here again.
+    kept->remove(copy.path);
+    m_lastKept.clear();
+    m_window.updateRecoverDiscarded();
 }
 
 void TFileSession::openDroppedFile(const QByteArray &nativePath)

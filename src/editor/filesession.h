@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QFileDialog;
@@ -25,10 +26,18 @@ public:
     void newAdventure();
     void openWithDialog();
     // Open's work once a path is chosen: the file's errors are shown as Open
-    // shows them. The one question asked here is before opening a file
-    // longer than an adventure.
+    // shows them. The questions asked here: the offer of a crash's copy of
+    // that file's work, when one waits, and before opening a file longer
+    // than an adventure.
     bool openAdventureFile(const QString &path);
     bool openAdventureFile(const QByteArray &nativePath);
+    // Asked before a file is opened: answers true when it showed work of
+    // its own in the file's place (a recovered copy), and the file is not read.
+    using OpenOffer = std::function<bool(const QByteArray &nativePath)>;
+    void setOpenOffer(const OpenOffer &offer) { m_openOffer = offer; }
+    // File > Recover discarded work: the list, and the piece chosen shown as
+    // unsaved work once the open adventure's work is saved or dropped.
+    void recoverDiscardedWork();
     void recoverAdventure(const TAdventure &record, const QByteArray &nativePath, const DiskState &base);
     bool save();
     bool saveAs();
@@ -46,6 +55,11 @@ signals:
     void savedTo(const QString &path);
 
 private:
+    // Reads the file into the window, as Open and Reload do.
+    bool loadAdventureFile(const QByteArray &nativePath);
+    // The open adventure's real unsaved work, about to be dropped, kept
+    // aside among the discarded work.
+    void keepDroppedWork();
     bool saveAdventure(bool chooseName);
     // A file longer than an adventure: open its record? True for any other.
     bool askToOpenLongerFile(const QByteArray &nativePath, const FileResult &read);
@@ -74,4 +88,6 @@ private:
     bool m_dialogFolderChosen = false;
     QString m_lastDialogFolder;
     QString m_adventuresFolder; // set by the program when it lives apart from its Adventures
+    OpenOffer m_openOffer;
+    QByteArray m_lastKept; // the hash of the work last kept aside, so that it is kept once
 };

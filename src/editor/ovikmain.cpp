@@ -10,6 +10,7 @@
 #include "codepagevalidator.h"
 #include "adventurefile.h"
 #include "combobox.h"
+#include "discardedwork.h"
 #include "enhlabel.h"
 #include "errorbox.h"
 #include "keyrouting.h"
@@ -283,3 +284,14 @@ void TOvikMain::BtnExitClick()
     m_session->exit();
 }
 void TOvikMain::setAdventuresFolder(const QString &folder) { m_session->setAdventuresFolder(folder); }
+bool TOvikMain::askToSaveUnsavedWork() { return m_session->askToSaveUnsavedWork(); }
+void TOvikMain::setOpenOffer(const std::function<bool(const QByteArray &)> &offer) { m_session->setOpenOffer(offer); }
+void TOvikMain::RecoverDiscarded1Click() { m_session->recoverDiscardedWork(); }
+
+void TOvikMain::keepDiscardedWorkIn(const QString &folder, const std::function<QDateTime()> &clock)
+{
+    // The folder is looked at later (after the first paint, as the File menu opens).
+    m_discarded = std::make_unique<TDiscardedWork>(folder, clock);
+}
+
+void TOvikMain::updateRecoverDiscarded() { RecoverDiscarded1->setEnabled(m_discarded && !m_discarded->isEmpty()); }

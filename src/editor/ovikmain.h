@@ -7,8 +7,11 @@
 // Every handler the window names stays here, forwarding to its part, and
 // every control keeps its pointer and objectName.
 #include "adventuredocument.h"
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -27,6 +30,7 @@ class QTimer;
 class QToolButton;
 class TAbout;
 class TCellSelection;
+class TDiscardedWork;
 class TCompareView;
 class TClientArea;
 class TAdventurePage;
@@ -110,6 +114,21 @@ public:
     // new adventure) and marked as unsaved work. base is the file as the
     // work found it: a Save asks before overwriting a file changed since.
     void recoverAdventure(const TAdventure &record, const QByteArray &nativePath, const DiskState &base);
+    // New, Open and Close begin here: true once the work is saved or dropped
+    // (dropped work is kept among the discarded work).
+    bool askToSaveUnsavedWork();
+    // Asked before a file is opened (crash recovery's offer of a copy of
+    // that file's work): true when it showed work of its own instead.
+    void setOpenOffer(const std::function<bool(const QByteArray &nativePath)> &offer);
+
+    // Work dropped by No, Reload and Exit is kept in folder (none is kept
+    // until this is called); clock tells the time, for tests.
+    void keepDiscardedWorkIn(const QString &folder, const std::function<QDateTime()> &clock = {});
+    const TDiscardedWork *discardedWork() const { return m_discarded.get(); }
+    // File > Recover discarded work: its list, and the piece chosen opened.
+    void RecoverDiscarded1Click();
+    // The item is on while any piece is kept.
+    void updateRecoverDiscarded();
 
 signals:
     void adventureOpened(const QString &path);
@@ -293,6 +312,7 @@ private:
 
     TAdventureDocument *m_document = nullptr;
     TFileSession *m_session = nullptr;
+    std::unique_ptr<TDiscardedWork> m_discarded;
     QPointer<TAbout> m_about;
     // The pages: one per tab (Elements and Letters share one), and what
     // they share to make steps of typing.
@@ -323,6 +343,10 @@ public:
     QAction *SaveAs1 = nullptr;
     QAction *Quit1 = nullptr;
     QAction *CompareWith1 = nullptr;
+    // Both off until there is something to recover; crash recovery drives
+    // RecoverNow1.
+    QAction *RecoverDiscarded1 = nullptr;
+    QAction *RecoverNow1 = nullptr;
     QMenu *OpenRecent1 = nullptr;
     QAction *Undo1 = nullptr;
     QAction *Redo1 = nullptr;

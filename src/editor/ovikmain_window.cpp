@@ -192,6 +192,19 @@ void TOvikMain::buildMenu()
     CompareWith1 = file->addAction(tr("Co&mpare with..."));
     CompareWith1->setObjectName(QStringLiteral("CompareWith1"));
     connect(CompareWith1, &QAction::triggered, this, &TOvikMain::CompareWith1Click);
+    file->addSeparator();
+    //: File menu item: work dropped in the last days (No to "Save now?", Reload); its &-letter must be
+    //: unique in the File menu
+    RecoverDiscarded1 = file->addAction(tr("Recover &discarded work..."));
+    RecoverDiscarded1->setObjectName(QStringLiteral("RecoverDiscarded1"));
+    RecoverDiscarded1->setEnabled(false);
+    connect(RecoverDiscarded1, &QAction::triggered, this, &TOvikMain::RecoverDiscarded1Click);
+    //: File menu item: offers again the work a crash left that was put off with Later; its &-letter
+    //: must be unique in the File menu
+    RecoverNow1 = file->addAction(tr("Reco&ver..."));
+    RecoverNow1->setObjectName(QStringLiteral("RecoverNow1"));
+    RecoverNow1->setEnabled(false);
+    connect(file, &QMenu::aboutToShow, this, &TOvikMain::updateRecoverDiscarded);
 
     //: Menu bar item; its &-letter must be unique in the menu bar
     QMenu *edit = bar->addMenu(tr("&Edit"));
