@@ -9,8 +9,10 @@
 #include "windowmemory.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
@@ -39,6 +41,8 @@ private slots:
     void keptOnScreen_data();
     void keptOnScreen();
     void settingsRestoreTheWindow();
+    void restoredFromMaximisedFitsASmallScreen_data();
+    void restoredFromMaximisedFitsASmallScreen();
     void exitKeepsTheWindowAndResetForgetsIt();
     void resetWindowOption();
 
@@ -385,6 +389,82 @@ void TestWindowFit::settingsRestoreTheWindow()
     TOvikMain moved;
     QVERIFY(restoreWindow(moved));
     QCOMPARE(moved.pos(), QPoint(available.right() + 1 - 700, 40));
+}
+
+void TestWindowFit::restoredFromMaximisedFitsASmallScreen_data()
+{
+    // Kept while maximised: the size and place the window comes back to. On
+    // a 1,024 x 600 screen whose windows have a frame of 2 pixels all round
+    // (the headless platform's), the frame must come back inside the screen.
+    QTest::addColumn<QSize>("keptSize");
+    QTest::addColumn<QPoint>("keptPlace");
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("fits: as kept") << QSize(700, 500) << QPoint(30, 20) << QRect(30, 20, 704, 504);
+    QTest::newRow("exactly the screen with its frame") << QSize(1020, 596) << QPoint(0, 0) << QRect(0, 0, 1024, 600);
+    QTest::newRow("one pixel too tall") << QSize(1020, 597) << QPoint(0, 0) << QRect(0, 0, 1024, 600);
+    QTest::newRow("one pixel too wide") << QSize(1021, 596) << QPoint(0, 0) << QRect(0, 0, 1024, 600);
+    QTest::newRow("taller than the screen, 20 down") << QSize(900, 700) << QPoint(30, 20) << QRect(30, 0, 904, 600);
+    QTest::newRow("as big as the screen, 20 down") << QSize(1024, 600) << QPoint(0, 20) << QRect(0, 0, 1024, 600);
+}
+
+void TestWindowFit::restoredFromMaximisedFitsASmallScreen()
+{
+    QFETCH(QSize, keptSize);
+    QFETCH(QPoint, keptPlace);
+    QFETCH(QRect, frame);
+    if (qEnvironmentVariableIsSet("OVIK_SMALL_SCREEN_CHILD")) {
+        // This program again, on the small screen: the program's start with
+        // the window kept maximised, then un-maximised.
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(available, QRect(0, 0, 1024, 600));
+        {
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OVIK"),
+                               QCoreApplication::applicationName());
+            settings.setValue(QStringLiteral("window/size"), keptSize);
+            settings.setValue(QStringLiteral("window/position"), keptPlace);
+            settings.setValue(QStringLiteral("window/maximized"), true);
+        }
+        TEditorSession session;
+        startEditor(session, QByteArray(), TWindowMemory::Remember);
+        TOvikMain &window = *session.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(session.started);
+        QVERIFY(window.isMaximized());
+        QCOMPARE(window.frameGeometry(), available);
+        window.showNormal();
+        QTRY_VERIFY(!window.isMaximized());
+        // The window system's answer comes after the change of state.
+        QTest::qWait(200);
+        QTRY_COMPARE(window.frameGeometry(), frame);
+        QCOMPARE(window.frameGeometry().size() - window.size(), QSize(4, 4));
+        const QRect status(window.statusBar()->mapToGlobal(QPoint(0, 0)), window.statusBar()->size());
+        QVERIFY2(available.contains(status), qPrintable(describe(status)));
+        // And it stays so.
+        QTest::qWait(100);
+        QCOMPARE(window.frameGeometry(), frame);
+        return;
+    }
+    QFile screen(m_dir.filePath(QStringLiteral("screen-1024x600.json")));
+    QVERIFY(screen.open(QIODevice::WriteOnly));
+    screen.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 600,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.close();
+    // The settings and the editor's own files in a home of the child's own.
+    const QString home = m_dir.filePath(QStringLiteral("home-%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(home));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screen.fileName());
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("OVIK_SMALL_SCREEN_CHILD"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("restoredFromMaximisedFitsASmallScreen:") + QString::fromUtf8(QTest::currentDataTag())});
+    QVERIFY(child.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Totals: 3 passed, 0 failed, 0 skipped")), qPrintable(out));
 }
 
 void TestWindowFit::exitKeepsTheWindowAndResetForgetsIt()
