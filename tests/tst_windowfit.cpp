@@ -5,12 +5,15 @@
 // size, place and panels kept from one start to the next.
 #include "editorstartup.h"
 #include "gridimage.h"
+#include "languages.h"
 #include "windowfixture.h"
 #include "windowmemory.h"
 
 #include <QAction>
 #include <QDir>
+#include <QAbstractButton>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScrollArea>
@@ -19,10 +22,15 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionDockWidget>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QScopeGuard>
 
 class TestWindowFit : public QObject {
     Q_OBJECT
@@ -38,6 +46,8 @@ private slots:
     void focusScrollsIntoView();
     void panelsGoToEitherSideOrFloat();
     void aPanelWidensTheWindowWithinTheScreen();
+    void panelsShowTheirTitlesWhole_data();
+    void panelsShowTheirTitlesWhole();
     void keptOnScreen_data();
     void keptOnScreen();
     void settingsRestoreTheWindow();
@@ -325,6 +335,99 @@ void TestWindowFit::aPanelWidensTheWindowWithinTheScreen()
     // Hidden again, it gives the room back.
     window->ViewLevels1->trigger();
     QCOMPARE(window->centralWidget()->size(), QSize(641, 552));
+}
+
+void TestWindowFit::panelsShowTheirTitlesWhole_data()
+{
+    // Which panels show (L levels, H history, O overview), on the 800-pixel
+    // screen of the tests: together they are squeezed to let the client be;
+    // in the narrowest window each is as narrow as it goes; another language
+    // (empty: English) has longer titles.
+    QTest::addColumn<QString>("panels");
+    QTest::addColumn<bool>("narrowest");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("levels") << "L" << false << "";
+    QTest::newRow("history") << "H" << false << "";
+    QTest::newRow("overview") << "O" << false << "";
+    QTest::newRow("all three") << "LHO" << false << "";
+    QTest::newRow("all three, narrowest window") << "LHO" << true << "";
+    QTest::newRow("history and overview, narrowest window") << "HO" << true << "";
+    for (const char *language : {"cs", "de", "hu", "pl", "sk"}) {
+        QTest::addRow("all three, %s", language) << "LHO" << false << language;
+        QTest::addRow("history and overview, narrowest window, %s", language) << "HO" << true << language;
+    }
+}
+
+void TestWindowFit::panelsShowTheirTitlesWhole()
+{
+    QFETCH(QString, panels);
+    QFETCH(bool, narrowest);
+    QFETCH(QString, language);
+    const auto english = qScopeGuard([] { removeEditorLanguage(); });
+    if (!language.isEmpty())
+        QCOMPARE(installEditorLanguage(QLocale(language)), language);
+    auto window = openedWindow();
+    QDockWidget *overview = window->overviewDock();
+    const QList<std::pair<QChar, QDockWidget *>> docks{
+        {QLatin1Char('L'), window->LevelsDock}, {QLatin1Char('H'), window->HistoryDock}, {QLatin1Char('O'), overview}};
+    for (const auto &[letter, dock] : docks)
+        if (panels.contains(letter) != window->isPanelWanted(dock))
+            dock->toggleViewAction()->trigger();
+    settle();
+    if (narrowest) {
+        window->resize(window->minimumSize());
+        settle();
+        QCOMPARE(window->width(), window->minimumWidth());
+    }
+    for (const auto &[letter, dock] : docks) {
+        QCOMPARE(dock->isVisible(), panels.contains(letter));
+        if (!dock->isVisible())
+            continue;
+        // The title bar's text, as the style lays it out between the frame and the buttons.
+        QStyle *style = dock->style();
+        const int frame = style->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, dock);
+        QStyleOptionDockWidget option;
+        option.initFrom(dock);
+        option.rect = QRect(frame, frame, dock->width() - 2 * frame, dock->fontMetrics().height() + 8);
+        option.title = dock->windowTitle();
+        option.closable = dock->features() & QDockWidget::DockWidgetClosable;
+        option.movable = dock->features() & QDockWidget::DockWidgetMovable;
+        option.floatable = dock->features() & QDockWidget::DockWidgetFloatable;
+        const int room = style->subElementRect(QStyle::SE_DockWidgetTitleBarText, &option, dock).width();
+        const int text = dock->fontMetrics().horizontalAdvance(dock->windowTitle());
+        QVERIFY2(text <= room, qPrintable(QStringLiteral("%1: title %2 pixels in %3 (panel %4 wide)")
+                                              .arg(dock->objectName()).arg(text).arg(room).arg(dock->width())));
+        int buttons = 0;
+        for (QAbstractButton *button : dock->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
+            if (button->isVisible())
+                buttons += button->width();
+        QVERIFY(buttons > 0);
+        QVERIFY(text + buttons <= dock->width());
+    }
+    if (!overview->isVisible())
+        return;
+    // Every column title whole beside its sort arrow, in bold as a selected
+    // row shows them, and every column can be seen whole in the panel.
+    auto *table = overview->findChild<QTableView *>(QStringLiteral("OverviewTable"));
+    QHeaderView *header = table->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QCOMPARE(header->count(), 20);
+    for (int section = 0; section < header->count(); ++section) {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.state |= QStyle::State_Horizontal;
+        option.orientation = Qt::Horizontal;
+        option.section = section;
+        option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+        option.text = table->model()->headerData(section, Qt::Horizontal).toString();
+        option.sortIndicator = QStyleOptionHeader::SortDown;
+        const int room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+        QVERIFY2(metrics.horizontalAdvance(option.text) <= room,
+                 qPrintable(QStringLiteral("\"%1\": %2 pixels in %3").arg(option.text).arg(metrics.horizontalAdvance(option.text)).arg(room)));
+        QVERIFY2(header->sectionSize(section) <= table->viewport()->width(), qPrintable(option.text));
+    }
 }
 
 void TestWindowFit::keptOnScreen_data()
