@@ -2,8 +2,9 @@
 #pragma once
 // The open adventure's life as a file: New, Open, Save and Save as with
 // their checks, Close and Exit, the questions about unsaved work and about
-// changes made by other programs, the lock that tells a second editor, the
-// file dialogs' folder, and files dropped on the window.
+// changes made by other programs, the lock that tells a second editor and
+// the question asked when another editor has the file open, the file
+// dialogs' folder, and files dropped on the window.
 #include "adventurefile.h"
 
 #include <QObject>
@@ -25,7 +26,9 @@ public:
     void newAdventure();
     void openWithDialog();
     // Open's work once a path is chosen: the file's errors are shown as Open
-    // shows them. No question is asked here.
+    // shows them. No question about unsaved work is asked here; when another
+    // editor has the file open, the user chooses to open it read-only, open
+    // it anyway or leave it.
     bool openAdventureFile(const QString &path);
     bool openAdventureFile(const QByteArray &nativePath);
     void recoverAdventure(const TAdventure &record, const QByteArray &nativePath, const DiskState &base);
@@ -39,12 +42,17 @@ public:
     void checkFileOnDisk();
     void openDroppedFile(const QByteArray &nativePath);
     void setAdventuresFolder(const QString &folder) { m_adventuresFolder = folder; }
+    // Opened read-only: Save asks for another name, and never writes the file.
+    bool isReadOnly() const { return m_readOnly; }
 
 signals:
     void opened(const QString &path);
     void savedTo(const QString &path);
 
 private:
+    bool loadFile(const QByteArray &nativePath, bool readOnly);
+    enum class OtherEditorAnswer { ReadOnly, Anyway, Cancel };
+    OtherEditorAnswer askAboutOtherEditor(const QByteArray &nativePath);
     bool saveAdventure(bool chooseName);
     enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
     // agreed becomes the file's state the answer was given for.
@@ -64,6 +72,7 @@ private:
     TAdventureDocument *m_document;
     // Held while a file is open here, so that a second editor opening it is told.
     std::unique_ptr<QLockFile> m_openLock;
+    bool m_readOnly = false;
     DiskState m_diskStateOffered; // the outside change already offered to reload
     bool m_dialogFolderChosen = false;
     QString m_lastDialogFolder;

@@ -2,6 +2,8 @@
 // Building the window frame: toolbar, menu, file dialogs, timer and the tab control.
 #include "ovikmain.h"
 
+#include "filesession.h"
+
 #include "clientarea.h"
 #include "editorfont.h"
 #include "enhlabel.h"
@@ -264,9 +266,14 @@ void TOvikMain::updateTitle()
                              //: In the window's title while the adventure has no file yet
                              ? tr("new adventure")
                              : QFileInfo(m_document->fileName()).fileName();
-    //: The window's title with an adventure open: %1 is the program's title, %2 the file's name
-    //: (or "new adventure"); keep "[*]", where the unsaved mark shows
-    setWindowTitle(tr("%1 - %2[*]").arg(program, name));
+    if (m_session->isReadOnly())
+        //: The window's title with an adventure opened read-only: %1 is the program's title, %2 the
+        //: file's name; keep "[*]", where the unsaved mark shows
+        setWindowTitle(tr("%1 - %2 (read-only)[*]").arg(program, name));
+    else
+        //: The window's title with an adventure open: %1 is the program's title, %2 the file's name
+        //: (or "new adventure"); keep "[*]", where the unsaved mark shows
+        setWindowTitle(tr("%1 - %2[*]").arg(program, name));
     setWindowModified(m_document->hasRealChanges());
 }
 

@@ -15,7 +15,9 @@
 //   ovik_recovery_child exit FILE           opens FILE, edits, waits for the
 //       copy, then leaves through Exit without saving;
 //   ovik_recovery_child save FILE           opens FILE, edits and saves,
-//       printing SAVED or NOT SAVED and the errors shown.
+//       printing SAVED or NOT SAVED and the errors shown;
+//   ovik_recovery_child hold FILE           opens FILE, prints READY once it
+//       has it open and waits to be killed.
 #include "editorstartup.h"
 #include "labeledcontrol.h"
 #include "ovikmain.h"
@@ -137,6 +139,19 @@ int main(int argc, char *argv[])
             session.window.reset();
             QCoreApplication::exit(0);
         });
+        return app.exec();
+    }
+    if (mode == QLatin1String("hold")) {
+        startEditor(session, QFile::encodeName(args[2]));
+        auto *ready = new QTimer(&app);
+        QObject::connect(ready, &QTimer::timeout, [&, ready] {
+            if (!session.started)
+                return;
+            ready->stop();
+            std::printf("READY\n");
+            std::fflush(stdout);
+        });
+        ready->start(20);
         return app.exec();
     }
     if (mode == QLatin1String("answer")) {
