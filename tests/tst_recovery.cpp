@@ -19,6 +19,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include "filewriter.h"
+#include "dialoganswerer.h"
+
+#include <QLineEdit>
+#include <QScopeGuard>
 
 namespace {
 QByteArray fileBytes(const QString &path)
@@ -62,6 +66,10 @@ private slots:
     void relativeNamesAreBoundAbsolute();
     void anInterruptedInPlaceSaveIsOffered_data();
     void anInterruptedInPlaceSaveIsOffered();
+    void aFileOpenInAnotherEditorIsAskedAbout_data();
+    void aFileOpenInAnotherEditorIsAskedAbout();
+    void aFileOpenedReadOnlyIsNeverSavedOver_data();
+    void aFileOpenedReadOnlyIsNeverSavedOver();
 
 private:
     QString childProgram() const { return QCoreApplication::applicationDirPath() + QStringLiteral("/ovik_recovery_child"); }
@@ -77,6 +85,9 @@ private:
     QString answer(int button, QByteArray *record) { return answer(QString::number(button), record); }
     QString answer(const QString &buttons, QByteArray *record, QString *said = nullptr, bool save = false,
                    const QString &workingFolder = QString());
+    // Starts an editor that opens the file and keeps it open until killed;
+    // lockPath gets the lock it holds.
+    std::unique_ptr<QProcess> holdInAnotherEditor(const QString &file, QString *lockPath);
 
     std::unique_ptr<QTemporaryDir> m_home;
     QString m_file;
@@ -592,6 +603,274 @@ void TestRecovery::anInterruptedInPlaceSaveIsOffered()
     QVERIFY(fileBytes(m_file) == (holds == "old" ? old : torn));
     QCOMPARE(fileBytes(other), fileBytes(m_file));
     QCOMPARE(QDir(QFile::decodeName(backups)).entryList(QDir::Files).size(), backupKept ? 1 : 0);
+}
+
+std::unique_ptr<QProcess> TestRecovery::holdInAnotherEditor(const QString &file, QString *lockPath)
+{
+    auto child = start({QStringLiteral("hold"), file});
+    QDeadlineTimer deadline(30000);
+    while (!child->readAllStandardOutput().contains("READY") && !deadline.hasExpired())
+        child->waitForReadyRead(200);
+    const QDir open(m_home->filePath(QStringLiteral("data/OVIK/open")));
+    const QStringList locks = open.entryList({QStringLiteral("*.lock")}, QDir::Files);
+    if (locks.size() == 1)
+        *lockPath = open.filePath(locks.constFirst());
+    return child;
+}
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Zindra Adventure Level Editor - made by the OVIK developers");
+
+// The lock's line that tells when its editor started, replaced by line (or
+// taken out when line is empty), in place, as the other editor holds it.
+bool rewriteStartLine(const QString &lockPath, const QByteArray &line)
+{
+    QFile lock(lockPath);
+    if (!lock.open(QIODevice::ReadWrite))
+        return false;
+    QByteArrayList lines = lock.readAll().split('\n');
+    bool found = false;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith("started ")) {
+            found = true;
+            if (line.isEmpty())
+                lines.removeAt(i);
+            else
+                lines[i] = line;
+            break;
+        }
+    lock.resize(0);
+    lock.seek(0);
+    return found && lock.write(lines.join('\n')) > 0;
+}
+
+// Kills the other editor, once: a process that has ended has no id (and
+// kill(0) would reach this test's own process group).
+void endOtherEditor(QProcess &editor)
+{
+    if (editor.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(editor.processId()), SIGKILL);
+    editor.waitForFinished();
+}
+
+// "+01:00": the offset from UTC of a local time.
+QByteArray offsetText(const QDateTime &local)
+{
+    const int minutes = local.offsetFromUtc() / 60;
+    return QByteArray(minutes < 0 ? "-" : "+") + QByteArray::number(qAbs(minutes) / 60).rightJustified(2, '0') + ':'
+           + QByteArray::number(qAbs(minutes) % 60).rightJustified(2, '0');
+}
+
+} // namespace
+
+void TestRecovery::aFileOpenInAnotherEditorIsAskedAbout_data()
+{
+    // What the other editor's lock says of its start: "written" as it wrote
+    // it, "18 Dec 2025 09:14" put in its place, "nothing" as an editor that
+    // did not write it; "ended": the other editor was killed before the Open.
+    QTest::addColumn<QString>("lock");
+    // The answer: a button's number, or a key, or the close box.
+    QTest::addColumn<QString>("answer");
+    // "read-only", "anyway" (as an Open always did), "unchanged".
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("open read-only") << "18 Dec 2025 09:14" << "1" << "read-only";
+    QTest::newRow("open anyway") << "18 Dec 2025 09:14" << "2" << "anyway";
+    QTest::newRow("cancel") << "18 Dec 2025 09:14" << "3" << "unchanged";
+    QTest::newRow("Esc cancels") << "18 Dec 2025 09:14" << "esc" << "unchanged";
+    QTest::newRow("the close box cancels") << "18 Dec 2025 09:14" << "close" << "unchanged";
+    QTest::newRow("Enter opens read-only") << "18 Dec 2025 09:14" << "enter" << "read-only";
+    QTest::newRow("the start as written") << "written" << "3" << "unchanged";
+    QTest::newRow("a lock without the start") << "nothing" << "2" << "anyway";
+    QTest::newRow("the other editor has ended") << "ended" << "" << "anyway";
+}
+
+void TestRecovery::aFileOpenInAnotherEditorIsAskedAbout()
+{
+    QFETCH(QString, lock);
+    QFETCH(QString, answer);
+    QFETCH(QString, outcome);
+    // This window's editor and the other share the user's OVIK folder.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("data"))));
+    const auto unset = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+    const QLocale usual;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const auto restoreLocale = qScopeGuard([usual] { QLocale::setDefault(usual); });
+
+    const QDateTime beforeStart = QDateTime::currentDateTime();
+    QString lockPath;
+    auto other = holdInAnotherEditor(m_file, &lockPath);
+    const QDateTime afterStart = QDateTime::currentDateTime();
+    QVERIFY2(!lockPath.isEmpty(), qPrintable(other->readAllStandardError()));
+    const auto kill = qScopeGuard([&other] { endOtherEditor(*other); });
+    // The lock names the other editor's process first, as every lock did, and when it started after that.
+    QFile lockFile(lockPath);
+    QVERIFY(lockFile.open(QIODevice::ReadOnly));
+    const QByteArrayList lines = lockFile.readAll().split('\n');
+    lockFile.close();
+    QCOMPARE(lines.value(0), QByteArray::number(other->processId()));
+    QCOMPARE(lines.size(), 7); // QLockFile's five, the start, and the end of the last line
+    QVERIFY2(lines.value(5).startsWith("started "), lines.value(5).constData());
+    const QDateTime written = QDateTime::fromString(QString::fromLatin1(lines.value(5).mid(8)), Qt::ISODateWithMs);
+    QVERIFY2(written >= beforeStart.addMSecs(-1) && written <= afterStart, lines.value(5).constData());
+
+    QString started;
+    if (lock == QLatin1String("written")) {
+        started = written.toLocalTime().toString(QStringLiteral("d MMM yyyy HH:mm"));
+    } else if (lock == QLatin1String("nothing")) {
+        QVERIFY(rewriteStartLine(lockPath, QByteArray()));
+    } else if (lock == QLatin1String("ended")) {
+        endOtherEditor(*other);
+    } else {
+        const QDateTime chosen(QDate(2025, 12, 18), QTime(9, 14));
+        QVERIFY(rewriteStartLine(lockPath, "started 2025-12-18T09:14:00.000" + offsetText(chosen)));
+        started = lock;
+    }
+    const QString tail = QStringLiteral(" If it is opened here too, saving in either editor may overwrite the changes "
+                                        "saved in the other.");
+    const QString question = started.isEmpty()
+                                 ? QStringLiteral("Question|work.zdv is open in another OVIK editor.") + tail
+                                 : QStringLiteral("Question|work.zdv is open in another OVIK editor, started %1.").arg(started)
+                                       + tail;
+
+    // This editor has another adventure open, nothing unsaved.
+    const QString before = m_home->filePath(QStringLiteral("before.zdv"));
+    QVERIFY(SaveAdventureFile(before, *validAdventure(2)).ok);
+    TOvikMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.openAdventureFile(before));
+    window.setModified(false);
+    QCOMPARE(window.windowTitle(), ProgramTitle + QStringLiteral(" - before.zdv[*]"));
+
+    DialogAnswerer answers;
+    answers.chooseFile(m_file);
+    if (answer == QLatin1String("esc"))
+        answers.key(Qt::Key_Escape);
+    else if (answer == QLatin1String("enter"))
+        answers.key(Qt::Key_Return);
+    else if (answer == QLatin1String("close"))
+        answers.closeBox();
+    else if (!answer.isEmpty())
+        answers.button(answer.toInt());
+    window.BtnOpenClick();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(answers.seen.mid(1), lock == QLatin1String("ended") ? QStringList() : QStringList{question});
+
+    const QByteArray onDisk = fileBytes(m_file);
+    if (outcome == QLatin1String("unchanged")) {
+        QCOMPARE(window.adventureFileName(), before);
+        QCOMPARE(window.windowTitle(), ProgramTitle + QStringLiteral(" - before.zdv[*]"));
+        QCOMPARE(window.EditNoOfLevels->text(), QStringLiteral("2"));
+        return;
+    }
+    QCOMPARE(window.adventureFileName(), m_file);
+    QCOMPARE(window.EditNoOfLevels->text(), QStringLiteral("3"));
+    if (outcome == QLatin1String("read-only")) {
+        QCOMPARE(window.windowTitle(), ProgramTitle + QStringLiteral(" - work.zdv (read-only)[*]"));
+        QVERIFY2(!window.statusBar()->currentMessage().contains(QStringLiteral("also open")),
+                 qPrintable(window.statusBar()->currentMessage()));
+        return;
+    }
+    // Anyway: as an Open always was, the status bar's warning included, and Save writes the file.
+    QCOMPARE(window.windowTitle(), ProgramTitle + QStringLiteral(" - work.zdv[*]"));
+    if (lock == QLatin1String("ended"))
+        QCOMPARE(window.statusBar()->currentMessage(), QString());
+    else
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("This adventure is also open in another editor (process %1); saving here may "
+                                "overwrite changes made there.")
+                     .arg(other->processId()));
+    window.EditAuthor->setText(QStringLiteral("Saved anyway"));
+    DialogAnswerer none;
+    QVERIFY(window.BtnSaveClick());
+    QCOMPARE(none.seen, QStringList());
+    QVERIFY(fileBytes(m_file) != onDisk);
+}
+
+void TestRecovery::aFileOpenedReadOnlyIsNeverSavedOver_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    // The name chosen: "cancel" (the dialog cancelled), "same" (the file
+    // itself), "link" (a link to it), "other" (another file).
+    QTest::addColumn<QString>("target");
+    QTest::newRow("Save asks for a name: cancelled") << false << "cancel";
+    QTest::newRow("Save to the same file") << false << "same";
+    QTest::newRow("Save to a link to it") << false << "link";
+    QTest::newRow("Save as to the same file") << true << "same";
+    QTest::newRow("Save to another name") << false << "other";
+    QTest::newRow("Save as to another name") << true << "other";
+}
+
+void TestRecovery::aFileOpenedReadOnlyIsNeverSavedOver()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(QString, target);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->filePath(QStringLiteral("data"))));
+    const auto unset = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+    QString lockPath;
+    auto other = holdInAnotherEditor(m_file, &lockPath);
+    QVERIFY(!lockPath.isEmpty());
+    const auto kill = qScopeGuard([&other] { endOtherEditor(*other); });
+    TOvikMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    {
+        DialogAnswerer answers;
+        answers.chooseFile(m_file).button(1);
+        window.BtnOpenClick();
+        QVERIFY(answers.allAnswered());
+    }
+    QCOMPARE(window.windowTitle(), ProgramTitle + QStringLiteral(" - work.zdv (read-only)[*]"));
+    const QByteArray onDisk = fileBytes(m_file);
+    window.EditAuthor->setText(QStringLiteral("Read only"));
+    QVERIFY(window.isWindowModified());
+
+    const QString link = m_home->filePath(QStringLiteral("link.zdv"));
+    QCOMPARE(::symlink(QFile::encodeName(m_file).constData(), QFile::encodeName(link).constData()), 0);
+    const QString elsewhere = m_home->filePath(QStringLiteral("elsewhere.zdv"));
+    DialogAnswerer answers;
+    if (target == QLatin1String("cancel"))
+        answers.cancelFile();
+    else if (target == QLatin1String("other"))
+        answers.chooseFile(elsewhere);
+    else // the file dialog asks whether to replace the file that is there, then the refusal
+        answers.chooseFile(target == QLatin1String("same") ? m_file : link).button(1).button(1);
+    const bool saved = saveAs ? window.SaveAs1Click() : window.BtnSaveClick();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.unexpected, 0);
+    QVERIFY2(answers.seen.value(0).startsWith(QStringLiteral("FileDialog|")), qPrintable(answers.seen.join('\n')));
+    QCOMPARE(fileBytes(m_file), onDisk);
+    if (target != QLatin1String("other")) {
+        QVERIFY(!saved);
+        if (target != QLatin1String("cancel"))
+            QCOMPARE(answers.seen.constLast(),
+                     QStringLiteral("Error|work.zdv is open read-only here, as it is open in another OVIK editor. "
+                                    "Save it under another name."));
+        QCOMPARE(window.adventureFileName(), m_file);
+        QCOMPARE(window.windowTitle(), ProgramTitle + QStringLiteral(" - work.zdv (read-only)[*]"));
+        QVERIFY(window.isModified());
+        QVERIFY(window.isWindowModified());
+        return;
+    }
+    // Saved elsewhere, the work is bound to that file, which this editor now holds.
+    QVERIFY(saved);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(window.adventureFileName(), elsewhere);
+    QCOMPARE(window.windowTitle(), ProgramTitle + QStringLiteral(" - elsewhere.zdv[*]"));
+    auto record = std::make_unique<TAdventure>();
+    QVERIFY(LoadAdventureFile(elsewhere, *record).ok);
+    QCOMPARE(shortStringBytes(record->Author), QByteArray("Read only"));
+    QCOMPARE(QDir(m_home->filePath(QStringLiteral("data/OVIK/open"))).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 2);
+    // Saved again: no name asked, the file written.
+    window.EditAuthor->setText(QStringLiteral("Again"));
+    DialogAnswerer none;
+    QVERIFY(window.BtnSaveClick());
+    QCOMPARE(none.seen, QStringList());
+    QVERIFY(LoadAdventureFile(elsewhere, *record).ok);
+    QCOMPARE(shortStringBytes(record->Author), QByteArray("Again"));
 }
 
 QTEST_MAIN(TestRecovery)

@@ -5,22 +5,32 @@
 // size, place and panels kept from one start to the next.
 #include "editorstartup.h"
 #include "gridimage.h"
+#include "languages.h"
 #include "windowfixture.h"
 #include "windowmemory.h"
 
 #include <QAction>
+#include <QDir>
+#include <QAbstractButton>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionDockWidget>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QScopeGuard>
 
 class TestWindowFit : public QObject {
     Q_OBJECT
@@ -36,9 +46,13 @@ private slots:
     void focusScrollsIntoView();
     void panelsGoToEitherSideOrFloat();
     void aPanelWidensTheWindowWithinTheScreen();
+    void panelsShowTheirTitlesWhole_data();
+    void panelsShowTheirTitlesWhole();
     void keptOnScreen_data();
     void keptOnScreen();
     void settingsRestoreTheWindow();
+    void restoredFromMaximisedFitsASmallScreen_data();
+    void restoredFromMaximisedFitsASmallScreen();
     void exitKeepsTheWindowAndResetForgetsIt();
     void resetWindowOption();
 
@@ -323,6 +337,99 @@ void TestWindowFit::aPanelWidensTheWindowWithinTheScreen()
     QCOMPARE(window->centralWidget()->size(), QSize(641, 552));
 }
 
+void TestWindowFit::panelsShowTheirTitlesWhole_data()
+{
+    // Which panels show (L levels, H history, O overview), on the 800-pixel
+    // screen of the tests: together they are squeezed to let the client be;
+    // in the narrowest window each is as narrow as it goes; another language
+    // (empty: English) has longer titles.
+    QTest::addColumn<QString>("panels");
+    QTest::addColumn<bool>("narrowest");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("levels") << "L" << false << "";
+    QTest::newRow("history") << "H" << false << "";
+    QTest::newRow("overview") << "O" << false << "";
+    QTest::newRow("all three") << "LHO" << false << "";
+    QTest::newRow("all three, narrowest window") << "LHO" << true << "";
+    QTest::newRow("history and overview, narrowest window") << "HO" << true << "";
+    for (const char *language : {"cs", "de", "hu", "pl", "sk"}) {
+        QTest::addRow("all three, %s", language) << "LHO" << false << language;
+        QTest::addRow("history and overview, narrowest window, %s", language) << "HO" << true << language;
+    }
+}
+
+void TestWindowFit::panelsShowTheirTitlesWhole()
+{
+    QFETCH(QString, panels);
+    QFETCH(bool, narrowest);
+    QFETCH(QString, language);
+    const auto english = qScopeGuard([] { removeEditorLanguage(); });
+    if (!language.isEmpty())
+        QCOMPARE(installEditorLanguage(QLocale(language)), language);
+    auto window = openedWindow();
+    QDockWidget *overview = window->overviewDock();
+    const QList<std::pair<QChar, QDockWidget *>> docks{
+        {QLatin1Char('L'), window->LevelsDock}, {QLatin1Char('H'), window->HistoryDock}, {QLatin1Char('O'), overview}};
+    for (const auto &[letter, dock] : docks)
+        if (panels.contains(letter) != window->isPanelWanted(dock))
+            dock->toggleViewAction()->trigger();
+    settle();
+    if (narrowest) {
+        window->resize(window->minimumSize());
+        settle();
+        QCOMPARE(window->width(), window->minimumWidth());
+    }
+    for (const auto &[letter, dock] : docks) {
+        QCOMPARE(dock->isVisible(), panels.contains(letter));
+        if (!dock->isVisible())
+            continue;
+        // The title bar's text, as the style lays it out between the frame and the buttons.
+        QStyle *style = dock->style();
+        const int frame = style->pixelMetric(QStyle::PM_DockWidgetFrameWidth, nullptr, dock);
+        QStyleOptionDockWidget option;
+        option.initFrom(dock);
+        option.rect = QRect(frame, frame, dock->width() - 2 * frame, dock->fontMetrics().height() + 8);
+        option.title = dock->windowTitle();
+        option.closable = dock->features() & QDockWidget::DockWidgetClosable;
+        option.movable = dock->features() & QDockWidget::DockWidgetMovable;
+        option.floatable = dock->features() & QDockWidget::DockWidgetFloatable;
+        const int room = style->subElementRect(QStyle::SE_DockWidgetTitleBarText, &option, dock).width();
+        const int text = dock->fontMetrics().horizontalAdvance(dock->windowTitle());
+        QVERIFY2(text <= room, qPrintable(QStringLiteral("%1: title %2 pixels in %3 (panel %4 wide)")
+                                              .arg(dock->objectName()).arg(text).arg(room).arg(dock->width())));
+        int buttons = 0;
+        for (QAbstractButton *button : dock->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly))
+            if (button->isVisible())
+                buttons += button->width();
+        QVERIFY(buttons > 0);
+        QVERIFY(text + buttons <= dock->width());
+    }
+    if (!overview->isVisible())
+        return;
+    // Every column title whole beside its sort arrow, in bold as a selected
+    // row shows them, and every column can be seen whole in the panel.
+    auto *table = overview->findChild<QTableView *>(QStringLiteral("OverviewTable"));
+    QHeaderView *header = table->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QCOMPARE(header->count(), 20);
+    for (int section = 0; section < header->count(); ++section) {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.state |= QStyle::State_Horizontal;
+        option.orientation = Qt::Horizontal;
+        option.section = section;
+        option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+        option.text = table->model()->headerData(section, Qt::Horizontal).toString();
+        option.sortIndicator = QStyleOptionHeader::SortDown;
+        const int room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+        QVERIFY2(metrics.horizontalAdvance(option.text) <= room,
+                 qPrintable(QStringLiteral("\"%1\": %2 pixels in %3").arg(option.text).arg(metrics.horizontalAdvance(option.text)).arg(room)));
+        QVERIFY2(header->sectionSize(section) <= table->viewport()->width(), qPrintable(option.text));
+    }
+}
+
 void TestWindowFit::keptOnScreen_data()
 {
     QTest::addColumn<QRect>("frame");
@@ -385,6 +492,82 @@ void TestWindowFit::settingsRestoreTheWindow()
     TOvikMain moved;
     QVERIFY(restoreWindow(moved));
     QCOMPARE(moved.pos(), QPoint(available.right() + 1 - 700, 40));
+}
+
+void TestWindowFit::restoredFromMaximisedFitsASmallScreen_data()
+{
+    // Kept while maximised: the size and place the window comes back to. On
+    // a 1,024 x 600 screen whose windows have a frame of 2 pixels all round
+    // (the headless platform's), the frame must come back inside the screen.
+    QTest::addColumn<QSize>("keptSize");
+    QTest::addColumn<QPoint>("keptPlace");
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("fits: as kept") << QSize(700, 500) << QPoint(30, 20) << QRect(30, 20, 704, 504);
+    QTest::newRow("exactly the screen with its frame") << QSize(1020, 596) << QPoint(0, 0) << QRect(0, 0, 1024, 600);
+    QTest::newRow("one pixel too tall") << QSize(1020, 597) << QPoint(0, 0) << QRect(0, 0, 1024, 600);
+    QTest::newRow("one pixel too wide") << QSize(1021, 596) << QPoint(0, 0) << QRect(0, 0, 1024, 600);
+    QTest::newRow("taller than the screen, 20 down") << QSize(900, 700) << QPoint(30, 20) << QRect(30, 0, 904, 600);
+    QTest::newRow("as big as the screen, 20 down") << QSize(1024, 600) << QPoint(0, 20) << QRect(0, 0, 1024, 600);
+}
+
+void TestWindowFit::restoredFromMaximisedFitsASmallScreen()
+{
+    QFETCH(QSize, keptSize);
+    QFETCH(QPoint, keptPlace);
+    QFETCH(QRect, frame);
+    if (qEnvironmentVariableIsSet("OVIK_SMALL_SCREEN_CHILD")) {
+        // This program again, on the small screen: the program's start with
+        // the window kept maximised, then un-maximised.
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(available, QRect(0, 0, 1024, 600));
+        {
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OVIK"),
+                               QCoreApplication::applicationName());
+            settings.setValue(QStringLiteral("window/size"), keptSize);
+            settings.setValue(QStringLiteral("window/position"), keptPlace);
+            settings.setValue(QStringLiteral("window/maximized"), true);
+        }
+        TEditorSession session;
+        startEditor(session, QByteArray(), TWindowMemory::Remember);
+        TOvikMain &window = *session.window;
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(session.started);
+        QVERIFY(window.isMaximized());
+        QCOMPARE(window.frameGeometry(), available);
+        window.showNormal();
+        QTRY_VERIFY(!window.isMaximized());
+        // The window system's answer comes after the change of state.
+        QTest::qWait(200);
+        QTRY_COMPARE(window.frameGeometry(), frame);
+        QCOMPARE(window.frameGeometry().size() - window.size(), QSize(4, 4));
+        const QRect status(window.statusBar()->mapToGlobal(QPoint(0, 0)), window.statusBar()->size());
+        QVERIFY2(available.contains(status), qPrintable(describe(status)));
+        // And it stays so.
+        QTest::qWait(100);
+        QCOMPARE(window.frameGeometry(), frame);
+        return;
+    }
+    QFile screen(m_dir.filePath(QStringLiteral("screen-1024x600.json")));
+    QVERIFY(screen.open(QIODevice::WriteOnly));
+    screen.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 600,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.close();
+    // The settings and the editor's own files in a home of the child's own.
+    const QString home = m_dir.filePath(QStringLiteral("home-%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(home));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screen.fileName());
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("OVIK_SMALL_SCREEN_CHILD"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("restoredFromMaximisedFitsASmallScreen:") + QString::fromUtf8(QTest::currentDataTag())});
+    QVERIFY(child.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Totals: 3 passed, 0 failed, 0 skipped")), qPrintable(out));
 }
 
 void TestWindowFit::exitKeepsTheWindowAndResetForgetsIt()

@@ -195,6 +195,7 @@ void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory 
     window->show();
     // Its frame may be known now: on the screen, title bar to status bar.
     fitOnScreen(*window);
+    fitOnScreenWhenRestored(*window);
     // Once the window is up: the rest of it, the file asked for, then any
     // work a crash left behind.
     auto started = std::make_shared<bool>(false);

@@ -15,6 +15,7 @@
 #include "recordsize.h"
 #include "labeledcontrol.h"
 #include "messagedialog.h"
+#include "openlock.h"
 #include "outsidechanges.h"
 #include "savechecks.h"
 #include "wholenumber.h"
@@ -25,7 +26,6 @@
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <cstdlib>
 #include <cstring>
 #include <QApplication>
 #include <QFileDialog>
@@ -41,10 +41,13 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
+#include <sys/stat.h>
 
 TFileSession::TFileSession(TOvikMain &window, TAdventureDocument *document)
     : QObject(&window), m_window(window), m_document(document)
 {
+    // The start other editors are told of is when the window is made.
+    editorStartTime();
 }
 
 TFileSession::~TFileSession() = default;
@@ -58,6 +61,15 @@ QByteArray posixFolderOf(const QByteArray &path)
 
 //: The question before New, Open, Close and Exit drop changes not yet saved.
 const char *const UnsavedWorkQuestion = QT_TRANSLATE_NOOP("TFileSession", "You have some unsaved work. Save now?");
+
+// The same file, however it is named (links, relative names).
+bool sameFile(const QByteArray &a, const QByteArray &b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.constData(), &first) == 0 && ::stat(b.constData(), &second) == 0 && first.st_dev == second.st_dev
+           && first.st_ino == second.st_ino;
+}
 }
 
 // New, Open and Close begin here. They go on only when the work is saved or
@@ -116,6 +128,7 @@ void TFileSession::newAdventure()
     if (!askToSaveUnsavedWork())
         return;
     m_window.SavedNoticeTicks = -1;
+    m_readOnly = false;
     m_window.enterAdventureOpenState();
     m_openLock.reset();
     // New's values are no edit of the user's: they start a new history.
@@ -142,14 +155,55 @@ bool TFileSession::openAdventureFile(const QString &path)
 
 bool TFileSession::openAdventureFile(const QByteArray &nativePath)
 {
+    m_window.completeWindow();
+    bool readOnly = false;
+    switch (askAboutOtherEditor(nativePath)) {
+    case OtherEditorAnswer::ReadOnly:
+        readOnly = true;
+        break;
+    case OtherEditorAnswer::Anyway:
+        break;
+    case OtherEditorAnswer::Cancel:
+        return false;
+    }
     if (m_openOffer && m_openOffer(nativePath)) {
         emit opened(m_document->fileName());
         return true;
     }
-    return loadAdventureFile(nativePath);
+    return loadAdventureFile(nativePath, readOnly);
 }
 
-bool TFileSession::loadAdventureFile(const QByteArray &nativePath)
+TFileSession::OtherEditorAnswer TFileSession::askAboutOtherEditor(const QByteArray &nativePath)
+{
+    const std::optional<TOtherEditor> other = otherEditorHolding(openLockPath(nativePath));
+    if (!other)
+        return OtherEditorAnswer::Anyway;
+    const QString name = QFileInfo(QFile::decodeName(nativePath)).fileName();
+    //: A question when a file is opened; %1 is the file's name, %2 when the other editor started.
+    const QString message =
+        other->started.isValid()
+            ? tr("%1 is open in another OVIK editor, started %2. If it is opened here too, saving in either editor "
+                 "may overwrite the changes saved in the other.")
+                  .arg(name, QLocale().toString(other->started.toLocalTime(), QStringLiteral("d MMM yyyy HH:mm")))
+            //: A question when a file is opened; %1 is the file's name.
+            : tr("%1 is open in another OVIK editor. If it is opened here too, saving in either editor may overwrite "
+                 "the changes saved in the other.")
+                  .arg(name);
+    // Enter opens it read-only, which risks nothing; Esc and the close box
+    // leave everything as it was.
+    switch (MessageDialog(message, tr("Question"),
+                          //: Answer buttons; mnemonics unique within the question.
+                          tr("Open &read-only"), tr("Open &anyway"), tr("Cancel"), 32, 1, &m_window, 3)) {
+    case 1:
+        return OtherEditorAnswer::ReadOnly;
+    case 2:
+        return OtherEditorAnswer::Anyway;
+    default:
+        return OtherEditorAnswer::Cancel;
+    }
+}
+
+bool TFileSession::loadAdventureFile(const QByteArray &nativePath, bool readOnly)
 {
     m_window.SavedNoticeTicks = -1;
     m_window.completeWindow();
@@ -162,8 +216,14 @@ bool TFileSession::loadAdventureFile(const QByteArray &nativePath)
             showErrorBox(&m_window, loaded.error);
         return false;
     }
+    m_readOnly = readOnly;
     m_window.enterAdventureOpenState();
-    lockOpenFile();
+    // Read-only, the other editor keeps the file: nothing here to tell a third.
+    if (readOnly)
+        m_openLock.reset();
+    else
+        lockOpenFile();
+    m_window.updateTitle();
     removeStrandedTemporaries(posixFolderOf(m_document->nativeFileName()));
     emit opened(m_document->fileName());
     return true;
@@ -209,18 +269,13 @@ void TFileSession::lockOpenFile()
     const QByteArray name = m_document->nativeFileName();
     if (name.isEmpty())
         return;
-    // One lock per file, named after the file's full path.
-    char *real = ::realpath(name.constData(), nullptr);
-    const QByteArray path = real ? QByteArray(real) : name;
-    std::free(real);
-    const QByteArray folder = ovikDataFolder() + "/open";
-    if (!makePrivateFolder(ovikDataFolder()).ok || !makePrivateFolder(folder).ok)
+    const QByteArray nativeLockPath = openLockPath(name);
+    if (nativeLockPath.isEmpty())
         return;
-    const QByteArray lockName = QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex() + ".lock";
-    const QString lockPath = QFile::decodeName(folder + '/' + lockName);
+    const QString lockPath = QFile::decodeName(nativeLockPath);
     // A pipe or a folder at the lock's name is never opened: it would hold
     // the editor.
-    const QString problem = lockFileProblem(folder + '/' + lockName);
+    const QString problem = lockFileProblem(nativeLockPath);
     if (!problem.isEmpty()) {
         //: Status bar; %1 is the lock file's path, %2 says what is wrong with it.
         m_window.statusBar()->showMessage(tr("The lock %1 is ignored: %2.").arg(lockPath, problem), 30000);
@@ -228,8 +283,10 @@ void TFileSession::lockOpenFile()
     }
     m_openLock = std::make_unique<QLockFile>(lockPath);
     m_openLock->setStaleLockTime(0);
-    if (m_openLock->tryLock(0))
+    if (m_openLock->tryLock(0)) {
+        writeStartTime(*m_openLock);
         return;
+    }
     qint64 pid = 0;
     QString host, application;
     m_openLock->getLockInfo(&pid, &host, &application);
@@ -247,8 +304,10 @@ void TFileSession::recoverAdventure(const TAdventure &record, const QByteArray &
     m_window.SavedNoticeTicks = -1;
     m_window.completeWindow();
     m_document->replaceRecord(record, nativePath, base, m_window.shownByHeaderBoxes(), m_window.shownByLevelControls());
+    m_readOnly = false;
     m_window.enterAdventureOpenState();
     lockOpenFile();
+    m_window.updateTitle();
 }
 
 bool TFileSession::save() { return saveAdventure(false); }
@@ -276,8 +335,9 @@ bool TFileSession::saveAdventure(bool chooseName)
         return false;
     }
 
-    // Save as asks for a name whatever the adventure is bound to.
-    QByteArray path = chooseName ? QByteArray() : m_document->nativeFileName();
+    // Save as asks for a name whatever the adventure is bound to; so does
+    // Save for a file opened read-only.
+    QByteArray path = chooseName || m_readOnly ? QByteArray() : m_document->nativeFileName();
     WriteOptions options;
     options.backupFolder = defaultBackupFolder();
     FileResult saved;
@@ -324,6 +384,15 @@ bool TFileSession::saveAdventure(bool chooseName)
             return false;
         }
         path = nativeFileName(chosen);
+        if (m_readOnly && sameFile(path, m_document->nativeFileName())) {
+            MessageDialog(
+                //: %1 is the adventure file's name.
+                tr("%1 is open read-only here, as it is open in another OVIK editor. Save it under another name.")
+                    .arg(QFileInfo(m_document->fileName()).fileName()),
+                tr("Error"), tr("&OK"), QString(), QString(), 48, 1, &m_window);
+            m_document->setModified(true);
+            return false;
+        }
         // Save as onto the open file itself drops its bytes after the record
         // as Save does; another file is replaced whole, as the dialog asked.
         if (path == m_document->nativeFileName() && !askToDropBytesAfterRecord(path, readDiskState(path).size))
@@ -336,6 +405,7 @@ bool TFileSession::saveAdventure(bool chooseName)
         return false;
     }
     const bool renamed = path != m_document->nativeFileName();
+    m_readOnly = false;
     m_document->setNativeFileName(path);
     m_document->rememberDiskState();
     m_document->rememberFileBytes();
@@ -420,9 +490,10 @@ void TFileSession::checkFileOnDisk()
                                          //: Answer buttons; mnemonics unique within the question, "Show &changes" included.
                                          tr("&Reload"), tr("&Keep mine"), QString(), 32, unsaved ? KeepMine : Reload,
                                          &m_window, KeepMine, changesOnDisk());
+    // Read again as it was opened, asking nothing more.
     if (answer == Reload) {
         keepDroppedWork();
-        loadAdventureFile(m_document->nativeFileName());
+        loadAdventureFile(m_document->nativeFileName(), m_readOnly);
     }
 }
 
@@ -451,6 +522,7 @@ void TFileSession::close()
     m_document->setModified(false);
     m_document->clearHistory();
     m_openLock.reset();
+    m_readOnly = false;
     m_window.enterNoAdventureState();
 }
 

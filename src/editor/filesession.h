@@ -2,8 +2,9 @@
 #pragma once
 // The open adventure's life as a file: New, Open, Save and Save as with
 // their checks, Close and Exit, the questions about unsaved work and about
-// changes made by other programs, the lock that tells a second editor, the
-// file dialogs' folder, and files dropped on the window.
+// changes made by other programs, the lock that tells a second editor and
+// the question asked when another editor has the file open, the file
+// dialogs' folder, and files dropped on the window.
 #include "adventurefile.h"
 
 #include <QObject>
@@ -26,9 +27,10 @@ public:
     void newAdventure();
     void openWithDialog();
     // Open's work once a path is chosen: the file's errors are shown as Open
-    // shows them. The questions asked here: the offer of a crash's copy of
-    // that file's work, when one waits, and before opening a file longer
-    // than an adventure.
+    // shows them. The questions asked here: when another editor has the
+    // file open, whether to open it read-only, anyway or not at all; the
+    // offer of a crash's copy of that file's work, when one waits; and
+    // before opening a file longer than an adventure.
     bool openAdventureFile(const QString &path);
     bool openAdventureFile(const QByteArray &nativePath);
     // Asked before a file is opened: answers true when it showed work of
@@ -49,6 +51,8 @@ public:
     void checkFileOnDisk();
     void openDroppedFile(const QByteArray &nativePath);
     void setAdventuresFolder(const QString &folder) { m_adventuresFolder = folder; }
+    // Opened read-only: Save asks for another name, and never writes the file.
+    bool isReadOnly() const { return m_readOnly; }
 
 signals:
     void opened(const QString &path);
@@ -56,7 +60,9 @@ signals:
 
 private:
     // Reads the file into the window, as Open and Reload do.
-    bool loadAdventureFile(const QByteArray &nativePath);
+    bool loadAdventureFile(const QByteArray &nativePath, bool readOnly);
+    enum class OtherEditorAnswer { ReadOnly, Anyway, Cancel };
+    OtherEditorAnswer askAboutOtherEditor(const QByteArray &nativePath);
     // The open adventure's real unsaved work, about to be dropped, kept
     // aside among the discarded work.
     void keepDroppedWork();
@@ -84,6 +90,7 @@ private:
     TAdventureDocument *m_document;
     // Held while a file is open here, so that a second editor opening it is told.
     std::unique_ptr<QLockFile> m_openLock;
+    bool m_readOnly = false;
     DiskState m_diskStateOffered; // the outside change already offered to reload
     bool m_dialogFolderChosen = false;
     QString m_lastDialogFolder;

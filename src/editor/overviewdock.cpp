@@ -82,6 +82,10 @@ void TOverviewController::buildContents()
     OverviewTable->verticalHeader()->hide();
     OverviewTable->verticalHeader()->setDefaultSectionSize(OverviewTable->fontMetrics().height() + 4);
     OverviewTable->horizontalHeader()->setDefaultSectionSize(72);
+    // A column's title whole beside its sort arrow: wider than the rest where it needs.
+    QHeaderView *header = OverviewTable->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        header->resizeSection(column, qMax(header->defaultSectionSize(), header->sectionSizeHint(column)));
     OverviewTable->installEventFilter(this);
     const auto showRow = [this](const QModelIndex &index) {
         if (index.isValid())

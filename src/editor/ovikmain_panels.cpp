@@ -4,6 +4,7 @@
 #include "ovikmain.h"
 
 #include "clientarea.h"
+#include "docktitle.h"
 #include "historypanel.h"
 #include "levelscontroller.h"
 #include "overviewdock.h"
@@ -27,6 +28,7 @@ void TOvikMain::buildPanels()
     HistoryDock = m_history->HistoryDock;
     connect(this, &TOvikMain::adventureSaved, m_history, &THistoryPanel::markSaved);
     for (QDockWidget *dock : {LevelsDock, m_overview->OverviewDock, HistoryDock}) {
+        keepTitleWhole(dock);
         connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool visible) {
             if (dock->isFloating())
                 return;

@@ -2,6 +2,8 @@
 // Building the window frame: toolbar, menu, file dialogs, timer and the tab control.
 #include "ovikmain.h"
 
+#include "filesession.h"
+
 #include "clientarea.h"
 #include "editorfont.h"
 #include "enhlabel.h"
@@ -284,9 +286,14 @@ void TOvikMain::updateTitle()
     if (!m_document->nativeFileName().isEmpty() && onDisk.exists && onDisk.size > AdventureRecordSize)
         //: In the window's title: %1 is the file's name, %2 its size on disk ("191,481 bytes")
         name = tr("%1 [%2 on disk]").arg(name, bytesText(onDisk.size));
-    //: The window's title with an adventure open: %1 is the program's title, %2 the file's name
-    //: (or "new adventure"); keep "[*]", where the unsaved mark shows
-    setWindowTitle(tr("%1 - %2[*]").arg(program, name));
+    if (m_session->isReadOnly())
+        //: The window's title with an adventure opened read-only: %1 is the program's title, %2 the
+        //: file's name; keep "[*]", where the unsaved mark shows
+        setWindowTitle(tr("%1 - %2 (read-only)[*]").arg(program, name));
+    else
+        //: The window's title with an adventure open: %1 is the program's title, %2 the file's name
+        //: (or "new adventure"); keep "[*]", where the unsaved mark shows
+        setWindowTitle(tr("%1 - %2[*]").arg(program, name));
     setWindowModified(m_document->hasRealChanges());
 }
 

@@ -5,8 +5,11 @@
 #include "ovikmain.h"
 
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -19,6 +22,46 @@ const QString LevelsPanelKey = QStringLiteral("levelsPanel");
 const QString HistoryPanelKey = QStringLiteral("historyPanel");
 const QString OverviewPanelKey = QStringLiteral("overviewPanel");
 const QString ZoomKey = QStringLiteral("zoom");
+
+// Fits a window once it is back from maximised or full screen. The window
+// system hands back the size and place after the change of state (on X a
+// moment later, in a configure event of its own), so the fit follows the
+// first moves and resizes too, for a moment only: after that a move is the
+// user's.
+class TRestoredFit : public QObject {
+public:
+    explicit TRestoredFit(QWidget &window) : QObject(&window), m_window(&window) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_window)
+            return false;
+        constexpr Qt::WindowStates Large = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (event->type() == QEvent::WindowStateChange) {
+            const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+            if ((change->oldState() & Large) && !(m_window->windowState() & (Large | Qt::WindowMinimized))) {
+                m_restored.start();
+                fitSoon();
+            }
+        } else if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && m_restored.isValid()
+                   && m_restored.elapsed() < SettleMs) {
+            fitSoon();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int SettleMs = 1000;
+    // Not inside the window's own resize or state change.
+    void fitSoon()
+    {
+        QTimer::singleShot(0, this, [this] { fitOnScreen(*m_window); });
+    }
+
+    QWidget *m_window;
+    QElapsedTimer m_restored;
+};
 
 } // namespace
 
@@ -103,3 +146,5 @@ void fitOnScreen(QWidget &window)
     if (place != window.pos())
         window.move(place);
 }
+
+void fitOnScreenWhenRestored(QWidget &window) { new TRestoredFit(window); }

@@ -22,3 +22,9 @@ QPoint keptOnScreen(const QRect &frame, const QRect &available);
 // A shown window whose frame no longer fits its screen (the window system
 // added a title bar, a panel was docked) shrinks and moves onto it.
 void fitOnScreen(QWidget &window);
+
+// From now on, whenever window comes back from maximised or full screen, its
+// frame is fitted onto the screen: the size it comes back to was kept (or
+// restored) while it was maximised, when its frame was not known or not
+// looked at.
+void fitOnScreenWhenRestored(QWidget &window);

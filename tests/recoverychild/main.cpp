@@ -29,6 +29,8 @@
 //       "open", "delete" or "close"; message dialogs get ANSWERS as above.
 //       Writes the window's record to RESULT and prints the bound file
 //       ("BOUND name"), "MODIFIED 1" and "REAL 1" (real unsaved work).
+//   ovik_recovery_child hold FILE           opens FILE, prints READY once it
+//       has it open and waits to be killed.
 #include "adventurefile.h"
 #include "editorstartup.h"
 #include "labeledcontrol.h"
@@ -294,6 +296,19 @@ int main(int argc, char *argv[])
             session.window.reset();
             QCoreApplication::exit(0);
         });
+        return app.exec();
+    }
+    if (mode == QLatin1String("hold")) {
+        startEditor(session, QFile::encodeName(args[2]));
+        auto *ready = new QTimer(&app);
+        QObject::connect(ready, &QTimer::timeout, [&, ready] {
+            if (!session.started)
+                return;
+            ready->stop();
+            std::printf("READY\n");
+            std::fflush(stdout);
+        });
+        ready->start(20);
         return app.exec();
     }
     if (mode == QLatin1String("answer")) {
