@@ -114,6 +114,9 @@ QString fitProblem(const QWidget *w)
             const QRect needed =
                 metrics.boundingRect(QRect(area.topLeft(), QSize(area.width(), 10000)),
                                      int(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, label->text());
+            // A word longer than the line cannot wrap: it is cut at the side.
+            if (needed.width() > area.width())
+                return QStringLiteral("needs %1 px, has %2").arg(needed.width()).arg(area.width());
             return needed.height() <= area.height() ? QString()
                                                    : QStringLiteral("needs %1 px of height, has %2").arg(needed.height()).arg(area.height());
         }

@@ -2186,7 +2186,7 @@
     </message>
     <message>
         <source>Destroy kit</source>
-        <translation>Zerstörungsset</translation>
+        <translation>Zerstörungs­set</translation>
     </message>
     <message>
         <source>Self-destr. virus</source>

@@ -119,7 +119,9 @@ QWidget *TFlagsPage::buildLettersTab(QTabWidget *tabs)
         name->setGeometry(42, 4, 147, 58);
         CBLetter[i] = newGameBox(box, QStringLiteral("CBLetter%1").arg(QChar('A' + i)), {8, 66});
         // Said in words, the card's one shortened name in full.
-        const QString spoken = i == ShortenedLetter ? tr("Self-destructive virus") : tr(LetterNames[i]);
+        // A long name may carry a soft hyphen where its card breaks it; not said.
+        const QString spoken =
+            (i == ShortenedLetter ? tr("Self-destructive virus") : tr(LetterNames[i])).remove(QChar(0x00AD));
         //: Name read by screen readers for a letter item's check box: %1 is the item's name
         CBLetter[i]->setAccessibleName(tr("%1 is in the game").arg(spoken));
         const int letter = i + 1;
