@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolcommands.h"
+
+#include "commandtable.h"
 #include "toolsupport.h"
 
 #include "adventurefile.h"
@@ -657,7 +659,8 @@ QString shownToolArgument(const QString &argument) { return shown(argument); }
 
 bool commandDraws(const QString &command)
 {
-    return command == QLatin1String("render") || command == QLatin1String("thumbnail");
+    const TToolCommand *found = findToolCommand(command);
+    return found && found->draws;
 }
 
 int runNew(const QStringList &arguments, ToolStreams io)
@@ -709,30 +712,7 @@ QByteArray nativeArgument(const QString &argument)
 
 int runTool(const QStringList &arguments, ToolStreams io)
 {
-    const QString usage = QStringLiteral(
-        "Usage: ovik-tool COMMAND [OPTIONS]\n\n"
-        "Commands:\n"
-        "  check FILE...                        run the editor's save checks\n"
-        "  info FILE [--level N]                print the header and levels\n"
-        "  export FILE [-o OUT.json]            write the adventure as JSON\n"
-        "  import IN.json -o FILE               write an adventure from JSON\n"
-        "  render FILE --level N -o OUT.png [--scale K]\n"
-        "  render FILE --sheet -o OUT.png       draw a level, or all levels\n"
-        "  render FILE --chart COLUMN -o OUT.png [--size WxH]  chart a stats column\n"
-        "  new -o FILE [--sample]               write a new or a sample adventure\n"
-        "  thumbnail IN OUT.png SIZE            a picture of the first levels\n"
-        "  diff A B [--level N] [--cells] [--json]  every difference by meaning\n"
-        "  merge BASE OURS THEIRS -o OUT        a three-way merge by meaning\n"
-        "  git-setup                            make git diff and merge adventures\n"
-        "  info FILE --all                      every byte as text (git's textconv)\n"
-        "  replace FILE --find ITEM --with ITEM [--levels A-B] [-o OUT]\n"
-        "                                       replace cells across levels\n"
-        "  set FILE --levels A-B --start-speed N ... [-o OUT]\n"
-        "                                       change settings of many levels\n"
-        "  stats FILE [--csv | --json]          every level's figures\n\n"
-        "Each command takes --help. Exit status: 0 success, 1 a check failed,\n"
-        "2 bad usage, a file that cannot be read, or standard output that\n"
-        "cannot be written.\n");
+    const QString usage = toolUsageText();
     if (arguments.size() < 2) {
         io.err << usage;
         return ToolExit::Usage;
@@ -744,17 +724,8 @@ int runTool(const QStringList &arguments, ToolStreams io)
     }
     // In the place of the program's name: the command, as its help names it.
     const QStringList rest = QStringList{QStringLiteral("ovik-tool ") + command} + arguments.mid(2);
-    using Command = int (*)(const QStringList &, ToolStreams);
-    const std::pair<const char *, Command> commands[] = {
-        {"check", runCheck}, {"info", runInfo},     {"export", runExport},
-        {"import", runImport}, {"render", runRender}, {"new", runNew}, {"thumbnail", runThumbnail},
-        {"diff", runDiff},     {"merge", runMerge},   {"git-setup", runGitSetup},
-        {"replace", runReplace}, {"set", runSet},
-        {"stats", runStats},
-    };
-    for (const auto &[name, run] : commands)
-        if (command == QLatin1String(name))
-            return run(rest, io);
+    if (const TToolCommand *found = findToolCommand(command))
+        return found->run(rest, io);
     io.err << "Unknown command '" << command << "'.\n\n" << usage;
     return ToolExit::Usage;
 }
