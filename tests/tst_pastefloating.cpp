@@ -3,7 +3,7 @@
 // over the grid, at the cell cursor or under the pointer, moves with the
 // arrows or the pointer, lands with Enter or a click and goes with Esc; it
 // always stays whole on the grid. Pasted into a selection near the edge, it
-// moves inside.
+// moves inside. Zoomed, it looks as it will once placed.
 #include "cellsfixture.h"
 
 #include <QAction>
@@ -26,6 +26,7 @@ private slots:
     void theP1SourceTravelsWithTheFloatingBlock();
     void intoASelectionNearTheEdgeItMovesInside_data();
     void intoASelectionNearTheEdgeItMovesInside();
+    void looksAsPlacedBetweenTheZoomSteps();
 
 private:
     QTemporaryDir m_dir;
@@ -341,6 +342,30 @@ void TestPasteFloating::intoASelectionNearTheEdgeItMovesInside()
     QCOMPARE(selected(*window), QRect(topLeft, QSize(5, 5)));
     QCOMPARE(history(*window)->count(), 1);
     QCOMPARE(window->statusBar()->currentMessage(), message);
+}
+
+void TestPasteFloating::looksAsPlacedBetweenTheZoomSteps()
+{
+    // At 173% cells are 27 or 28 pixels: each floating cell is drawn as the
+    // grid draws that cell once the block is placed, hatches and lines alike.
+    auto window = blockWindow(m_dir);
+    TGridImage *grid = window->gridImage();
+    window->setGridZoom(173);
+    putOnClipboard(blockJson(SmallBlock));
+    window->EditCopyGrid->setFocus(); // no cell cursor; the block under the pointer
+    const QPoint at = grid->shownCell({12, 7}).center();
+    dragTo(*window, at, Qt::NoButton);
+    window->PasteCells1->trigger();
+    QCOMPARE(floating(*window), QRect(12, 7, 3, 2));
+    const QImage floatingShown = grid->grab().toImage();
+    press(*window, at);
+    release(*window, at);
+    QVERIFY(floating(*window).isNull());
+    QCOMPARE(selected(*window), QRect(12, 7, 3, 2));
+    QVERIFY(recordBytes(window->adventure()) != recordBytes(*blockAdventure()));
+    const QImage placedShown = grid->grab().toImage();
+    QCOMPARE(floatingShown.size(), placedShown.size());
+    QCOMPARE(floatingShown, placedShown);
 }
 
 QTEST_MAIN(TestPasteFloating)

@@ -19,6 +19,7 @@ const QString LevelsPanelKey = QStringLiteral("levelsPanel");
 const QString HistoryPanelKey = QStringLiteral("historyPanel");
 const QString OverviewPanelKey = QStringLiteral("overviewPanel");
 const QString ZoomKey = QStringLiteral("zoom");
+const QString FitToWindowKey = QStringLiteral("fitToWindow");
 
 } // namespace
 
@@ -50,6 +51,8 @@ bool restoreWindow(TOvikMain &window)
     }
     if (settings.contains(ZoomKey))
         window.setGridZoom(settings.value(ZoomKey).toInt());
+    // After the zoom, which would untick it.
+    window.setGridFitsWindow(settings.value(FitToWindowKey, false).toBool());
     const QPoint position = settings.value(PositionKey).toPoint();
     const QScreen *screen = QGuiApplication::screenAt(position);
     if (!screen)
@@ -81,6 +84,7 @@ void rememberWindow(const TOvikMain &window)
     settings.setValue(HistoryPanelKey, window.isPanelWanted(window.HistoryDock));
     settings.setValue(OverviewPanelKey, window.isPanelWanted(window.overviewDock()));
     settings.setValue(ZoomKey, window.gridZoom());
+    settings.setValue(FitToWindowKey, window.gridFitsWindow());
 }
 
 void forgetWindow()
