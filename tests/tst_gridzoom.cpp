@@ -4,6 +4,7 @@
 // ratio (literal colours at chosen device pixels), and the window: keys,
 // menu, Ctrl+wheel, tools at 200% and 50%, the scroll area, the status bar
 // and the zoom kept with the window.
+#include "cellselection.h"
 #include "gridimage.h"
 #include "gridmouse.h"
 #include "gridpicture.h"
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QIcon>
@@ -58,6 +60,8 @@ private slots:
     void paintedAsTheAreaIsDrawn_data();
     void paintedAsTheAreaIsDrawn();
     void overlaysMeetTheCellsBetweenTheSteps();
+    void dragScrollsOnlyAsTimePasses_data();
+    void dragScrollsOnlyAsTimePasses();
     void picturesAsQtReadsTheFiles_data();
     void picturesAsQtReadsTheFiles();
 
@@ -802,6 +806,104 @@ void TestGridZoom::overlaysMeetTheCellsBetweenTheSteps()
                   {{40, 83}, Black}, {{40, 84}, Black}, {{40, 85}, White}, {{40, 86}, Red}};
     for (const auto &pixel : cursor)
         QVERIFY2(shown.pixel(pixel.at) == pixel.colour, qPrintable(QStringLiteral("cursor ") + seen(pixel.at)));
+}
+
+void TestGridZoom::dragScrollsOnlyAsTimePasses_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QPoint>("scrolled"); // the view's scroll bars before
+    QTest::addColumn<QPoint>("pointer"); // in the view; x from its right edge, y from its bottom edge where asked
+    QTest::addColumn<bool>("fromRight");
+    QTest::addColumn<bool>("fromBottom");
+    QTest::addColumn<QPoint>("tick"); // what one tick scrolls
+    // At 400% a cell is 64 pixels: a tick scrolls one. The band is the 16
+    // pixels inside each edge (0 to 15 from the left, the width - 16 to the
+    // width - 1 from the right) and all beyond.
+    const struct {
+        const char *name;
+        const char *tool;
+        QPoint scrolled;
+        QPoint pointer;
+        bool fromRight;
+        bool fromBottom;
+        QPoint tick;
+    } rows[] = {
+        {"pencil, right edge, 16 in", "BtnPencil", {0, 0}, {-16, 200}, true, false, {64, 0}},
+        {"pencil, right edge, 17 in", "BtnPencil", {0, 0}, {-17, 200}, true, false, {0, 0}},
+        {"pencil, beyond the right edge", "BtnPencil", {0, 0}, {40, 200}, true, false, {64, 0}},
+        {"select, bottom edge, 16 in", "BtnSelect", {0, 0}, {200, -16}, false, true, {0, 64}},
+        {"select, bottom edge, 17 in", "BtnSelect", {0, 0}, {200, -17}, false, true, {0, 0}},
+        {"line, bottom right corner", "BtnLine", {0, 0}, {-1, -1}, true, true, {64, 64}},
+        {"rectangle, left edge, 15 in", "BtnRect", {640, 640}, {15, 200}, false, false, {-64, 0}},
+        {"rectangle, left edge, 16 in", "BtnRect", {640, 640}, {16, 200}, false, false, {0, 0}},
+        {"brush, top edge, 0 in", "BtnBrush", {640, 640}, {200, 0}, false, false, {0, -64}},
+        {"pencil, above the top edge", "BtnPencil", {640, 640}, {200, -300}, false, false, {0, -64}},
+        {"pencil, top edge, nothing above", "BtnPencil", {640, 0}, {200, 3}, false, false, {0, 0}},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.tool) << row.scrolled << row.pointer << row.fromRight
+                                << row.fromBottom << row.tick;
+}
+
+void TestGridZoom::dragScrollsOnlyAsTimePasses()
+{
+    // A drag resting near the view's edge scrolls the view on the timer's
+    // ticks only, one cell a tick, and the drag reaches the cell that
+    // comes under the pointer; the mouse's own moves never scroll.
+    QFETCH(QString, tool);
+    QFETCH(QPoint, scrolled);
+    QFETCH(QPoint, pointer);
+    QFETCH(bool, fromRight);
+    QFETCH(bool, fromBottom);
+    QFETCH(QPoint, tick);
+    auto window = gridWindow();
+    window->setGridZoom(400);
+    window->findChild<QToolButton *>(tool)->click();
+    selectItem(*window, 0); // Solid
+    QScrollArea *scroll = window->GridScroll;
+    QWidget *view = scroll->viewport();
+    QScrollBar *across = scroll->horizontalScrollBar();
+    QScrollBar *down = scroll->verticalScrollBar();
+    across->setValue(scrolled.x());
+    down->setValue(scrolled.y());
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("EdgeScrollTimer"));
+    QVERIFY(timer);
+    const auto onGrid = [&](QPoint inView) { return window->GridImage->mapFrom(view, inView); };
+    const QPoint inView(fromRight ? view->width() + pointer.x() : pointer.x(),
+                        fromBottom ? view->height() + pointer.y() : pointer.y());
+    press(*window, onGrid(QPoint(view->width() / 2, view->height() / 2)));
+    // However many moves, nothing scrolls.
+    for (int i = 0; i < 8; ++i)
+        dragTo(*window, onGrid(inView + QPoint(0, fromBottom ? -(i % 2) : i % 2)));
+    dragTo(*window, onGrid(inView));
+    QCOMPARE(QPoint(across->value(), down->value()), scrolled);
+    QCOMPARE(timer->isActive(), !tick.isNull());
+    // A tick scrolls one cell; the drag reaches the cell now under the pointer.
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(QPoint(across->value(), down->value()), scrolled + tick);
+    const QPoint pointed = onGrid(inView);
+    const QPoint cell(qBound(1, pointed.x() / 64 + 1, 30), qBound(1, pointed.y() / 64 + 1, 30));
+    if (tool == QLatin1String("BtnSelect"))
+        QCOMPARE(window->cellSelection()->area().bottomRight(), cell);
+    else if (tool == QLatin1String("BtnPencil") || tool == QLatin1String("BtnBrush"))
+        QCOMPARE(cellAt(window->currentLevelRecord(), cell.x(), cell.y()).Code, quint8(ccSolid));
+    else
+        QVERIFY(std::any_of(window->GridImage->previewCells().cbegin(), window->GridImage->previewCells().cend(),
+                            [cell](const CellDraw &draw) { return QPoint(draw.col, draw.row) == cell; }));
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(QPoint(across->value(), down->value()), scrolled + 2 * tick);
+    // Out of the band the next move stops it: a tick then scrolls nothing.
+    if (!tick.isNull()) {
+        dragTo(*window, onGrid(QPoint(view->width() / 2, view->height() / 2)));
+        QVERIFY(!timer->isActive());
+        QMetaObject::invokeMethod(timer, "timeout");
+        QCOMPARE(QPoint(across->value(), down->value()), scrolled + 2 * tick);
+        // Back in it, the drag's end stops it.
+        dragTo(*window, onGrid(inView));
+        QVERIFY(timer->isActive());
+        release(*window, onGrid(inView));
+        QVERIFY(!timer->isActive());
+    }
 }
 
 QTEST_MAIN(TestGridZoom)

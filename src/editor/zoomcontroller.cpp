@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "zoomcontroller.h"
 
+#include "edgescroller.h"
 #include "gridimage.h"
 #include "gridzoom.h"
 
@@ -83,6 +84,8 @@ void TZoomController::attach(TGridImage *grid)
     m_panel->installEventFilter(this);
     watchPageView();
     placeScroll();
+    m_edgeScroller = new TEdgeScroller(GridScroll, grid, this);
+    m_edgeScroller->setFollowing(m_followsPointer);
     connect(grid, &TGridImage::zoomAsked, this, [this](int steps, const QPoint &anchor) {
         int zoom = m_zoom;
         for (int i = 0; i < qAbs(steps); ++i)
@@ -100,6 +103,13 @@ void TZoomController::attach(TGridImage *grid)
     showZoom(wanted);
     if (fitsWindow())
         fit();
+}
+
+void TZoomController::setFollowsPointer(std::function<bool(Qt::MouseButtons)> follows)
+{
+    m_followsPointer = std::move(follows);
+    if (m_edgeScroller)
+        m_edgeScroller->setFollowing(m_followsPointer);
 }
 
 bool TZoomController::fitsWindow() const { return ZoomFitWindow1->isChecked(); }

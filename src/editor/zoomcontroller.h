@@ -4,11 +4,13 @@
 // window, Ctrl+wheel and pinches on the grid, the percentage in the status
 // bar. Up to 100% the grid stands in its panel where it always stood; above,
 // it moves into a scroll area over the same place (and any room the page has
-// beyond its design size), which keeps what the user follows in view. Fit fits the
+// beyond its design size), which keeps what the user follows in view and
+// scrolls under a pointer resting at its edge during a drag. Fit fits the
 // grid in the part of its panel the page shows: on a window smaller than
 // its design size, less than the panel.
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -17,6 +19,7 @@ class QMainWindow;
 class QMenu;
 class QScrollArea;
 class QWidget;
+class TEdgeScroller;
 class TGridImage;
 
 class TZoomController : public QObject {
@@ -39,6 +42,9 @@ public:
     // Fit to window: fitting again whenever the room changes.
     bool fitsWindow() const;
     void setFitsWindow(bool fits);
+    // Whether the pointer, with these buttons held, moves something that
+    // follows it: the view scrolls under it at its edge.
+    void setFollowsPointer(std::function<bool(Qt::MouseButtons)> follows);
 
     QAction *ZoomIn1 = nullptr;
     QAction *ZoomOut1 = nullptr;
@@ -67,6 +73,8 @@ private:
     TGridImage *m_grid = nullptr;
     QWidget *m_panel = nullptr;
     QWidget *m_pageView = nullptr;
+    TEdgeScroller *m_edgeScroller = nullptr;
+    std::function<bool(Qt::MouseButtons)> m_followsPointer;
     int m_zoom = 100;
     bool m_open = false;
 };

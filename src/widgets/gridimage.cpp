@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QNativeGestureEvent>
 #include <QPaintEvent>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -229,7 +230,15 @@ void TGridImage::setOverlay(const QVector<QPoint> &outlined, const CellDraws &pr
         update(dirty);
     // A preview grows under the pointer: its newest part is kept in view.
     if (!m_preview.isEmpty() && after != before)
-        emit keepInView(cellRect(m_preview.back().col, m_preview.back().row));
+        followInView(cellRect(m_preview.back().col, m_preview.back().row));
+}
+
+void TGridImage::followInView(const QRect &shown)
+{
+    // What the pointer moves is where the pointer is: scrolling under it
+    // would move it again, on and on to the edge.
+    if (!m_pointerEvent)
+        emit keepInView(shown);
 }
 
 void TGridImage::setCursorCell(QPoint cell)
@@ -240,7 +249,7 @@ void TGridImage::setCursorCell(QPoint cell)
     update(cursorRect(m_cursor));
     m_cursor = at;
     update(cursorRect(m_cursor));
-    emit keepInView(cursorRect(m_cursor));
+    followInView(cursorRect(m_cursor));
     if (hasFocus())
         announceCursor(this);
 }
@@ -271,7 +280,7 @@ void TGridImage::setSelection(const QRect &cells)
     m_selection = cells;
     update(dirty);
     if (!cells.isNull())
-        emit keepInView(selectionRect(cells));
+        followInView(selectionRect(cells));
 }
 
 void TGridImage::setFloating(const CellDraws &cells, const QRect &area)
@@ -281,7 +290,7 @@ void TGridImage::setFloating(const CellDraws &cells, const QRect &area)
     m_floatingArea = area;
     update(dirty);
     if (!area.isNull())
-        emit keepInView(selectionRect(area));
+        followInView(selectionRect(area));
 }
 
 void TGridImage::setFoundCells(const QVector<QPoint> &cells, QPoint current)
@@ -382,16 +391,19 @@ void TGridImage::paintEvent(QPaintEvent *event)
 
 void TGridImage::mousePressEvent(QMouseEvent *event)
 {
+    const QScopedValueRollback<bool> pointing(m_pointerEvent, true);
     emit mouseDown(event->buttons(), picturePoint(event->position()), event->modifiers());
 }
 
 void TGridImage::mouseMoveEvent(QMouseEvent *event)
 {
+    const QScopedValueRollback<bool> pointing(m_pointerEvent, true);
     emit mouseMove(event->buttons(), picturePoint(event->position()), event->modifiers());
 }
 
 void TGridImage::mouseReleaseEvent(QMouseEvent *event)
 {
+    const QScopedValueRollback<bool> pointing(m_pointerEvent, true);
     emit mouseUp(event->button(), picturePoint(event->position()), event->modifiers());
 }
 

@@ -79,6 +79,8 @@ signals:
     void zoomAsked(int steps, const QPoint &anchor);
     // Something the user follows (the cell cursor, a preview, the selection,
     // a floating block) moved to these shown pixels: keep them in view.
+    // Never for what the mouse moved: the view scrolls under a resting
+    // pointer only (see TEdgeScroller).
     void keepInView(const QRect &shown);
 
 protected:
@@ -105,6 +107,8 @@ private:
     QImage cellPicture(const TCellLook &look, QPoint cell) const;
     // The two-tone frame of a cell of that size.
     const QImage &framePicture(const QSize &size) const;
+    // keepInView, unless the pointer moved it.
+    void followInView(const QRect &shown);
     QPoint picturePoint(const QPointF &shown) const;
 
     QImage m_picture;
@@ -121,4 +125,5 @@ private:
     int m_zoom = 100;
     qreal m_pinch = 0; // a pinch's zoom not yet made a step
     int m_wheel = 0;   // Ctrl+wheel's eighths of a degree not yet made a step
+    bool m_pointerEvent = false; // inside a mouse event's handlers
 };
