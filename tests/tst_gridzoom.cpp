@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The grid at every zoom: the shown pixel -> cell mapping on both sides of
-// cell borders, the steps, the picture drawn for a zoom and a device pixel
-// ratio (literal colours at chosen device pixels), and the window: keys,
-// menu, Ctrl+wheel, tools at 200% and 50%, the scroll area, the status bar
-// and the zoom kept with the window.
+// cell borders, the steps, the largest zoom that fits a room, whole cells
+// between the steps, the picture drawn for a zoom and a device pixel ratio
+// (literal colours at chosen device pixels), and the window: keys, menu,
+// Ctrl+wheel, tools at 200% and 50%, frames between the steps, the scroll
+// area and a drag resting at its edge, the status bar and the zoom kept
+// with the window.
 #include "cellselection.h"
 #include "gridimage.h"
 #include "gridmouse.h"
