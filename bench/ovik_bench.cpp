@@ -158,7 +158,8 @@ BENCHMARK(BM_RedrawGrid);
 
 // The grid drawn at a zoom for ratio 1: the area of the grid's place at the
 // design size (481 x 481 shown pixels, what a zoom step repaints), and, with
-// the second argument 1, the whole picture at that zoom.
+// the second argument 1, the whole picture at that zoom. 184% is between the
+// steps, as Fit chooses it on a 1,600 x 1,000 screen.
 void BM_ZoomedGridRedraw(benchmark::State &state)
 {
     auto adventure = sample();
@@ -177,7 +178,9 @@ BENCHMARK(BM_ZoomedGridRedraw)
     ->Args({200, 0})
     ->Args({800, 0})
     ->Args({200, 1})
-    ->Args({800, 1});
+    ->Args({800, 1})
+    ->Args({184, 0})
+    ->Args({184, 1});
 
 // A zoom step in the window, from the step below to the zoom given and
 // back, timed per step: the step and the event loop's pass after it, which
@@ -417,9 +420,15 @@ void BM_LinePreviewMoveAtZoom(benchmark::State &state)
     w.setGridZoom(100);
     w.document()->undoStack()->clear();
 }
-// The second argument: 0 the end jumps across the grid at every move (the
-// view scrolls at almost every move above 100%), 1 it moves one cell.
-BENCHMARK(BM_LinePreviewMoveAtZoom)->Unit(benchmark::kMicrosecond)->Args({100, 0})->Args({400, 0})->Args({100, 1})->Args({400, 1});
+// The second argument: 0 the end jumps across the grid at every move, 1 it
+// moves one cell.
+BENCHMARK(BM_LinePreviewMoveAtZoom)
+    ->Unit(benchmark::kMicrosecond)
+    ->Args({100, 0})
+    ->Args({400, 0})
+    ->Args({100, 1})
+    ->Args({400, 1})
+    ->Args({184, 1});
 
 // Fill of the whole grid, record and picture, every time over all 900 cells.
 void BM_FillWholeGrid(benchmark::State &state)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The grid at every zoom: the shown pixel -> cell mapping on both sides of
-// cell borders, the steps, the picture drawn for a zoom and a device pixel
-// ratio (literal colours at chosen device pixels), and the window: keys,
-// menu, Ctrl+wheel, tools at 200% and 50%, the scroll area, the status bar
-// and the zoom kept with the window.
+// cell borders, the steps, the largest zoom that fits a room, whole cells
+// between the steps, the picture drawn for a zoom and a device pixel ratio
+// (literal colours at chosen device pixels), and the window: keys, menu,
+// Ctrl+wheel, tools at 200% and 50%, frames between the steps, the scroll
+// area and a drag resting at its edge, the status bar and the zoom kept
+// with the window.
+#include "cellselection.h"
 #include "gridimage.h"
 #include "gridmouse.h"
 #include "gridpicture.h"
@@ -20,6 +23,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QIcon>
@@ -36,8 +40,10 @@ private slots:
     void cellUnderShownPoint();
     void steps_data();
     void steps();
-    void fitChoosesTheLargestStepThatFits_data();
-    void fitChoosesTheLargestStepThatFits();
+    void fitChoosesTheLargestZoomThatFits_data();
+    void fitChoosesTheLargestZoomThatFits();
+    void cellsWholeBetweenTheSteps_data();
+    void cellsWholeBetweenTheSteps();
     void actualSizeIsThePicture();
     void zoomedPixels_data();
     void zoomedPixels();
@@ -55,6 +61,9 @@ private slots:
     void buttonPicturesForRatioTwo();
     void paintedAsTheAreaIsDrawn_data();
     void paintedAsTheAreaIsDrawn();
+    void overlaysMeetTheCellsBetweenTheSteps();
+    void dragScrollsOnlyAsTimePasses_data();
+    void dragScrollsOnlyAsTimePasses();
     void picturesAsQtReadsTheFiles_data();
     void picturesAsQtReadsTheFiles();
 
@@ -134,6 +143,21 @@ void TestGridZoom::cellUnderShownPoint_data()
     QTest::newRow("100% a cell left") << 100 << QPoint(-16, -15) << QPoint(0, 1);
     QTest::newRow("150% a cell left") << 150 << QPoint(-24, -23) << QPoint(0, 1);
     QTest::newRow("800% a cell left") << 800 << QPoint(-128, -127) << QPoint(0, 1);
+    // Between the steps, at the boundaries round(16 k z / 100): 173% puts
+    // them at 0, 28, 55, ... 415 (k = 15) ... 830; 437% at 0, 70, ... 2098.
+    QTest::newRow("173% first border, left") << 173 << QPoint(27, 0) << QPoint(1, 1);
+    QTest::newRow("173% first border, right") << 173 << QPoint(28, 0) << QPoint(2, 1);
+    QTest::newRow("173% second border, left") << 173 << QPoint(54, 54) << QPoint(2, 2);
+    QTest::newRow("173% second border, right") << 173 << QPoint(55, 55) << QPoint(3, 3);
+    QTest::newRow("173% row 15 | 16, above") << 173 << QPoint(0, 414) << QPoint(1, 15);
+    QTest::newRow("173% row 15 | 16, below") << 173 << QPoint(0, 415) << QPoint(1, 16);
+    QTest::newRow("173% last column") << 173 << QPoint(829, 829) << QPoint(30, 30);
+    QTest::newRow("173% last line") << 173 << QPoint(830, 830) << QPoint(31, 31);
+    QTest::newRow("173% one pixel left") << 173 << QPoint(-1, -1) << QPoint(1, 1);
+    QTest::newRow("437% column 7 | 8, left") << 437 << QPoint(488, 0) << QPoint(7, 1);
+    QTest::newRow("437% column 7 | 8, right") << 437 << QPoint(489, 0) << QPoint(8, 1);
+    QTest::newRow("437% last column") << 437 << QPoint(2097, 2097) << QPoint(30, 30);
+    QTest::newRow("437% last line") << 437 << QPoint(2098, 2099) << QPoint(31, 31);
 }
 
 void TestGridZoom::cellUnderShownPoint()
@@ -172,23 +196,123 @@ void TestGridZoom::steps()
     QCOMPARE(shownPictureSize(zoom), QSize(side, side));
 }
 
-void TestGridZoom::fitChoosesTheLargestStepThatFits_data()
+void TestGridZoom::fitChoosesTheLargestZoomThatFits_data()
 {
     QTest::addColumn<QSize>("room");
     QTest::addColumn<int>("zoom");
+    // The grid at z% is round(480 z / 100) pixels to its last line, and
+    // that line's width: 1, 2 from 400%, 3 from 600%, 4 at 800%. Any whole
+    // percentage from 50 to 800.
     QTest::newRow("design room") << QSize(481, 481) << 100;
-    QTest::newRow("a pixel short") << QSize(481, 480) << 75;
+    // 99%: 475.2 -> 475, + 1 = 476.
+    QTest::newRow("a pixel short") << QSize(481, 480) << 99;
+    QTest::newRow("99% exactly") << QSize(476, 476) << 99;
+    // 98%: 470.4 -> 470, + 1 = 471.
+    QTest::newRow("99% a pixel short") << QSize(475, 475) << 98;
     QTest::newRow("200% exactly") << QSize(961, 1000) << 200;
-    QTest::newRow("200% a pixel short") << QSize(960, 1000) << 150;
+    // 199%: 955.2 -> 955, + 1 = 956.
+    QTest::newRow("200% a pixel short") << QSize(960, 1000) << 199;
+    // 124%: 595.2 -> 595, + 1 = 596; 125%: 600 + 1 = 601. The smaller side rules.
+    QTest::newRow("wide") << QSize(1000, 600) << 124;
+    QTest::newRow("tall") << QSize(600, 1000) << 124;
+    // 400%: 1920 + 2 = 1922; 399%: 1915.2 -> 1915, + 1 = 1916.
+    QTest::newRow("400% exactly") << QSize(1922, 1922) << 400;
+    QTest::newRow("400% a pixel short") << QSize(1921, 1921) << 399;
+    // 50%: 240 + 1 = 241; 51%: 244.8 -> 245, + 1 = 246.
+    QTest::newRow("51% exactly") << QSize(246, 246) << 51;
+    QTest::newRow("51% a pixel short") << QSize(245, 245) << 50;
+    QTest::newRow("50% exactly") << QSize(241, 241) << 50;
+    QTest::newRow("smaller than 50%") << QSize(240, 240) << 50;
     QTest::newRow("tiny") << QSize(100, 100) << 50;
+    // 800%: 3840 + 4 = 3844; 799%: 3835.2 -> 3835, + 3 = 3838.
+    QTest::newRow("800% exactly") << QSize(3844, 3844) << 800;
+    QTest::newRow("800% a pixel short") << QSize(3843, 3843) << 799;
     QTest::newRow("huge") << QSize(5000, 5000) << 800;
 }
 
-void TestGridZoom::fitChoosesTheLargestStepThatFits()
+void TestGridZoom::fitChoosesTheLargestZoomThatFits()
 {
     QFETCH(QSize, room);
     QFETCH(int, zoom);
     QCOMPARE(fitZoom(room), zoom);
+}
+
+void TestGridZoom::cellsWholeBetweenTheSteps_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("line"); // the grid lines' width
+    QTest::addColumn<QList<int>>("boundaries"); // where line k begins, k = 0 to 30
+    // round(16 k z / 100), worked out by hand. 99%: 15.84 pixels a cell,
+    // 15 or 16 wide.
+    QTest::newRow("99") << 99 << 1
+                        << QList<int>{0,   16,  32,  48,  63,  79,  95,  111, 127, 143, 158, 174, 190, 206, 222, 238,
+                                      253, 269, 285, 301, 317, 333, 348, 364, 380, 396, 412, 428, 444, 459, 475};
+    // 173%: 27.68, 27 or 28 wide.
+    QTest::newRow("173") << 173 << 1
+                         << QList<int>{0,   28,  55,  83,  111, 138, 166, 194, 221, 249, 277, 304, 332, 360, 388, 415,
+                                       443, 471, 498, 526, 554, 581, 609, 637, 664, 692, 720, 747, 775, 803, 830};
+    // 437%: 69.92, 69 or 70 wide, the lines 2 wide (from 400%).
+    QTest::newRow("437") << 437 << 2
+                         << QList<int>{0,    70,   140,  210,  280,  350,  420,  489,  559,  629,  699,
+                                       769,  839,  909,  979,  1049, 1119, 1189, 1259, 1328, 1398, 1468,
+                                       1538, 1608, 1678, 1748, 1818, 1888, 1958, 2028, 2098};
+}
+
+void TestGridZoom::cellsWholeBetweenTheSteps()
+{
+    // Every cell whole, no gap, no half cell: its lines where they belong,
+    // its colour right up to them on both sides, and the pointer in the
+    // cell drawn there.
+    QFETCH(int, zoom);
+    QFETCH(int, line);
+    QFETCH(QList<int>, boundaries);
+    const int end = boundaries.last() + line;
+    QCOMPARE(shownPictureSize(zoom), QSize(end, end));
+    for (int k = 1; k <= 30; ++k) {
+        const QRect cell(boundaries[k - 1], boundaries[30 - k], boundaries[k] - boundaries[k - 1] + 1,
+                         boundaries[31 - k] - boundaries[30 - k] + 1);
+        QCOMPARE(shownCellRect(k, 31 - k, zoom), cell);
+        QCOMPARE(cellAtShownPoint(QPoint(boundaries[k] - 1, boundaries[k - 1]), zoom), QPoint(k, k));
+        QCOMPARE(cellAtShownPoint(QPoint(boundaries[k], boundaries[k]), zoom), QPoint(k + 1, k + 1));
+    }
+    // Red and blue cells, as a chessboard, drawn by the window.
+    auto window = gridWindow();
+    TGridImage *grid = window->GridImage;
+    const auto colour = [](int col, int row) { return (col + row) % 2 ? Red : Blue; };
+    for (int row = 1; row <= 30; ++row)
+        for (int col = 1; col <= 30; ++col)
+            DrawCell(grid->picture(), col, row, {FillStyle::Solid, colour(col, row) & 0xFFFFFFu});
+    grid->pictureChanged(grid->picture().rect());
+    window->setGridZoom(zoom);
+    QCOMPARE(window->LblZoom->text(), QStringLiteral("%1%").arg(zoom));
+    window->EditLevelTitle->setFocus(); // no cell cursor
+    dragTo(*window, {5000, 5000}, Qt::NoButton); // no pointer outline
+    const QImage shown = grid->grab().toImage();
+    QCOMPARE(shown.size(), QSize(end, end));
+    int checked = 0;
+    for (int across = 1; across <= 30; ++across) {
+        // Through the middle of row (or column) across, along the other way.
+        const int middle = (boundaries[across - 1] + line + boundaries[across]) / 2;
+        for (const bool alongRows : {true, false}) {
+            const auto at = [&](int position) {
+                return alongRows ? shown.pixel(position, middle) : shown.pixel(middle, position);
+            };
+            const auto cellColour = [&](int k) { return alongRows ? colour(k, across) : colour(across, k); };
+            for (int k = 0; k <= 30; ++k) {
+                const QString where =
+                    QStringLiteral("line %1 %2 %3").arg(k).arg(alongRows ? "in row" : "in column").arg(across);
+                for (int x = boundaries[k]; x < boundaries[k] + line; ++x)
+                    QVERIFY2(at(x) == Black, qPrintable(where));
+                if (k > 0)
+                    QVERIFY2(at(boundaries[k] - 1) == cellColour(k), qPrintable(where + QStringLiteral(", before")));
+                if (k < 30)
+                    QVERIFY2(at(boundaries[k] + line) == cellColour(k + 1),
+                             qPrintable(where + QStringLiteral(", after")));
+                ++checked;
+            }
+        }
+    }
+    QCOMPARE(checked, 30 * 2 * 31);
 }
 
 void TestGridZoom::actualSizeIsThePicture()
@@ -349,6 +473,13 @@ void TestGridZoom::pencilAtEveryZoom_data()
     QTest::newRow("50% (30, 30)") << 50 << QPoint(239, 232) << QPoint(30, 30);
     QTest::newRow("150% first of (2, 2)") << 150 << QPoint(24, 24) << QPoint(2, 2);
     QTest::newRow("800% last of (1, 1)") << 800 << QPoint(127, 127) << QPoint(1, 1);
+    // 173%: boundaries 0, 28, 55, 83 (cells 28, 27, 28 wide).
+    QTest::newRow("173% last pixel of (2, 1)") << 173 << QPoint(54, 27) << QPoint(2, 1);
+    QTest::newRow("173% first pixel of (3, 2)") << 173 << QPoint(55, 28) << QPoint(3, 2);
+    QTest::newRow("173% last pixel of (3, 3)") << 173 << QPoint(82, 82) << QPoint(3, 3);
+    // 437%: boundaries 420, 489, 559 round column 7 and 8 (69, 70 wide).
+    QTest::newRow("437% last pixel of (7, 7)") << 437 << QPoint(488, 488) << QPoint(7, 7);
+    QTest::newRow("437% first pixel of (8, 8)") << 437 << QPoint(489, 489) << QPoint(8, 8);
 }
 
 void TestGridZoom::pencilAtEveryZoom()
@@ -581,6 +712,9 @@ void TestGridZoom::paintedAsTheAreaIsDrawn_data()
     QTest::addColumn<int>("zoom");
     for (int zoom : ZoomSteps)
         QTest::addRow("%d", zoom) << zoom;
+    // Between the steps, as Fit chooses them.
+    for (int zoom : {99, 173, 437})
+        QTest::addRow("%d", zoom) << zoom;
 }
 
 void TestGridZoom::paintedAsTheAreaIsDrawn()
@@ -624,6 +758,154 @@ void TestGridZoom::paintedAsTheAreaIsDrawn()
                 QVERIFY2(painted.pixel(x, y) == whole.pixel(x, y),
                          qPrintable(QStringLiteral("zoom %1 at (%2, %3)").arg(zoom).arg(x).arg(y)));
     QVERIFY(compared > 0);
+}
+
+void TestGridZoom::overlaysMeetTheCellsBetweenTheSteps()
+{
+    // At 173% cell (2, 3) lies between the lines at x 28 and 55 (27 wide)
+    // and y 55 and 83 (28 high). The pointer's two-tone outline and the cell
+    // cursor's frame sit on those lines, whatever the cell's size.
+    auto window = gridWindow();
+    TGridImage *grid = window->GridImage;
+    for (int row = 1; row <= 30; ++row)
+        for (int col = 1; col <= 30; ++col)
+            DrawCell(grid->picture(), col, row, {FillStyle::Solid, 0xFF0000u});
+    grid->pictureChanged(grid->picture().rect());
+    window->setGridZoom(173);
+    selectItem(*window, 0);
+    window->EditLevelTitle->setFocus();
+    dragTo(*window, {40, 70}, Qt::NoButton); // over (2, 3)
+    QCOMPARE(grid->outlinedCells(), QVector<QPoint>{QPoint(2, 3)});
+    QImage shown = grid->grab().toImage();
+    // Black on the lines, white just inside them, red beyond.
+    const struct {
+        QPoint at;
+        QRgb colour;
+    } outline[] = {{{28, 70}, Black}, {{29, 70}, White}, {{30, 70}, Red},  {{53, 70}, Red},  {{54, 70}, White},
+                   {{55, 70}, Black}, {{56, 70}, Red},   {{27, 70}, Red},  {{40, 55}, Black}, {{40, 56}, White},
+                   {{40, 57}, Red},   {{40, 81}, Red},   {{40, 82}, White}, {{40, 83}, Black}, {{40, 84}, Red}};
+    const auto seen = [&shown](QPoint at) {
+        return QStringLiteral("(%1, %2): %3").arg(at.x()).arg(at.y()).arg(hex(shown.pixel(at)));
+    };
+    for (const auto &pixel : outline)
+        QVERIFY2(shown.pixel(pixel.at) == pixel.colour, qPrintable(QStringLiteral("outline ") + seen(pixel.at)));
+    // The cursor's frame: white, black, black, white across each line, from
+    // two pixels before it to one after it.
+    dragTo(*window, {5000, 5000}, Qt::NoButton);
+    grid->setCursorCell({2, 3});
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    grid->setFocus();
+    QVERIFY(grid->hasFocus());
+    shown = grid->grab().toImage();
+    const struct {
+        QPoint at;
+        QRgb colour;
+    } cursor[] = {{{25, 70}, Red},   {{26, 70}, White}, {{27, 70}, Black}, {{28, 70}, Black}, {{29, 70}, White},
+                  {{30, 70}, Red},   {{53, 70}, Red},   {{54, 70}, White}, {{55, 70}, Black}, {{56, 70}, Black},
+                  {{57, 70}, White}, {{58, 70}, Red},   {{40, 52}, Red},   {{40, 53}, White}, {{40, 54}, Black},
+                  {{40, 55}, Black}, {{40, 56}, White}, {{40, 57}, Red},   {{40, 81}, Red},   {{40, 82}, White},
+                  {{40, 83}, Black}, {{40, 84}, Black}, {{40, 85}, White}, {{40, 86}, Red}};
+    for (const auto &pixel : cursor)
+        QVERIFY2(shown.pixel(pixel.at) == pixel.colour, qPrintable(QStringLiteral("cursor ") + seen(pixel.at)));
+}
+
+void TestGridZoom::dragScrollsOnlyAsTimePasses_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QPoint>("scrolled"); // the view's scroll bars before
+    QTest::addColumn<QPoint>("pointer"); // in the view; x from its right edge, y from its bottom edge where asked
+    QTest::addColumn<bool>("fromRight");
+    QTest::addColumn<bool>("fromBottom");
+    QTest::addColumn<QPoint>("tick"); // what one tick scrolls
+    // At 400% a cell is 64 pixels: a tick scrolls one. The band is the 16
+    // pixels inside each edge (0 to 15 from the left, the width - 16 to the
+    // width - 1 from the right) and all beyond.
+    const struct {
+        const char *name;
+        const char *tool;
+        QPoint scrolled;
+        QPoint pointer;
+        bool fromRight;
+        bool fromBottom;
+        QPoint tick;
+    } rows[] = {
+        {"pencil, right edge, 16 in", "BtnPencil", {0, 0}, {-16, 200}, true, false, {64, 0}},
+        {"pencil, right edge, 17 in", "BtnPencil", {0, 0}, {-17, 200}, true, false, {0, 0}},
+        {"pencil, beyond the right edge", "BtnPencil", {0, 0}, {40, 200}, true, false, {64, 0}},
+        {"select, bottom edge, 16 in", "BtnSelect", {0, 0}, {200, -16}, false, true, {0, 64}},
+        {"select, bottom edge, 17 in", "BtnSelect", {0, 0}, {200, -17}, false, true, {0, 0}},
+        {"line, bottom right corner", "BtnLine", {0, 0}, {-1, -1}, true, true, {64, 64}},
+        {"rectangle, left edge, 15 in", "BtnRect", {640, 640}, {15, 200}, false, false, {-64, 0}},
+        {"rectangle, left edge, 16 in", "BtnRect", {640, 640}, {16, 200}, false, false, {0, 0}},
+        {"brush, top edge, 0 in", "BtnBrush", {640, 640}, {200, 0}, false, false, {0, -64}},
+        {"pencil, above the top edge", "BtnPencil", {640, 640}, {200, -300}, false, false, {0, -64}},
+        {"pencil, top edge, nothing above", "BtnPencil", {640, 0}, {200, 3}, false, false, {0, 0}},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.tool) << row.scrolled << row.pointer << row.fromRight
+                                << row.fromBottom << row.tick;
+}
+
+void TestGridZoom::dragScrollsOnlyAsTimePasses()
+{
+    // A drag resting near the view's edge scrolls the view on the timer's
+    // ticks only, one cell a tick, and the drag reaches the cell that
+    // comes under the pointer; the mouse's own moves never scroll.
+    QFETCH(QString, tool);
+    QFETCH(QPoint, scrolled);
+    QFETCH(QPoint, pointer);
+    QFETCH(bool, fromRight);
+    QFETCH(bool, fromBottom);
+    QFETCH(QPoint, tick);
+    auto window = gridWindow();
+    window->setGridZoom(400);
+    window->findChild<QToolButton *>(tool)->click();
+    selectItem(*window, 0); // Solid
+    QScrollArea *scroll = window->GridScroll;
+    QWidget *view = scroll->viewport();
+    QScrollBar *across = scroll->horizontalScrollBar();
+    QScrollBar *down = scroll->verticalScrollBar();
+    across->setValue(scrolled.x());
+    down->setValue(scrolled.y());
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("EdgeScrollTimer"));
+    QVERIFY(timer);
+    const auto onGrid = [&](QPoint inView) { return window->GridImage->mapFrom(view, inView); };
+    const QPoint inView(fromRight ? view->width() + pointer.x() : pointer.x(),
+                        fromBottom ? view->height() + pointer.y() : pointer.y());
+    press(*window, onGrid(QPoint(view->width() / 2, view->height() / 2)));
+    // However many moves, nothing scrolls.
+    for (int i = 0; i < 8; ++i)
+        dragTo(*window, onGrid(inView + QPoint(0, fromBottom ? -(i % 2) : i % 2)));
+    dragTo(*window, onGrid(inView));
+    QCOMPARE(QPoint(across->value(), down->value()), scrolled);
+    QCOMPARE(timer->isActive(), !tick.isNull());
+    // A tick scrolls one cell; the drag reaches the cell now under the pointer.
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(QPoint(across->value(), down->value()), scrolled + tick);
+    const QPoint pointed = onGrid(inView);
+    const QPoint cell(qBound(1, pointed.x() / 64 + 1, 30), qBound(1, pointed.y() / 64 + 1, 30));
+    if (tool == QLatin1String("BtnSelect"))
+        QCOMPARE(window->cellSelection()->area().bottomRight(), cell);
+    else if (tool == QLatin1String("BtnPencil") || tool == QLatin1String("BtnBrush"))
+        QCOMPARE(cellAt(window->currentLevelRecord(), cell.x(), cell.y()).Code, quint8(ccSolid));
+    else
+        QVERIFY(std::any_of(window->GridImage->previewCells().cbegin(), window->GridImage->previewCells().cend(),
+                            [cell](const CellDraw &draw) { return QPoint(draw.col, draw.row) == cell; }));
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(QPoint(across->value(), down->value()), scrolled + 2 * tick);
+    // Out of the band the next move stops it: a tick then scrolls nothing.
+    if (!tick.isNull()) {
+        dragTo(*window, onGrid(QPoint(view->width() / 2, view->height() / 2)));
+        QVERIFY(!timer->isActive());
+        QMetaObject::invokeMethod(timer, "timeout");
+        QCOMPARE(QPoint(across->value(), down->value()), scrolled + 2 * tick);
+        // Back in it, the drag's end stops it.
+        dragTo(*window, onGrid(inView));
+        QVERIFY(timer->isActive());
+        release(*window, onGrid(inView));
+        QVERIFY(!timer->isActive());
+    }
 }
 
 QTEST_MAIN(TestGridZoom)

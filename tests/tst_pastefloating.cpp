@@ -3,11 +3,15 @@
 // over the grid, at the cell cursor or under the pointer, moves with the
 // arrows or the pointer, lands with Enter or a click and goes with Esc; it
 // always stays whole on the grid. Pasted into a selection near the edge, it
-// moves inside.
+// moves inside. Zoomed, it looks as it will once placed, and the view
+// scrolls under it only as time passes while the pointer rests at the edge.
 #include "cellsfixture.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -26,6 +30,9 @@ private slots:
     void theP1SourceTravelsWithTheFloatingBlock();
     void intoASelectionNearTheEdgeItMovesInside_data();
     void intoASelectionNearTheEdgeItMovesInside();
+    void looksAsPlacedBetweenTheZoomSteps();
+    void nearTheViewsEdgeItScrollsOnlyAsTimePasses_data();
+    void nearTheViewsEdgeItScrollsOnlyAsTimePasses();
 
 private:
     QTemporaryDir m_dir;
@@ -341,6 +348,112 @@ void TestPasteFloating::intoASelectionNearTheEdgeItMovesInside()
     QCOMPARE(selected(*window), QRect(topLeft, QSize(5, 5)));
     QCOMPARE(history(*window)->count(), 1);
     QCOMPARE(window->statusBar()->currentMessage(), message);
+}
+
+void TestPasteFloating::looksAsPlacedBetweenTheZoomSteps()
+{
+    // At 173% cells are 27 or 28 pixels: each floating cell is drawn as the
+    // grid draws that cell once the block is placed, hatches and lines alike.
+    auto window = blockWindow(m_dir);
+    TGridImage *grid = window->gridImage();
+    window->setGridZoom(173);
+    putOnClipboard(blockJson(SmallBlock));
+    window->EditCopyGrid->setFocus(); // no cell cursor; the block under the pointer
+    const QPoint at = grid->shownCell({12, 7}).center();
+    dragTo(*window, at, Qt::NoButton);
+    window->PasteCells1->trigger();
+    QCOMPARE(floating(*window), QRect(12, 7, 3, 2));
+    const QImage floatingShown = grid->grab().toImage();
+    press(*window, at);
+    release(*window, at);
+    QVERIFY(floating(*window).isNull());
+    QCOMPARE(selected(*window), QRect(12, 7, 3, 2));
+    QVERIFY(recordBytes(window->adventure()) != recordBytes(*blockAdventure()));
+    const QImage placedShown = grid->grab().toImage();
+    QCOMPARE(floatingShown.size(), placedShown.size());
+    QCOMPARE(floatingShown, placedShown);
+}
+
+void TestPasteFloating::nearTheViewsEdgeItScrollsOnlyAsTimePasses_data()
+{
+    QTest::addColumn<QPoint>("pointer"); // in the view; x from its right edge, y from its bottom edge where asked
+    QTest::addColumn<bool>("fromRight");
+    QTest::addColumn<bool>("fromBottom");
+    QTest::addColumn<QPoint>("tick"); // what one tick scrolls: a cell, 64 pixels at 400%
+    // The band: the 16 pixels inside each edge.
+    QTest::newRow("right edge, 16 in") << QPoint(-16, 150) << true << false << QPoint(64, 0);
+    QTest::newRow("right edge, 17 in") << QPoint(-17, 150) << true << false << QPoint(0, 0);
+    QTest::newRow("bottom edge, 16 in") << QPoint(150, -16) << false << true << QPoint(0, 64);
+    QTest::newRow("bottom edge, 17 in") << QPoint(150, -17) << false << true << QPoint(0, 0);
+    QTest::newRow("bottom right corner") << QPoint(-1, -1) << true << true << QPoint(64, 64);
+}
+
+void TestPasteFloating::nearTheViewsEdgeItScrollsOnlyAsTimePasses()
+{
+    // The pointer moving a floating block near the edge at 400% scrolls
+    // nothing, however it moves: the block stays under it. The timer's
+    // ticks scroll, a cell each, and the block follows the pointer onto
+    // the cell now under it. Leaving the band or the grid stops them.
+    QFETCH(QPoint, pointer);
+    QFETCH(bool, fromRight);
+    QFETCH(bool, fromBottom);
+    QFETCH(QPoint, tick);
+    auto window = blockWindow(m_dir);
+    TGridImage *grid = window->gridImage();
+    window->setGridZoom(400);
+    QScrollArea *scroll = window->GridScroll;
+    QWidget *view = scroll->viewport();
+    const auto scrolled = [scroll] {
+        return QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value());
+    };
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("EdgeScrollTimer"));
+    QVERIFY(timer);
+    putOnClipboard(blockJson(SmallBlock));
+    window->EditCopyGrid->setFocus();
+    const auto onGrid = [&](QPoint inView) { return grid->mapFrom(view, inView); };
+    // The cell under a point of the view, 64 pixels a cell, the block kept whole on the grid.
+    const auto blockAt = [&](QPoint inView) {
+        const QPoint shown = onGrid(inView);
+        return QRect(qMin(shown.x() / 64 + 1, 28), qMin(shown.y() / 64 + 1, 29), 3, 2);
+    };
+    dragTo(*window, onGrid({100, 100}), Qt::NoButton);
+    window->PasteCells1->trigger();
+    QCOMPARE(floating(*window), blockAt({100, 100}));
+    const QPoint inView(fromRight ? view->width() + pointer.x() : pointer.x(),
+                        fromBottom ? view->height() + pointer.y() : pointer.y());
+    for (int i = 0; i < 8; ++i)
+        dragTo(*window, onGrid(inView - QPoint(0, i % 2)), Qt::NoButton);
+    dragTo(*window, onGrid(inView), Qt::NoButton);
+    QCOMPARE(scrolled(), QPoint(0, 0));
+    QCOMPARE(floating(*window), blockAt(inView));
+    QCOMPARE(timer->isActive(), !tick.isNull());
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(scrolled(), tick);
+    QCOMPARE(floating(*window), blockAt(inView));
+    if (tick.isNull())
+        return;
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(scrolled(), 2 * tick);
+    QCOMPARE(floating(*window), blockAt(inView));
+    // Out of the band: stopped.
+    dragTo(*window, onGrid({150, 150}), Qt::NoButton);
+    QVERIFY(!timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(scrolled(), 2 * tick);
+    // Off the grid, where the pointer is seen no more: stopped too.
+    dragTo(*window, onGrid(inView), Qt::NoButton);
+    QVERIFY(timer->isActive());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(grid, &leave);
+    QVERIFY(!timer->isActive());
+    // The arrows still bring the block they move into view.
+    grid->setFocus();
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(floating(*window).left(), 28);
+    const QPoint corner = grid->mapTo(view, grid->shownCell(floating(*window).topLeft()).topLeft());
+    const QRect block(corner, QSize(3 * 64, 2 * 64));
+    QVERIFY2(view->rect().contains(block), qPrintable(QStringLiteral("%1, %2").arg(block.x()).arg(block.y())));
 }
 
 QTEST_MAIN(TestPasteFloating)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The window on screens of every size: at its design size every control
 // where the window description puts it, smaller every control reachable by
-// scrolling its page, larger the room given to the pages; and the window's
-// size, place and panels kept from one start to the next.
+// scrolling its page, larger the room given to the pages; the grid fitted to
+// the room the page shows, on screens of their own in a child process; and
+// the window's size, place and panels kept from one start to the next.
 #include "editorstartup.h"
 #include "gridimage.h"
+#include "gridmouse.h"
 #include "languages.h"
 #include "windowfixture.h"
 #include "windowmemory.h"
@@ -14,8 +16,11 @@
 #include <QAbstractButton>
 #include <QDockWidget>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTextStream>
+#include <QWheelEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
@@ -50,6 +55,10 @@ private slots:
     void panelsShowTheirTitlesWhole();
     void keptOnScreen_data();
     void keptOnScreen();
+    void fitFillsTheRoomTheScreenGives_data();
+    void fitFillsTheRoomTheScreenGives();
+    void fitToWindowFitsAgainOnEveryResize();
+    void fitToWindowKeptWithTheWindow();
     void settingsRestoreTheWindow();
     void restoredFromMaximisedFitsASmallScreen_data();
     void restoredFromMaximisedFitsASmallScreen();
@@ -82,6 +91,83 @@ QRect placeIn(const QWidget *widget, const QWidget *ancestor)
 }
 
 QString describe(const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// Set for a run of this program that only reports, on a screen of its own,
+// what Fit made of the window (fitProbe below).
+constexpr char FitProbeVariable[] = "OVIK_TEST_FIT_PROBE";
+
+// The grid's side at a zoom, worked out here as the editor draws it: the
+// last grid line at 480 * zoom / 100 pixels, rounded, and that line's own
+// width (1 pixel, 2 from 400%, 3 from 600%, 4 at 800%).
+int gridSide(int zoom) { return (480 * zoom + 50) / 100 + qMax(1, zoom / 200); }
+
+// Where a row of device pixels of a picture turns black: the grid lines met
+// along it, and how wide the first one is.
+QList<int> blackRuns(const QImage &picture, int y, int *firstWidth)
+{
+    QList<int> starts;
+    bool inRun = false;
+    for (int x = 0; x < picture.width(); ++x) {
+        const bool black = qGray(picture.pixel(x, y)) == 0;
+        if (black && !inRun)
+            starts << x;
+        if (black && starts.size() == 1)
+            ++*firstWidth;
+        inRun = black;
+    }
+    return starts;
+}
+
+// The window maximised on the screen QT_QPA_PLATFORM and QT_SCALE_FACTOR
+// give, an adventure of white cells open on the grid's tab, View > Fit:
+// one line of numbers for fitFillsTheRoomTheScreenGives to check.
+int fitProbe()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    auto record = validAdventure(1);
+    for (int col = 1; col <= GridColumns; ++col)
+        for (int row = 1; row <= GridRows; ++row)
+            cellAt(levelAt(*record, 1), col, row).Code = ccClear;
+    const QString file = dir.filePath(QStringLiteral("fit.zdv"));
+    TOvikMain window;
+    window.showMaximized();
+    if (!QTest::qWaitForWindowExposed(&window) || !writeAdventureFile(file, *record) || !window.openAdventureFile(file))
+        return 1;
+    window.PageControl->setCurrentIndex(2);
+    settle();
+    window.ZoomFit1->trigger();
+    TGridImage *grid = window.GridImage;
+    grid->clearFocus(); // no cell cursor over the lines
+    settle();
+    QScrollArea *page = pageScroll(window, 2);
+    const QRect gridInView(grid->mapTo(page->viewport(), QPoint(0, 0)), grid->size());
+    const QWidget *panel = page->widget();
+    const QRect panelInView(panel->mapTo(page->viewport(), QPoint(0, 0)), panel->size());
+    // In device pixels, along the middle of the first row and of the first column.
+    const QImage shown = grid->grab().toImage();
+    const int middle = shown.height() / 60;
+    int lineWidth = 0;
+    int columnLineWidth = 0;
+    const QList<int> columns = blackRuns(shown, middle, &lineWidth);
+    const QList<int> rows = blackRuns(shown.transformed(QTransform(0, 1, 1, 0, 0, 0)), middle, &columnLineWidth);
+    QStringList numbers;
+    const int scrolls =
+        window.GridScroll->horizontalScrollBar()->maximum() + window.GridScroll->verticalScrollBar()->maximum();
+    for (const int value : {window.gridZoom(), scrolls, page->viewport()->width(), page->viewport()->height(), panelInView.x(),
+                            panelInView.y(), panelInView.width(), panelInView.height(), gridInView.x(), gridInView.y(),
+                            gridInView.width(), gridInView.height(), lineWidth, columnLineWidth})
+        numbers << QString::number(value);
+    numbers << window.LblZoom->text();
+    for (const QList<int> &lines : {columns, rows}) {
+        QStringList starts;
+        for (int x : lines)
+            starts << QString::number(x);
+        numbers << starts.join(QLatin1Char(','));
+    }
+    QTextStream(stdout) << numbers.join(QLatin1Char(' ')) << Qt::endl;
+    return 0;
+}
 
 } // namespace
 
@@ -456,6 +542,209 @@ void TestWindowFit::keptOnScreen()
     QCOMPARE(::keptOnScreen(frame, available), place);
 }
 
+void TestWindowFit::fitFillsTheRoomTheScreenGives_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QSize>("room"); // what the page shows right of and below the grid's place
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QList<int>>("lines"); // device pixels where the grid lines begin, both ways
+    // The window maximised, its levels panel beside the pages. The room is
+    // the part of the grid's panel the page shows, less the grid's place
+    // (143, 4) and the margins right of it (11) and below it (8): 154 and 12
+    // pixels. The zoom is the largest whole percentage z whose grid fits
+    // that room's smaller side: round(480 z / 100) + 1 (the last line).
+    // Line k is at round(16 k z / 100), times the scale.
+    //
+    // The page shows 736 x 407 of the panel's 744 x 493: room 582 x 395.
+    // 82%: 393.6 -> 394, + 1 = 395 fits; 83%: 398.4 -> 398, + 1 = 399 does
+    // not. Cells of 13.12 pixels: 13 or 14 wide.
+    QTest::newRow("1024x520") << QSize(1024, 520) << 1 << QSize(582, 395) << 82
+                              << QList<int>{0,   13,  26,  39,  52,  66,  79,  92,  105, 118, 131,
+                                            144, 157, 171, 184, 197, 210, 223, 236, 249, 262, 276,
+                                            289, 302, 315, 328, 341, 354, 367, 380, 394};
+    // The page shows the whole panel, 744 x 497: room 590 x 485. 100%: 481
+    // fits; 101%: 484.8 -> 485, + 1 = 486 does not.
+    QTest::newRow("1024x600") << QSize(1024, 600) << 1 << QSize(590, 485) << 100
+                              << QList<int>{0,   16,  32,  48,  64,  80,  96,  112, 128, 144, 160,
+                                            176, 192, 208, 224, 240, 256, 272, 288, 304, 320, 336,
+                                            352, 368, 384, 400, 416, 432, 448, 464, 480};
+    // The whole panel, 1320 x 897: room 1166 x 885. 184%: 883.2 -> 883,
+    // + 1 = 884 fits; 185%: 888 + 1 = 889 does not. Cells of 29.44: 29 or 30.
+    QTest::newRow("1600x1000") << QSize(1600, 1000) << 1 << QSize(1166, 885) << 184
+                               << QList<int>{0,   29,  59,  88,  118, 147, 177, 206, 236, 265, 294,
+                                             324, 353, 383, 412, 442, 471, 500, 530, 559, 589, 618,
+                                             648, 677, 707, 736, 765, 795, 824, 854, 883};
+    // 800 x 500 to lay out in. The page shows 514 x 389 of the panel's
+    // 635 x 493: room 360 x 377. 74%: 355.2 -> 355, + 1 = 356 fits; 75%:
+    // 360 + 1 = 361 does not. Cells of 11.84 (11 or 12) pixels, each two
+    // device pixels a pixel.
+    QTest::newRow("1600x1000 at scale 2") << QSize(1600, 1000) << 2 << QSize(360, 377) << 74
+                                          << QList<int>{0,   24,  48,  72,  94,  118, 142, 166, 190, 214, 236,
+                                                        260, 284, 308, 332, 356, 378, 402, 426, 450, 474, 498,
+                                                        520, 544, 568, 592, 616, 640, 664, 686, 710};
+}
+
+void TestWindowFit::fitFillsTheRoomTheScreenGives()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, scale);
+    QFETCH(QSize, room);
+    QFETCH(int, zoom);
+    QFETCH(QList<int>, lines);
+    // This program again, alone on a screen of that size, reporting (fitProbe).
+    const QString screens = m_dir.filePath(QStringLiteral("screen.json"));
+    QFile config(screens);
+    QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write(QStringLiteral(R"({"screens": [{"name": "fit", "x": 0, "y": 0, "width": %1, "height": %2,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(screen.width())
+                     .arg(screen.height())
+                     .toUtf8());
+    config.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screens);
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    environment.insert(QLatin1String(FitProbeVariable), QStringLiteral("1"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(probe.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed();
+    QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0,
+             qPrintable(out + QString::fromLocal8Bit(probe.readAllStandardError())));
+    QStringList numbers = out.split(QLatin1Char(' '));
+    QCOMPARE(numbers.size(), 17);
+    QCOMPARE(numbers.takeAt(1), QStringLiteral("0")); // the grid's own view has nothing to scroll
+    const auto number = [&numbers](int i) { return numbers.at(i).toInt(); };
+    const QSize view(number(1), number(2));
+    const QRect panel(number(3), number(4), number(5), number(6));
+    const QRect grid(number(7), number(8), number(9), number(10));
+    // The room Fit had, as the page shows it.
+    QCOMPARE(panel.topLeft(), QPoint(0, 0));
+    QCOMPARE(panel.size().boundedTo(view) - QSize(154, 12), room);
+    QCOMPARE(number(0), zoom);
+    QCOMPARE(numbers.at(13), QStringLiteral("%1%").arg(zoom));
+    // The whole grid in sight, at its place, as large as the room allows.
+    QCOMPARE(grid, QRect(143, 4, gridSide(zoom), gridSide(zoom)));
+    QVERIFY2(QRect(QPoint(0, 0), view).contains(grid), qPrintable(out));
+    QVERIFY(grid.right() + 11 < view.width() && grid.bottom() + 8 < view.height());
+    QVERIFY2(gridSide(zoom + 1) > qMin(room.width(), room.height()), qPrintable(out));
+    // Every cell whole: the lines where they belong, one device pixel wide,
+    // the same down the first column as along the first row.
+    QCOMPARE(number(11), 1);
+    QCOMPARE(number(12), 1);
+    QStringList expected;
+    for (int line : lines)
+        expected << QString::number(line);
+    QCOMPARE(numbers.at(14), expected.join(QLatin1Char(',')));
+    QCOMPARE(numbers.at(15), expected.join(QLatin1Char(',')));
+}
+
+void TestWindowFit::fitToWindowFitsAgainOnEveryResize()
+{
+    auto window = openedWindow();
+    window->ViewLevels1->trigger(); // the pages have the window's width
+    window->PageControl->setCurrentIndex(2);
+    settle();
+    QScrollArea *page = pageScroll(*window, 2);
+    QAction *fitWindow = window->ZoomFitWindow1;
+    QVERIFY(fitWindow->isCheckable() && fitWindow->isEnabled());
+    QVERIFY(!fitWindow->isChecked());
+    QVERIFY(window->findChild<QMenu *>(QStringLiteral("View1"))->actions().contains(fitWindow));
+    const auto wholeGridShows = [&] {
+        const QRect grid(window->GridImage->mapTo(page->viewport(), QPoint(0, 0)), window->GridImage->size());
+        return page->viewport()->rect().contains(grid);
+    };
+    // Rooms: the part of the grid's panel the page shows, less 154 x 12
+    // (the grid's place and margins); the grid at z% is round(4.8 z) + 1.
+    const struct {
+        QSize window;
+        int zoom;
+    } sizes[] = {
+        // The design size: room 481 x 481, 100% exactly.
+        {window->size(), 100},
+        // Panel 894 x 601, room 740 x 589: 122% is 585.6 -> 586 + 1 = 587;
+        // 123% would be 590.4 -> 590 + 1 = 591.
+        {QSize(900, 700), 122},
+        // Panel 994 x 701, room 840 x 689: 143% is 686.4 -> 686 + 1; 144% 691.2 -> 691 + 1.
+        {QSize(1000, 800), 143},
+        // The page shows 686 x 391 of the panel: room 532 x 379. 78% is
+        // 374.4 -> 374 + 1 = 375; 79% 379.2 -> 379 + 1 = 380.
+        {QSize(700, 500), 78},
+        {QSize(900, 700), 122},
+    };
+    fitWindow->trigger();
+    QVERIFY(fitWindow->isChecked());
+    for (const auto &size : sizes) {
+        window->resize(size.window);
+        settle();
+        QCOMPARE(window->gridZoom(), size.zoom);
+        QCOMPARE(window->LblZoom->text(), QStringLiteral("%1%").arg(size.zoom));
+        QVERIFY(wholeGridShows());
+    }
+    // Fit itself keeps it; any other zoom chosen ends it, and the window's
+    // size no longer changes the zoom.
+    window->ZoomFit1->trigger();
+    QVERIFY(fitWindow->isChecked());
+    const struct {
+        const char *name;
+        std::function<void()> choose;
+        int zoom; // from 122%
+    } choices[] = {
+        {"Zoom in", [&] { window->ZoomIn1->trigger(); }, 150},
+        {"Zoom out", [&] { window->ZoomOut1->trigger(); }, 100},
+        {"Actual size", [&] { window->ZoomActual1->trigger(); }, 100},
+        {"Ctrl+wheel", [&] {
+             QWheelEvent wheel(QPointF(10, 10), window->GridImage->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                               Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(window->GridImage, &wheel);
+         }, 150},
+    };
+    for (const auto &choice : choices) {
+        window->resize(900, 700);
+        fitWindow->setChecked(true);
+        settle();
+        QCOMPARE(window->gridZoom(), 122);
+        choice.choose();
+        QVERIFY2(!fitWindow->isChecked(), choice.name);
+        QCOMPARE(window->gridZoom(), choice.zoom);
+        window->resize(1000, 800);
+        settle();
+        QCOMPARE(window->gridZoom(), choice.zoom);
+    }
+}
+
+void TestWindowFit::fitToWindowKeptWithTheWindow()
+{
+    for (const bool fits : {true, false}) {
+        {
+            auto window = openedWindow();
+            window->setGridZoom(300);
+            window->ZoomFitWindow1->setChecked(fits);
+            window->resize(900, 700);
+            settle();
+            rememberWindow(*window);
+        }
+        // Restored before the grid exists, as at start; fitted once it does.
+        TOvikMain window(nullptr, TOvikMain::Build::AfterFirstPaint);
+        QVERIFY(restoreWindow(window));
+        QCOMPARE(window.gridFitsWindow(), fits);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.completeWindow();
+        QCOMPARE(window.ZoomFitWindow1->isChecked(), fits);
+        window.BtnNewClick();
+        window.ViewLevels1->trigger();
+        window.resize(900, 700);
+        window.PageControl->setCurrentIndex(2);
+        settle();
+        // 122%, fitted to 900 x 700 (fitToWindowFitsAgainOnEveryResize); 300% kept otherwise.
+        QCOMPARE(window.gridZoom(), fits ? 122 : 300);
+    }
+}
+
 void TestWindowFit::settingsRestoreTheWindow()
 {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
@@ -618,5 +907,14 @@ void TestWindowFit::resetWindowOption()
     QCOMPARE(both.file, QByteArray("a.zdv"));
 }
 
-QTEST_MAIN(TestWindowFit)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(FitProbeVariable))
+        return fitProbe();
+    TestWindowFit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_windowfit.moc"

@@ -219,9 +219,12 @@ public:
     void setPanelWanted(QDockWidget *dock, bool wanted);
     QDockWidget *overviewDock() const;
 
-    // The grid's zoom in percent, one of ZoomSteps; kept with the window.
+    // The grid's zoom in percent (a step, or what Fit chose); kept with the
+    // window, as is View > Fit to window.
     int gridZoom() const;
     void setGridZoom(int zoom);
+    bool gridFitsWindow() const;
+    void setGridFitsWindow(bool fits);
 
 signals:
     // Exit is ending the program: the window is still whole and about to close.
@@ -381,6 +384,7 @@ public:
     QAction *ZoomOut1 = nullptr;
     QAction *ZoomActual1 = nullptr;
     QAction *ZoomFit1 = nullptr;
+    QAction *ZoomFitWindow1 = nullptr;
     QLabel *LblZoom = nullptr;
     QScrollArea *GridScroll = nullptr;
 

@@ -85,6 +85,8 @@ QWidget *TOvikMain::buildLogicalSchemeTab()
     BtnCopyGrid = page.BtnCopyGrid;
     m_zoom->attach(GridImage);
     GridScroll = m_zoom->GridScroll;
+    m_zoom->setFollowsPointer(
+        [tools = page.Tools](Qt::MouseButtons buttons) { return tools->followsPointer(buttons); });
     connectCellCommands();
     return tab;
 }

@@ -50,6 +50,7 @@ void TOvikMain::buildPanelMenu(QMenuBar *bar)
     ZoomOut1 = m_zoom->ZoomOut1;
     ZoomActual1 = m_zoom->ZoomActual1;
     ZoomFit1 = m_zoom->ZoomFit1;
+    ZoomFitWindow1 = m_zoom->ZoomFitWindow1;
     LblZoom = m_zoom->LblZoom;
 }
 
@@ -71,6 +72,10 @@ void TOvikMain::showPanelsIfOpen(bool open)
 int TOvikMain::gridZoom() const { return m_zoom->zoom(); }
 
 void TOvikMain::setGridZoom(int zoom) { m_zoom->setZoom(zoom); }
+
+bool TOvikMain::gridFitsWindow() const { return m_zoom->fitsWindow(); }
+
+void TOvikMain::setGridFitsWindow(bool fits) { m_zoom->setFitsWindow(fits); }
 
 QDockWidget *TOvikMain::overviewDock() const { return m_overview->OverviewDock; }
 

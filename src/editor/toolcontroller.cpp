@@ -47,6 +47,17 @@ TGridTool *TToolController::currentTool() const
     return id >= 0 && size_t(id) < m_tools.size() ? m_tools[size_t(id)].get() : nullptr;
 }
 
+bool TToolController::followsPointer(Qt::MouseButtons buttons) const
+{
+    if (m_selection->floating())
+        return true;
+    // A line begun from the keyboard does not follow the mouse.
+    if (!(buttons & Qt::LeftButton) || m_placingPress)
+        return false;
+    const TGridTool *tool = currentTool();
+    return m_mouseStroke || (tool && tool->dragging()) || m_selection->dragging();
+}
+
 bool TToolController::selecting() const { return m_toolButtons->checkedId() == SelectToolId; }
 
 bool TToolController::gridShown() const { return !m_tabs->isHidden() && m_tabs->currentIndex() == LogicalSchemeTab; }
@@ -71,9 +82,10 @@ void TToolController::mouseDown(Qt::MouseButtons buttons, const QPoint &position
         // Another button pressed while the placing one is held.
     } else if ((buttons & Qt::LeftButton) && selecting())
         m_selection->press(cellAtPosition(position));
-    else if (buttons & Qt::LeftButton)
+    else if (buttons & Qt::LeftButton) {
         useTool(ToolEvent::Press, position, m_pointerModifiers);
-    else if (buttons & Qt::RightButton)
+        m_mouseStroke = m_toolButtons->checkedId() <= BrushToolId;
+    } else if (buttons & Qt::RightButton)
         pickItemAt(position);
     showPointer(position);
     enableEscape();
@@ -94,6 +106,8 @@ void TToolController::mouseMove(Qt::MouseButtons buttons, const QPoint &position
 
 void TToolController::mouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers)
 {
+    if (button == Qt::LeftButton)
+        m_mouseStroke = false;
     if (m_placingPress || m_selection->floating())
         m_placingPress = false;
     else if (button == Qt::LeftButton && selecting())

@@ -39,6 +39,9 @@ public:
     void enableKeys();
     TGridTool *currentTool() const;
     TCellSelection *selection() const { return m_selection; }
+    // Whether the pointer, with these buttons held, moves something: a
+    // drag of a tool or of the Select tool, or a floating block.
+    bool followsPointer(Qt::MouseButtons buttons) const;
 
 signals:
     // For the status bar.
@@ -83,6 +86,7 @@ private:
     QPoint m_pointer{-1, -1}; // the picture position last seen, or (-1, -1) when away
     bool m_spaceHeld = false; // Space held down with the pencil or brush: a drag
     bool m_placingPress = false; // the mouse button pressed to place a floating block is held
+    bool m_mouseStroke = false; // the pencil or the brush painting while the left button is held
     bool m_keySelecting = false; // Shift held while the cursor moves
     QPoint m_keyAnchor{1, 1};
     QPoint m_lastCursor{1, 1};

@@ -22,6 +22,7 @@ const QString LevelsPanelKey = QStringLiteral("levelsPanel");
 const QString HistoryPanelKey = QStringLiteral("historyPanel");
 const QString OverviewPanelKey = QStringLiteral("overviewPanel");
 const QString ZoomKey = QStringLiteral("zoom");
+const QString FitToWindowKey = QStringLiteral("fitToWindow");
 
 // Fits a window once it is back from maximised or full screen. The window
 // system hands back the size and place after the change of state (on X a
@@ -93,6 +94,8 @@ bool restoreWindow(TOvikMain &window)
     }
     if (settings.contains(ZoomKey))
         window.setGridZoom(settings.value(ZoomKey).toInt());
+    // After the zoom, which would untick it.
+    window.setGridFitsWindow(settings.value(FitToWindowKey, false).toBool());
     const QPoint position = settings.value(PositionKey).toPoint();
     const QScreen *screen = QGuiApplication::screenAt(position);
     if (!screen)
@@ -124,6 +127,7 @@ void rememberWindow(const TOvikMain &window)
     settings.setValue(HistoryPanelKey, window.isPanelWanted(window.HistoryDock));
     settings.setValue(OverviewPanelKey, window.isPanelWanted(window.overviewDock()));
     settings.setValue(ZoomKey, window.gridZoom());
+    settings.setValue(FitToWindowKey, window.gridFitsWindow());
 }
 
 void forgetWindow()

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The window's size, place, maximised state and panels (which show, where
-// they are docked or float) and the grid's zoom, kept in the editor's settings with the recent
-// files, so that the next start looks as the last one ended.
+// they are docked or float), the grid's zoom and whether it fits the window,
+// kept in the editor's settings with the recent files, so that the next start
+// looks as the last one ended.
 #include <QPoint>
 #include <QRect>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "zoomcontroller.h"
 
+#include "edgescroller.h"
 #include "gridimage.h"
 #include "gridzoom.h"
 
@@ -45,6 +46,13 @@ TZoomController::TZoomController(QMainWindow &window, QMenu *view) : QObject(&wi
     ZoomActual1 = addItem("ZoomActual1", QT_TR_NOOP("&Actual size"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
     //: View menu item: the zoom that shows the whole grid.
     ZoomFit1 = addItem("ZoomFit1", QT_TR_NOOP("&Fit"), {});
+    //: View menu item, ticked: the grid fits again whenever the window's size changes.
+    ZoomFitWindow1 = addItem("ZoomFitWindow1", QT_TR_NOOP("Fit to &window"), {});
+    ZoomFitWindow1->setCheckable(true);
+    connect(ZoomFitWindow1, &QAction::toggled, this, [this](bool fits) {
+        if (fits)
+            fit();
+    });
     connect(ZoomIn1, &QAction::triggered, this, [this] { setZoom(zoomStepIn(m_zoom)); });
     connect(ZoomOut1, &QAction::triggered, this, [this] { setZoom(zoomStepOut(m_zoom)); });
     connect(ZoomActual1, &QAction::triggered, this, [this] { setZoom(ActualZoom); });
@@ -60,7 +68,7 @@ TZoomController::TZoomController(QMainWindow &window, QMenu *view) : QObject(&wi
     LblZoom->hide();
     window.statusBar()->addPermanentWidget(LblZoom);
     // Measured in the status bar's font, once the label is in it.
-    LblZoom->setMinimumWidth(LblZoom->fontMetrics().horizontalAdvance(tr("%1%").arg(800)) + 8);
+    LblZoom->setMinimumWidth(LblZoom->fontMetrics().horizontalAdvance(tr("%1%").arg(LargestZoom)) + 8);
 }
 
 void TZoomController::attach(TGridImage *grid)
@@ -74,7 +82,10 @@ void TZoomController::attach(TGridImage *grid)
     GridScroll->setWidgetResizable(false);
     GridScroll->hide();
     m_panel->installEventFilter(this);
+    watchPageView();
     placeScroll();
+    m_edgeScroller = new TEdgeScroller(GridScroll, grid, this);
+    m_edgeScroller->setFollowing(m_followsPointer);
     connect(grid, &TGridImage::zoomAsked, this, [this](int steps, const QPoint &anchor) {
         int zoom = m_zoom;
         for (int i = 0; i < qAbs(steps); ++i)
@@ -89,8 +100,21 @@ void TZoomController::attach(TGridImage *grid)
     });
     const int wanted = m_zoom;
     m_zoom = ActualZoom;
-    setZoom(wanted);
+    showZoom(wanted);
+    if (fitsWindow())
+        fit();
 }
+
+void TZoomController::setFollowsPointer(std::function<bool(Qt::MouseButtons)> follows)
+{
+    m_followsPointer = std::move(follows);
+    if (m_edgeScroller)
+        m_edgeScroller->setFollowing(m_followsPointer);
+}
+
+bool TZoomController::fitsWindow() const { return ZoomFitWindow1->isChecked(); }
+
+void TZoomController::setFitsWindow(bool fits) { ZoomFitWindow1->setChecked(fits); }
 
 void TZoomController::showIfOpen(bool open)
 {
@@ -106,6 +130,19 @@ void TZoomController::enableItems()
     ZoomOut1->setEnabled(on && m_zoom > ZoomSteps.front());
     ZoomActual1->setEnabled(on);
     ZoomFit1->setEnabled(on);
+    ZoomFitWindow1->setEnabled(on);
+}
+
+void TZoomController::watchPageView()
+{
+    QWidget *view = m_panel->parentWidget();
+    if (view == m_pageView)
+        return;
+    if (m_pageView)
+        m_pageView->removeEventFilter(this);
+    m_pageView = view;
+    if (m_pageView)
+        m_pageView->installEventFilter(this);
 }
 
 QSize TZoomController::gridRoom() const
@@ -113,13 +150,45 @@ QSize TZoomController::gridRoom() const
     return m_panel->size() - QSize(GridPlace.x() + RightMargin, GridPlace.y() + BottomMargin);
 }
 
+QSize TZoomController::shownRoom() const
+{
+    // The page scrolls the panel when the window is smaller than its design
+    // size: what does not show is no room to fit in.
+    const QSize shown = m_pageView ? m_pageView->size() : m_panel->size();
+    return gridRoom().boundedTo(shown - QSize(GridPlace.x() + RightMargin, GridPlace.y() + BottomMargin));
+}
+
 void TZoomController::placeScroll() { GridScroll->setGeometry(QRect(GridPlace, gridRoom())); }
 
-void TZoomController::fit() { setZoom(fitZoom(gridRoom())); }
+void TZoomController::fit()
+{
+    if (!m_grid)
+        return; // attach() fits it
+    showZoom(fitZoom(shownRoom()));
+    // The page may have been scrolled away from the grid: its room in sight.
+    if (auto *page = m_pageView ? qobject_cast<QScrollArea *>(m_pageView->parentWidget()) : nullptr) {
+        const QSize margins(GridPlace.x() + RightMargin, GridPlace.y() + BottomMargin);
+        const QRect room(QPoint(0, 0), margins + m_grid->size());
+        page->ensureVisible(room.center().x(), room.center().y(), room.width() / 2, room.height() / 2);
+    }
+}
+
+void TZoomController::roomChanged()
+{
+    placeScroll();
+    if (fitsWindow())
+        fit();
+}
 
 void TZoomController::setZoom(int zoom, std::optional<QPoint> anchor)
 {
-    zoom = nearestZoomStep(zoom);
+    setFitsWindow(false);
+    showZoom(zoom, anchor);
+}
+
+void TZoomController::showZoom(int zoom, std::optional<QPoint> anchor)
+{
+    zoom = boundedZoom(zoom);
     LblZoom->setText(tr("%1%").arg(zoom));
     if (!m_grid) {
         m_zoom = zoom;
@@ -162,7 +231,9 @@ void TZoomController::setZoom(int zoom, std::optional<QPoint> anchor)
 
 bool TZoomController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_panel && event->type() == QEvent::Resize)
-        placeScroll();
+    if (watched == m_panel && event->type() == QEvent::ParentChange)
+        watchPageView();
+    if ((watched == m_panel || watched == m_pageView) && event->type() == QEvent::Resize)
+        roomChanged();
     return QObject::eventFilter(watched, event);
 }

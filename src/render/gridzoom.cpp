@@ -24,26 +24,79 @@ int zoomStepOut(int zoom)
     return ZoomSteps.front();
 }
 
-int nearestZoomStep(int zoom)
-{
-    return *std::min_element(ZoomSteps.begin(), ZoomSteps.end(),
-                             [zoom](int a, int b) { return std::abs(a - zoom) < std::abs(b - zoom); });
-}
+bool isZoomStep(int zoom) { return std::find(ZoomSteps.begin(), ZoomSteps.end(), zoom) != ZoomSteps.end(); }
+
+int boundedZoom(int zoom) { return qBound(SmallestZoom, zoom, LargestZoom); }
 
 int fitZoom(const QSize &room)
 {
-    int fitting = ZoomSteps.front();
-    for (int step : ZoomSteps) {
-        const QSize size = shownPictureSize(step);
+    // The picture grows with the zoom: the first that fits from the top is the largest.
+    for (int zoom = LargestZoom; zoom > SmallestZoom; --zoom) {
+        const QSize size = shownPictureSize(zoom);
         if (size.width() <= room.width() && size.height() <= room.height())
-            fitting = step;
+            return zoom;
     }
-    return fitting;
+    return SmallestZoom;
 }
 
 int zoomedPitch(int zoom) { return CellPitch * zoom / ActualZoom; }
 
-int picturePixelAt(int shown, int zoom) { return int(qint64(shown) * ActualZoom / zoom); }
+namespace {
+
+// Division rounding toward minus infinity, for positions left of the picture.
+qint64 floorDivision(qint64 a, qint64 b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+
+// The room the last grid line takes beyond 30 cells, in shown pixels.
+int lineRoom(int zoom) { return qMax(1, zoom / 200); }
+
+int shownFloor(int picture, int zoom) { return int(floorDivision(qint64(picture) * zoom, ActualZoom)); }
+int shownCeil(int picture, int zoom) { return -int(floorDivision(-qint64(picture) * zoom, ActualZoom)); }
+
+constexpr int GridSpan = GridColumns * CellPitch; // the picture's pixels before its last line
+
+// Where picture pixel p begins on the screen (rounding up: where the pixel
+// before it ends): as far into its shown cell as it is into its cell.
+// Before the cells the zoom's scale counts from 0, beyond them from the
+// last boundary.
+int shownPosition(int picture, int zoom, bool roundUp)
+{
+    if (picture < 0)
+        return roundUp ? shownCeil(picture, zoom) : shownFloor(picture, zoom);
+    if (picture >= GridSpan) {
+        const int beyond = picture - GridSpan;
+        return shownBoundary(GridColumns, zoom) + (roundUp ? shownCeil(beyond, zoom) : shownFloor(beyond, zoom));
+    }
+    const int cell = picture / CellPitch;
+    const int left = shownBoundary(cell, zoom);
+    const int into = (picture % CellPitch) * (shownBoundary(cell + 1, zoom) - left);
+    return left + (roundUp ? (into + CellPitch - 1) / CellPitch : into / CellPitch);
+}
+
+} // namespace
+
+int shownBoundary(int k, int zoom)
+{
+    return int(floorDivision(qint64(k) * CellPitch * zoom + ActualZoom / 2, ActualZoom));
+}
+
+int picturePixelAt(int shown, int zoom)
+{
+    const int end = shownBoundary(GridColumns, zoom);
+    if (shown < 0)
+        return int(qint64(shown) * ActualZoom / zoom);
+    if (shown >= end)
+        return GridSpan + int(qint64(shown - end) * ActualZoom / zoom);
+    // The shown cell holding the pixel (the estimate is at most one off),
+    // then as far into the picture's cell.
+    int cell = int(qint64(shown) * ActualZoom / (qint64(CellPitch) * zoom));
+    while (cell > 0 && shownBoundary(cell, zoom) > shown)
+        --cell;
+    while (cell + 1 < GridColumns && shownBoundary(cell + 1, zoom) <= shown)
+        ++cell;
+    const int left = shownBoundary(cell, zoom);
+    const int width = shownBoundary(cell + 1, zoom) - left;
+    return cell * CellPitch + (shown - left) * CellPitch / width;
+}
 
 QPoint picturePointAt(const QPoint &shown, int zoom) { return {picturePixelAt(shown.x(), zoom), picturePixelAt(shown.y(), zoom)}; }
 
@@ -53,34 +106,25 @@ QPoint cellAtShownPoint(const QPoint &shown, int zoom)
     return {picture.x() / CellPitch + 1, picture.y() / CellPitch + 1};
 }
 
-namespace {
-
-// The room the last grid line takes beyond 30 cells, in shown pixels.
-int lineRoom(int zoom) { return qMax(1, zoom / 200); }
-
-int shownFloor(int picture, int zoom) { return int(std::floor(double(picture) * zoom / ActualZoom)); }
-int shownCeil(int picture, int zoom) { return int(std::ceil(double(picture) * zoom / ActualZoom)); }
-
-} // namespace
-
 QRect shownRect(const QRect &picture, int zoom)
 {
     if (picture.isEmpty())
         return {};
-    const QPoint topLeft(shownFloor(picture.left(), zoom), shownFloor(picture.top(), zoom));
-    const QPoint end(shownCeil(picture.right() + 1, zoom), shownCeil(picture.bottom() + 1, zoom));
+    const QPoint topLeft(shownPosition(picture.left(), zoom, false), shownPosition(picture.top(), zoom, false));
+    const QPoint end(shownPosition(picture.right() + 1, zoom, true), shownPosition(picture.bottom() + 1, zoom, true));
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
 QRect shownCellRect(int col, int row, int zoom)
 {
-    const int pitch = zoomedPitch(zoom);
-    return {(col - 1) * pitch, (row - 1) * pitch, pitch + 1, pitch + 1};
+    const int left = shownBoundary(col - 1, zoom);
+    const int top = shownBoundary(row - 1, zoom);
+    return {left, top, shownBoundary(col, zoom) - left + 1, shownBoundary(row, zoom) - top + 1};
 }
 
 QSize shownPictureSize(int zoom)
 {
-    const int side = GridColumns * zoomedPitch(zoom) + lineRoom(zoom);
+    const int side = shownBoundary(GridColumns, zoom) + lineRoom(zoom);
     return {side, side};
 }
 
@@ -147,17 +191,21 @@ struct LineFamily {
 };
 
 struct Geometry {
+    int zoom;
+    double ratio;
     double scale;   // device pixels per picture pixel
     int lineWidth;  // device pixels
-    // The device position of cell boundary k (the left of column k + 1).
-    int boundary(int k) const { return int(std::lround(k * CellPitch * scale)); }
+    // The device position of cell boundary k (the left of column k + 1):
+    // the shown boundary's, so that what is painted over the grid at shown
+    // positions meets its lines.
+    int boundary(int k) const { return int(std::lround(shownBoundary(k, zoom) * ratio)); }
     // The column (1-based) whose outline or inside device x is in; 0 or 31 outside.
     int cellOf(int x) const
     {
         int col = int(std::floor(x / (CellPitch * scale)));
-        if (x < boundary(col))
+        while (x < boundary(col))
             --col;
-        else if (x >= boundary(col + 1))
+        while (x >= boundary(col + 1))
             ++col;
         return col + 1;
     }
@@ -187,11 +235,12 @@ void fillLookRow(QRgb *line, int x0, int x1, int y, const TCellLook &look, const
     }
 }
 
-} // namespace
-
-QImage zoomedGridArea(const QImage &picture, int zoom, qreal devicePixelRatio, const QRect &area)
+// The area drawn with the look lookAt(col, row) answers for each cell.
+template <class LookAt>
+QImage zoomedArea(LookAt lookAt, int zoom, qreal devicePixelRatio, const QRect &area)
 {
-    const Geometry geometry{zoom * devicePixelRatio / ActualZoom, zoomedLineWidth(zoom * devicePixelRatio / ActualZoom)};
+    const double scale = zoom * devicePixelRatio / ActualZoom;
+    const Geometry geometry{zoom, devicePixelRatio, scale, zoomedLineWidth(scale)};
     const int x0 = int(std::floor(area.left() * devicePixelRatio));
     const int y0 = int(std::floor(area.top() * devicePixelRatio));
     const int width = int(std::ceil(area.width() * devicePixelRatio));
@@ -210,8 +259,10 @@ QImage zoomedGridArea(const QImage &picture, int zoom, qreal devicePixelRatio, c
 
     // Cells whose device size and hatch phase are all alike share one
     // drawing of each look's inside, kept from one paint to the next while
-    // the zoom and the ratio stay.
+    // the zoom and the ratio stay. Between the steps each cell's hatch
+    // starts at its corner: the cells of a look and a size share one.
     const bool alike = diagonalHatch.whole && crossHatch.whole;
+    const bool ownCorner = alike || !isZoomStep(zoom);
     thread_local struct {
         double scale = 0;
         QHash<quint64, std::vector<QRgb>> looks;
@@ -241,16 +292,17 @@ QImage zoomedGridArea(const QImage &picture, int zoom, qreal devicePixelRatio, c
             const int bottom = qMin(geometry.boundary(row), y1);
             if (top >= bottom)
                 continue;
-            const TCellLook look = shownLook(picture, col, row);
+            const TCellLook look = lookAt(col, row);
             const LineFamily &hatch = look.style == FillStyle::Cross ? crossHatch : diagonalHatch;
-            if (alike && look.style != FillStyle::Solid) {
+            if (ownCorner && look.style != FillStyle::Solid) {
                 // The inside drawn once at the first cell's place, then copied.
                 const int side = insideRight - insideLeft;
-                const quint64 key = quint64(look.style) << 32 | look.rgb;
+                const int tall = geometry.boundary(row) - insideTop;
+                const quint64 key = quint64(tall) << 44 | quint64(side) << 28 | quint64(look.style) << 24 | look.rgb;
                 auto found = insides.looks.find(key);
                 if (found == insides.looks.end()) {
-                    std::vector<QRgb> pixels(size_t(side) * size_t(side));
-                    for (int y = 0; y < side; ++y)
+                    std::vector<QRgb> pixels(size_t(side) * size_t(tall));
+                    for (int y = 0; y < tall; ++y)
                         fillLookRow(pixels.data() + size_t(y) * size_t(side), geometry.boundary(0) + w,
                                     geometry.boundary(0) + w + side, geometry.boundary(0) + w + y, look, hatch);
                     found = insides.looks.insert(key, std::move(pixels));
@@ -289,10 +341,19 @@ QImage zoomedGridArea(const QImage &picture, int zoom, qreal devicePixelRatio, c
     return image;
 }
 
-QImage zoomedCellPicture(const TCellLook &look, int zoom, qreal devicePixelRatio)
+} // namespace
+
+QImage zoomedGridArea(const QImage &picture, int zoom, qreal devicePixelRatio, const QRect &area)
 {
-    QImage one(CellPitch + 1, CellPitch + 1, QImage::Format_RGB32);
-    DrawCell(one, 1, 1, look);
-    const int side = zoomedPitch(zoom) + lineRoom(zoom);
-    return zoomedGridArea(one, zoom, devicePixelRatio, QRect(0, 0, side, side));
+    return zoomedArea([&picture](int col, int row) { return shownLook(picture, col, row); }, zoom, devicePixelRatio,
+                      area);
+}
+
+QImage zoomedCellPicture(const TCellLook &look, int zoom, qreal devicePixelRatio, QPoint cell)
+{
+    // The cell as the grid draws it, its neighbours white.
+    const QRect shown = shownCellRect(cell.x(), cell.y(), zoom);
+    const QSize withLines = shown.size() - QSize(1, 1) + QSize(lineRoom(zoom), lineRoom(zoom));
+    return zoomedArea([&](int col, int row) { return QPoint(col, row) == cell ? look : SolidWhite; }, zoom,
+                      devicePixelRatio, QRect(shown.topLeft(), withLines));
 }

@@ -6,10 +6,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QCache>
 #include <QHash>
 #include <QPainter>
 #include <QNativeGestureEvent>
 #include <QPaintEvent>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -37,6 +39,7 @@ bool isAltArrow(const QKeyEvent *key)
 
 constexpr int WheelStep = 120; // eighths of a degree: one notch
 constexpr qreal PinchStep = 0.25; // a pinch's scale change that makes one step
+constexpr int PicturesBetweenSteps = 16 * 1024; // kilobytes of cell pictures kept between the steps
 
 } // namespace
 
@@ -52,16 +55,31 @@ QRect TGridImage::selectionRect(const QRect &cells) const
 {
     if (cells.isNull())
         return {};
-    const int pitch = zoomedPitch(m_zoom);
-    return {(cells.x() - 1) * pitch, (cells.y() - 1) * pitch, cells.width() * pitch + 1, cells.height() * pitch + 1};
+    const QRect first = cellRect(cells.left(), cells.top());
+    const QRect last = cellRect(cells.right(), cells.bottom());
+    return first.united(last);
 }
 
 // A cell drawn alone with a look, kept per look and zoom: previews repaint often.
-const QImage &TGridImage::cellPicture(const TCellLook &look) const
+QImage TGridImage::cellPicture(const TCellLook &look, QPoint cell) const
 {
+    const qreal ratio = devicePixelRatioF();
+    if (!isZoomStep(m_zoom)) {
+        // Between the steps cells differ by a pixel: each is drawn as the
+        // grid draws it, and kept while 16 MB hold it, the least used going first.
+        static QCache<QPair<quint64, qreal>, QImage> pictures(PicturesBetweenSteps);
+        const QPair<quint64, qreal> key(quint64(m_zoom) << 48 | quint64(look.style) << 40 | quint64(cell.x()) << 32
+                                            | quint64(cell.y()) << 24 | look.rgb,
+                                        ratio);
+        if (const QImage *kept = pictures.object(key))
+            return *kept;
+        auto *picture = new QImage(zoomedCellPicture(look, m_zoom, ratio, cell));
+        const QImage shown = *picture;
+        pictures.insert(key, picture, int(qMax<qsizetype>(1, picture->sizeInBytes() / 1024)));
+        return shown;
+    }
     // Keyed by numbers: asked for every previewed cell of every paint.
     static QHash<QPair<quint64, qreal>, QImage> pictures;
-    const qreal ratio = devicePixelRatioF();
     const QPair<quint64, qreal> key(quint64(look.style) << 48 | quint64(m_zoom) << 32 | look.rgb, ratio);
     auto found = pictures.find(key);
     if (found == pictures.end()) {
@@ -103,18 +121,19 @@ void drawCellFrames(QPainter &painter, const QVector<QRect> &cells)
 // clipped to a paint region of many rectangles is dear, a picture is not.
 // Frames of neighbouring cells share only their black edge, so a picture
 // each gives the pixels of drawing them all at once.
-const QImage &TGridImage::framePicture() const
+// Between the steps, one per cell size.
+const QImage &TGridImage::framePicture(const QSize &size) const
 {
-    static QHash<int, QImage> pictures;
-    auto found = pictures.find(m_zoom);
+    static QHash<quint64, QImage> pictures;
+    const quint64 key = quint64(m_zoom) << 32 | quint64(size.width()) << 16 | quint64(size.height());
+    auto found = pictures.find(key);
     if (found == pictures.end()) {
-        const QRect cell = cellRect(1, 1);
-        QImage picture(cell.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
-        drawCellFrames(painter, {QRect(QPoint(0, 0), cell.size())});
+        drawCellFrames(painter, {QRect(QPoint(0, 0), size)});
         painter.end();
-        found = pictures.insert(m_zoom, picture);
+        found = pictures.insert(key, picture);
     }
     return *found;
 }
@@ -211,7 +230,15 @@ void TGridImage::setOverlay(const QVector<QPoint> &outlined, const CellDraws &pr
         update(dirty);
     // A preview grows under the pointer: its newest part is kept in view.
     if (!m_preview.isEmpty() && after != before)
-        emit keepInView(cellRect(m_preview.back().col, m_preview.back().row));
+        followInView(cellRect(m_preview.back().col, m_preview.back().row));
+}
+
+void TGridImage::followInView(const QRect &shown)
+{
+    // What the pointer moves is where the pointer is: scrolling under it
+    // would move it again, on and on to the edge.
+    if (!m_pointerEvent)
+        emit keepInView(shown);
 }
 
 void TGridImage::setCursorCell(QPoint cell)
@@ -222,7 +249,7 @@ void TGridImage::setCursorCell(QPoint cell)
     update(cursorRect(m_cursor));
     m_cursor = at;
     update(cursorRect(m_cursor));
-    emit keepInView(cursorRect(m_cursor));
+    followInView(cursorRect(m_cursor));
     if (hasFocus())
         announceCursor(this);
 }
@@ -253,7 +280,7 @@ void TGridImage::setSelection(const QRect &cells)
     m_selection = cells;
     update(dirty);
     if (!cells.isNull())
-        emit keepInView(selectionRect(cells));
+        followInView(selectionRect(cells));
 }
 
 void TGridImage::setFloating(const CellDraws &cells, const QRect &area)
@@ -263,7 +290,7 @@ void TGridImage::setFloating(const CellDraws &cells, const QRect &area)
     m_floatingArea = area;
     update(dirty);
     if (!area.isNull())
-        emit keepInView(selectionRect(area));
+        followInView(selectionRect(area));
 }
 
 void TGridImage::setFoundCells(const QVector<QPoint> &cells, QPoint current)
@@ -295,9 +322,10 @@ void TGridImage::paintEvent(QPaintEvent *event)
     }
     // A found cell keeps its look round a small black and white square, seen
     // on every look; the one the search stands on has a thick frame besides.
-    const int inset = qMax(2, zoomedPitch(m_zoom) * 5 / 16);
     for (const QPoint &cell : std::as_const(m_found)) {
-        const QRect mark = cellRect(cell.x(), cell.y()).adjusted(inset, inset, -inset, -inset);
+        const QRect place = cellRect(cell.x(), cell.y());
+        const int inset = qMax(2, (place.width() - 1) * 5 / 16);
+        const QRect mark = place.adjusted(inset, inset, -inset, -inset);
         if (event->region().intersects(mark)) {
             painter.fillRect(mark, Qt::black);
             painter.fillRect(mark.adjusted(1, 1, -1, -1), Qt::white);
@@ -316,18 +344,22 @@ void TGridImage::paintEvent(QPaintEvent *event)
     if (!m_selection.isNull())
         drawDashedFrame(painter, m_selection);
     if (!m_floatingArea.isNull()) {
-        for (const CellDraw &draw : m_floatingCells)
-            painter.drawImage(cellRect(draw.col, draw.row).topLeft(), cellPicture(draw.look));
+        for (const CellDraw &draw : m_floatingCells) {
+            const QRect place = cellRect(draw.col, draw.row);
+            if (event->region().intersects(place))
+                painter.drawImage(place.topLeft(), cellPicture(draw.look, {draw.col, draw.row}));
+        }
         drawDashedFrame(painter, m_floatingArea);
     }
     if (hasFocus()) {
         // Thick, black between white, and wider than the pointer's outline:
         // seen on every look and told apart from it.
-        const int pitch = zoomedPitch(m_zoom);
-        const QPoint corner = cellRect(m_cursor.x(), m_cursor.y()).topLeft();
-        const QRect whites[] = {QRect(corner - QPoint(2, 2), QSize(pitch + 4, pitch + 4)),
-                                QRect(corner + QPoint(1, 1), QSize(pitch - 2, pitch - 2))};
-        const QRect blacks[] = {QRect(corner - QPoint(1, 1), QSize(pitch + 2, pitch + 2)), QRect(corner, QSize(pitch, pitch))};
+        const QRect place = cellRect(m_cursor.x(), m_cursor.y());
+        const QPoint corner = place.topLeft();
+        const QSize inner = place.size() - QSize(1, 1); // up to the far outlines
+        const QRect whites[] = {QRect(corner - QPoint(2, 2), inner + QSize(4, 4)),
+                                QRect(corner + QPoint(1, 1), inner - QSize(2, 2))};
+        const QRect blacks[] = {QRect(corner - QPoint(1, 1), inner + QSize(2, 2)), QRect(corner, inner)};
         painter.setPen(QPen(Qt::white, 1));
         painter.drawRects(whites, 2);
         painter.setPen(QPen(Qt::black, 1));
@@ -339,15 +371,14 @@ void TGridImage::paintEvent(QPaintEvent *event)
     for (const CellDraw &draw : m_preview) {
         const QRect place = cellRect(draw.col, draw.row);
         if (event->region().intersects(place))
-            painter.drawImage(place.topLeft(), cellPicture(draw.look));
+            painter.drawImage(place.topLeft(), cellPicture(draw.look, {draw.col, draw.row}));
     }
     // A two-tone frame shows on every look.
     if (devicePixelRatioF() == 1) {
-        const QImage &frame = framePicture();
         for (const QPoint &cell : m_outlined) {
             const QRect place = cellRect(cell.x(), cell.y());
             if (event->region().intersects(place))
-                painter.drawImage(place.topLeft(), frame);
+                painter.drawImage(place.topLeft(), framePicture(place.size()));
         }
         return;
     }
@@ -360,16 +391,19 @@ void TGridImage::paintEvent(QPaintEvent *event)
 
 void TGridImage::mousePressEvent(QMouseEvent *event)
 {
+    const QScopedValueRollback<bool> pointing(m_pointerEvent, true);
     emit mouseDown(event->buttons(), picturePoint(event->position()), event->modifiers());
 }
 
 void TGridImage::mouseMoveEvent(QMouseEvent *event)
 {
+    const QScopedValueRollback<bool> pointing(m_pointerEvent, true);
     emit mouseMove(event->buttons(), picturePoint(event->position()), event->modifiers());
 }
 
 void TGridImage::mouseReleaseEvent(QMouseEvent *event)
 {
+    const QScopedValueRollback<bool> pointing(m_pointerEvent, true);
     emit mouseUp(event->button(), picturePoint(event->position()), event->modifiers());
 }
 

@@ -44,9 +44,9 @@ public:
     // The keyboard's cell cursor, shown while the grid has the focus.
     QPoint cursorCell() const { return m_cursor; }
     void setCursorCell(QPoint cell);
-    // The zoom the picture is shown at, in percent (one of ZoomSteps). The
-    // picture itself stays at 100%; positions the widget reports are the
-    // picture's own pixels at every zoom.
+    // The zoom the picture is shown at, in percent (any from SmallestZoom
+    // to LargestZoom). The picture itself stays at 100%; positions the
+    // widget reports are the picture's own pixels at every zoom.
     int zoom() const { return m_zoom; }
     void setZoom(int zoom);
     // The picture's pixels in area (picture pixels) were drawn anew.
@@ -79,6 +79,8 @@ signals:
     void zoomAsked(int steps, const QPoint &anchor);
     // Something the user follows (the cell cursor, a preview, the selection,
     // a floating block) moved to these shown pixels: keep them in view.
+    // Never for what the mouse moved: the view scrolls under a resting
+    // pointer only (see TEdgeScroller).
     void keepInView(const QRect &shown);
 
 protected:
@@ -101,8 +103,12 @@ private:
     QRect cursorRect(QPoint cell) const;
     QRect selectionRect(const QRect &cells) const;
     void drawDashedFrame(QPainter &painter, const QRect &cells) const;
-    const QImage &cellPicture(const TCellLook &look) const;
-    const QImage &framePicture() const;
+    // Cell (col, row) drawn alone with a look.
+    QImage cellPicture(const TCellLook &look, QPoint cell) const;
+    // The two-tone frame of a cell of that size.
+    const QImage &framePicture(const QSize &size) const;
+    // keepInView, unless the pointer moved it.
+    void followInView(const QRect &shown);
     QPoint picturePoint(const QPointF &shown) const;
 
     QImage m_picture;
@@ -119,4 +125,5 @@ private:
     int m_zoom = 100;
     qreal m_pinch = 0; // a pinch's zoom not yet made a step
     int m_wheel = 0;   // Ctrl+wheel's eighths of a degree not yet made a step
+    bool m_pointerEvent = false; // inside a mouse event's handlers
 };
