@@ -1609,35 +1609,35 @@
     <message>
         <source>header changed</source>
         <extracomment>A part of a summary of changes; parts are joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopfdaten geändert</translation>
     </message>
     <message>
         <source>level %1 changed</source>
         <extracomment>A part of a summary of changes; %1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 geändert</translation>
     </message>
     <message numerus="yes">
         <source>%n levels changed: %1</source>
         <extracomment>A part of a summary of changes; %n (more than one) is how many levels changed, %1 the first ten of their numbers.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Level geändert: %1</numerusform>
+            <numerusform>%n Level geändert: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>high scores changed</source>
         <extracomment>A part of a summary of changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Highscores geändert</translation>
     </message>
     <message>
         <source>reserved bytes changed</source>
         <extracomment>A part of a summary of changes: the bytes at the end of the file that no field uses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>reservierte Bytes geändert</translation>
     </message>
     <message>
         <source>no change</source>
         <extracomment>A summary of changes between two equal adventures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Änderung</translation>
     </message>
 </context>
 <context>
@@ -1663,17 +1663,17 @@
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is a file name, %2 why it could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>Caption of an error message</extracomment>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>Button of a message</extracomment>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1881,96 +1881,98 @@
     </message>
     <message>
         <source>Base adventure&apos;s grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster des Basisabenteuers</translation>
     </message>
     <message>
         <source>&amp;Mark settled</source>
         <extracomment>Merge button: settles the chosen conflict with the value it holds now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;gelöst markieren</translation>
     </message>
     <message>
         <source>Save an&amp;d close</source>
         <extracomment>Merge button: saves the merge and ends it, telling git the result.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;peichern und beenden</translation>
     </message>
     <message>
         <source>Show &amp;base</source>
         <extracomment>Merge check box: shows the common ancestor&apos;s grid beside the two sides.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Basis zeigen</translation>
     </message>
     <message>
         <source>conflict: %1: %2base %3, ours %4, theirs %5 (marked settled)</source>
         <extracomment>A conflict marked settled as it stands; the placeholders as in &quot;conflict: %1: %2base %3, ours %4, theirs %5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt: %1: %2Basis %3, unsere %4, deren %5 (als gelöst markiert)</translation>
     </message>
     <message>
         <source>conflict: %1: %2base %3, ours %4, theirs %5 (changed by hand)</source>
         <extracomment>A conflict settled by changing its value by hand; the placeholders as in &quot;conflict: %1: %2base %3, ours %4, theirs %5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt: %1: %2Basis %3, unsere %4, deren %5 (von Hand geändert)</translation>
     </message>
     <message>
         <source>Mark settled</source>
         <extracomment>Undo step of a merge: the chosen conflict settled with the value it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Als gelöst markieren</translation>
     </message>
     <message>
         <source>1 conflict is not settled; git will keep the old file.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Konflikt ist nicht gelöst; git behält die alte Datei.</translation>
     </message>
     <message>
         <source>%1 conflicts are not settled; git will keep the old file.</source>
         <extracomment>%1 (more than one) is the number of conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Konflikte sind nicht gelöst; git behält die alte Datei.</translation>
     </message>
     <message>
         <source>Save &amp;anyway</source>
         <extracomment>Button: saves the merge with conflicts left open; &amp;-letters differ from &quot;&amp;Keep merging&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Keep merging</source>
         <extracomment>Button: back to the merge, nothing saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitermachen</translation>
     </message>
     <message>
         <source>Saved to %1: every conflict is settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert unter %1: Alle Konflikte sind gelöst.</translation>
     </message>
     <message>
         <source>Saved to %1. %2</source>
         <extracomment>%1 is the merge file, %2 the sentence about conflicts not settled</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert unter %1. %2</translation>
     </message>
     <message>
         <source>Every conflict is settled: save the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Konflikte sind gelöst: Speichern Sie das Ergebnis.</translation>
     </message>
     <message>
         <source>%1
 Close the merge anyway?</source>
         <extracomment>Asked on closing a merge; %1 is the sentence about conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Das Zusammenführen trotzdem beenden?</translation>
     </message>
     <message>
         <source>&amp;Close anyway</source>
         <extracomment>Button: ends the merge with conflicts open</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>%1
 The merge also has unsaved work. Save it before closing?</source>
         <extracomment>Asked on closing a merge with unsaved work; %1 is the sentence about conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Außerdem ist das Ergebnis nicht gespeichert. Vor dem Beenden speichern?</translation>
     </message>
     <message>
         <source>&amp;Save and close</source>
         <extracomment>Button: saves the merge, then ends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Close &amp;without saving</source>
         <extracomment>Button: ends the merge, its unsaved work not written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nicht speichern</translation>
     </message>
 </context>
 <context>
@@ -1978,17 +1980,17 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>the copy is incomplete</source>
         <extracomment>Why a piece of discarded work cannot be read.</extracomment>
-        <translation type="unfinished">die Kopie ist unvollständig</translation>
+        <translation>die Kopie ist unvollständig</translation>
     </message>
     <message>
         <source>not compared: no file to compare with</source>
         <extracomment>What a piece of discarded work changed, when there was nothing to compare it with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht verglichen: keine Datei zum Vergleichen</translation>
     </message>
     <message>
         <source>this is not discarded work</source>
         <extracomment>Why a piece of discarded work cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das ist keine verworfene Arbeit</translation>
     </message>
 </context>
 <context>
@@ -1996,60 +1998,60 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>Recover discarded work</source>
         <extracomment>Title of the dialog of File &gt; Recover discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verworfene Arbeit wiederherstellen</translation>
     </message>
     <message>
         <source>Work dropped by No to &quot;Save now?&quot;, by Reload or by discarding a recovery copy is kept here for %1 days.</source>
         <extracomment>%1 is how many days dropped work is kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arbeit, die durch Nein auf „Jetzt speichern?“, durch Neu laden oder durch das Verwerfen einer Wiederherstellungskopie verworfen wurde, wird hier %1 Tage lang aufbewahrt.</translation>
     </message>
     <message>
         <source>File</source>
         <extracomment>Column headers of the list of discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfen</translation>
     </message>
     <message>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen</translation>
     </message>
     <message>
         <source>Discarded work</source>
-        <translation type="unfinished"></translation>
+        <translation>Verworfene Arbeit</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <extracomment>Buttons of the dialog of discarded work; &amp;-letters unique within it.</extracomment>
-        <translation type="unfinished">Ö&amp;ffnen</translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>(new adventure)</source>
         <extracomment>The file of discarded work that was never saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(neues Abenteuer)</translation>
     </message>
     <message>
         <source>Delete the work on %1 discarded %2? It cannot be recovered after that.</source>
         <extracomment>%1 is the file the work was on, %2 when it was discarded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die am %2 verworfene Arbeit an %1 löschen? Sie kann danach nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2164,36 +2166,36 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>The work dropped could not be kept aside: %1</source>
         <extracomment>Status bar; %1 is why the work could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die verworfene Arbeit konnte nicht aufbewahrt werden: %1</translation>
     </message>
     <message>
         <source>%1 is open in another OVIK editor, started %2. If it is opened here too, saving in either editor may overwrite the changes saved in the other.</source>
         <extracomment>A question when a file is opened; %1 is the file&apos;s name, %2 when the other editor started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in einem anderen OVIK-Editor geöffnet, der am %2 gestartet wurde. Wird die Datei auch hier geöffnet, kann das Speichern in einem der beiden Editoren die im anderen gespeicherten Änderungen überschreiben.</translation>
     </message>
     <message>
         <source>%1 is open in another OVIK editor. If it is opened here too, saving in either editor may overwrite the changes saved in the other.</source>
         <extracomment>A question when a file is opened; %1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in einem anderen OVIK-Editor geöffnet. Wird die Datei auch hier geöffnet, kann das Speichern in einem der beiden Editoren die im anderen gespeicherten Änderungen überschreiben.</translation>
     </message>
     <message>
         <source>Open &amp;read-only</source>
         <extracomment>Answer buttons; mnemonics unique within the question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nur lesen</translation>
     </message>
     <message>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trotzdem öffnen</translation>
     </message>
     <message>
         <source>%1 is open read-only here, as it is open in another OVIK editor. Save it under another name.</source>
         <extracomment>%1 is the adventure file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist hier schreibgeschützt geöffnet, da die Datei in einem anderen OVIK-Editor geöffnet ist. Speichern Sie sie unter einem anderen Namen.</translation>
     </message>
     <message>
         <source>The discarded work cannot be read: %1.</source>
         <extracomment>%1 is why the discarded work cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die verworfene Arbeit kann nicht gelesen werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -2307,7 +2309,7 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>Replace all was undone.</source>
         <extracomment>The result line after Undo took back a Replace all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„Alle ersetzen“ wurde rückgängig gemacht.</translation>
     </message>
 </context>
 <context>
@@ -3529,22 +3531,22 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>Select &amp;none</source>
         <extracomment>Edit menu item: no cells selected any more; its &amp;-letter must be unique in the Edit menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Zellen a&amp;bwählen</translation>
     </message>
     <message>
         <source>Recover &amp;discarded work...</source>
         <extracomment>File menu item: work dropped in the last days (No to &quot;Save now?&quot;, Reload); its &amp;-letter must be unique in the File menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verworfene &amp;Arbeit wiederherstellen...</translation>
     </message>
     <message>
         <source>Reco&amp;ver...</source>
         <extracomment>File menu item: offers again the work a crash left that was put off with Later; its &amp;-letter must be unique in the File menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wieder&amp;herstellen...</translation>
     </message>
     <message>
         <source>%1 - %2 (read-only)[*]</source>
         <extracomment>The window&apos;s title with an adventure opened read-only: %1 is the program&apos;s title, %2 the file&apos;s name; keep &quot;[*]&quot;, where the unsaved mark shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 (schreibgeschützt)[*]</translation>
     </message>
 </context>
 <context>
@@ -3588,7 +3590,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>%1 in level %2</source>
         <extracomment>A step&apos;s name in the History panel and Edit &gt; Undo: %1 is what was done (&quot;Paint&quot;), %2 the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in Level %2</translation>
     </message>
 </context>
 <context>
@@ -3710,16 +3712,16 @@ Verwerfen?</translation>
     <message>
         <source>The recovery copy was not discarded: it could not be kept aside (%1). It is offered again at the next start.</source>
         <extracomment>Status bar; %1 is why the copy could not be kept among the discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungskopie wurde nicht verworfen: Sie konnte nicht aufbewahrt werden (%1). Sie wird beim nächsten Start wieder angeboten.</translation>
     </message>
     <message>
         <source>An editor that was not closed properly left unsaved work on the adventure %1 (last kept %2). Recover that work, or open the file as it is on disk? Opening the file keeps the work in File &gt; Recover discarded work; Later keeps it for File &gt; Recover.</source>
         <extracomment>%1 is the adventure file, %2 when the copy was last written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein nicht richtig beendeter Editor hat ungespeicherte Arbeit am Abenteuer %1 hinterlassen (zuletzt gesichert %2). Diese Arbeit wiederherstellen oder die Datei so öffnen, wie sie auf der Festplatte ist? Beim Öffnen der Datei bleibt die Arbeit unter Datei &gt; Verworfene Arbeit wiederherstellen; Später hebt sie für Datei &gt; Wiederherstellen auf.</translation>
     </message>
     <message>
         <source>&amp;Open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ö&amp;ffnen</translation>
     </message>
 </context>
 <context>

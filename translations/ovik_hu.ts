@@ -1604,34 +1604,34 @@
     <message>
         <source>header changed</source>
         <extracomment>A part of a summary of changes; parts are joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fejléc módosult</translation>
     </message>
     <message>
         <source>level %1 changed</source>
         <extracomment>A part of a summary of changes; %1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. pálya módosult</translation>
     </message>
     <message numerus="yes">
         <source>%n levels changed: %1</source>
         <extracomment>A part of a summary of changes; %n (more than one) is how many levels changed, %1 the first ten of their numbers.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pálya módosult: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>high scores changed</source>
         <extracomment>A part of a summary of changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rekordok módosultak</translation>
     </message>
     <message>
         <source>reserved bytes changed</source>
         <extracomment>A part of a summary of changes: the bytes at the end of the file that no field uses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fenntartott bájtok módosultak</translation>
     </message>
     <message>
         <source>no change</source>
         <extracomment>A summary of changes between two equal adventures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nincs változás</translation>
     </message>
 </context>
 <context>
@@ -1657,17 +1657,17 @@
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is a file name, %2 why it could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem olvasható: %2.</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>Caption of an error message</extracomment>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>Button of a message</extracomment>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1874,96 +1874,98 @@
     </message>
     <message>
         <source>Base adventure&apos;s grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapkaland rácsa</translation>
     </message>
     <message>
         <source>&amp;Mark settled</source>
         <extracomment>Merge button: settles the chosen conflict with the value it holds now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rendezettnek jelölés</translation>
     </message>
     <message>
         <source>Save an&amp;d close</source>
         <extracomment>Merge button: saves the merge and ends it, telling git the result.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mentés és &amp;bezárás</translation>
     </message>
     <message>
         <source>Show &amp;base</source>
         <extracomment>Merge check box: shows the common ancestor&apos;s grid beside the two sides.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alap megjelenítése</translation>
     </message>
     <message>
         <source>conflict: %1: %2base %3, ours %4, theirs %5 (marked settled)</source>
         <extracomment>A conflict marked settled as it stands; the placeholders as in &quot;conflict: %1: %2base %3, ours %4, theirs %5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ütközés: %1: %2alap %3, saját %4, másik %5 (rendezettnek jelölve)</translation>
     </message>
     <message>
         <source>conflict: %1: %2base %3, ours %4, theirs %5 (changed by hand)</source>
         <extracomment>A conflict settled by changing its value by hand; the placeholders as in &quot;conflict: %1: %2base %3, ours %4, theirs %5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ütközés: %1: %2alap %3, saját %4, másik %5 (kézzel módosítva)</translation>
     </message>
     <message>
         <source>Mark settled</source>
         <extracomment>Undo step of a merge: the chosen conflict settled with the value it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rendezettnek jelölés</translation>
     </message>
     <message>
         <source>1 conflict is not settled; git will keep the old file.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ütközés nincs rendezve; a git megtartja a régi fájlt.</translation>
     </message>
     <message>
         <source>%1 conflicts are not settled; git will keep the old file.</source>
         <extracomment>%1 (more than one) is the number of conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ütközés nincs rendezve; a git megtartja a régi fájlt.</translation>
     </message>
     <message>
         <source>Save &amp;anyway</source>
         <extracomment>Button: saves the merge with conflicts left open; &amp;-letters differ from &quot;&amp;Keep merging&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mentés így is</translation>
     </message>
     <message>
         <source>&amp;Keep merging</source>
         <extracomment>Button: back to the merge, nothing saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Folytatás</translation>
     </message>
     <message>
         <source>Saved to %1: every conflict is settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentve ide: %1. Minden ütközés rendezve.</translation>
     </message>
     <message>
         <source>Saved to %1. %2</source>
         <extracomment>%1 is the merge file, %2 the sentence about conflicts not settled</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mentve ide: %1. %2</translation>
     </message>
     <message>
         <source>Every conflict is settled: save the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minden ütközés rendezve: mentse az egyesítést.</translation>
     </message>
     <message>
         <source>%1
 Close the merge anyway?</source>
         <extracomment>Asked on closing a merge; %1 is the sentence about conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Mégis bezárja az egyesítést?</translation>
     </message>
     <message>
         <source>&amp;Close anyway</source>
         <extracomment>Button: ends the merge with conflicts open</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bezárás így is</translation>
     </message>
     <message>
         <source>%1
 The merge also has unsaved work. Save it before closing?</source>
         <extracomment>Asked on closing a merge with unsaved work; %1 is the sentence about conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Az egyesítésben nem mentett munka is van. Menti bezárás előtt?</translation>
     </message>
     <message>
         <source>&amp;Save and close</source>
         <extracomment>Button: saves the merge, then ends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mentés</translation>
     </message>
     <message>
         <source>Close &amp;without saving</source>
         <extracomment>Button: ends the merge, its unsaved work not written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mentés &amp;nélkül</translation>
     </message>
 </context>
 <context>
@@ -1971,17 +1973,17 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>the copy is incomplete</source>
         <extracomment>Why a piece of discarded work cannot be read.</extracomment>
-        <translation type="unfinished">a másolat hiányos</translation>
+        <translation>a másolat hiányos</translation>
     </message>
     <message>
         <source>not compared: no file to compare with</source>
         <extracomment>What a piece of discarded work changed, when there was nothing to compare it with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nincs összehasonlítva: nincs mivel összehasonlítani</translation>
     </message>
     <message>
         <source>this is not discarded work</source>
         <extracomment>Why a piece of discarded work cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ez nem elvetett munka</translation>
     </message>
 </context>
 <context>
@@ -1989,60 +1991,60 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>Recover discarded work</source>
         <extracomment>Title of the dialog of File &gt; Recover discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elvetett munka helyreállítása</translation>
     </message>
     <message>
         <source>Work dropped by No to &quot;Save now?&quot;, by Reload or by discarding a recovery copy is kept here for %1 days.</source>
         <extracomment>%1 is how many days dropped work is kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A „Menti most?” kérdésre adott Nem, az Újratöltés vagy egy helyreállítási másolat elvetése miatt elvetett munka %1 napig itt marad.</translation>
     </message>
     <message>
         <source>File</source>
         <extracomment>Column headers of the list of discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fájl</translation>
     </message>
     <message>
         <source>Discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Elvetve</translation>
     </message>
     <message>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi változott</translation>
     </message>
     <message>
         <source>Discarded work</source>
-        <translation type="unfinished"></translation>
+        <translation>Elvetett munka</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <extracomment>Buttons of the dialog of discarded work; &amp;-letters unique within it.</extracomment>
-        <translation type="unfinished">Meg&amp;nyitás</translation>
+        <translation>Meg&amp;nyitás</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Törlés</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Bezárás</translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>(new adventure)</source>
         <extracomment>The file of discarded work that was never saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(új kaland)</translation>
     </message>
     <message>
         <source>Delete the work on %1 discarded %2? It cannot be recovered after that.</source>
         <extracomment>%1 is the file the work was on, %2 when it was discarded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Törli a(z) %1 fájlon végzett, %2 időpontban elvetett munkát? Utána már nem állítható helyre.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Kérdés</translation>
+        <translation>Kérdés</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -2157,36 +2159,36 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>The work dropped could not be kept aside: %1</source>
         <extracomment>Status bar; %1 is why the work could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Az elvetett munkát nem sikerült félretenni: %1</translation>
     </message>
     <message>
         <source>%1 is open in another OVIK editor, started %2. If it is opened here too, saving in either editor may overwrite the changes saved in the other.</source>
         <extracomment>A question when a file is opened; %1 is the file&apos;s name, %2 when the other editor started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 meg van nyitva egy másik OVIK szerkesztőben (indítva: %2). Ha itt is megnyitja, a mentés bármelyik szerkesztőben felülírhatja a másikban mentett módosításokat.</translation>
     </message>
     <message>
         <source>%1 is open in another OVIK editor. If it is opened here too, saving in either editor may overwrite the changes saved in the other.</source>
         <extracomment>A question when a file is opened; %1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 meg van nyitva egy másik OVIK szerkesztőben. Ha itt is megnyitja, a mentés bármelyik szerkesztőben felülírhatja a másikban mentett módosításokat.</translation>
     </message>
     <message>
         <source>Open &amp;read-only</source>
         <extracomment>Answer buttons; mnemonics unique within the question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Csak &amp;olvasásra</translation>
     </message>
     <message>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Megnyitás mégis</translation>
     </message>
     <message>
         <source>%1 is open read-only here, as it is open in another OVIK editor. Save it under another name.</source>
         <extracomment>%1 is the adventure file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 itt csak olvasásra van megnyitva, mert egy másik OVIK szerkesztőben is meg van nyitva. Mentse más néven.</translation>
     </message>
     <message>
         <source>The discarded work cannot be read: %1.</source>
         <extracomment>%1 is why the discarded work cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Az elvetett munka nem olvasható: %1.</translation>
     </message>
 </context>
 <context>
@@ -2296,7 +2298,7 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>Replace all was undone.</source>
         <extracomment>The result line after Undo took back a Replace all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A „Mind cseréje” visszavonva.</translation>
     </message>
 </context>
 <context>
@@ -3509,22 +3511,22 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>Select &amp;none</source>
         <extracomment>Edit menu item: no cells selected any more; its &amp;-letter must be unique in the Edit menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölés megszü&amp;ntetése</translation>
     </message>
     <message>
         <source>Recover &amp;discarded work...</source>
         <extracomment>File menu item: work dropped in the last days (No to &quot;Save now?&quot;, Reload); its &amp;-letter must be unique in the File menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elvetett munka helyreállítása...</translation>
     </message>
     <message>
         <source>Reco&amp;ver...</source>
         <extracomment>File menu item: offers again the work a crash left that was put off with Later; its &amp;-letter must be unique in the File menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Helyreállí&amp;tás...</translation>
     </message>
     <message>
         <source>%1 - %2 (read-only)[*]</source>
         <extracomment>The window&apos;s title with an adventure opened read-only: %1 is the program&apos;s title, %2 the file&apos;s name; keep &quot;[*]&quot;, where the unsaved mark shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 (csak olvasható)[*]</translation>
     </message>
 </context>
 <context>
@@ -3568,7 +3570,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>%1 in level %2</source>
         <extracomment>A step&apos;s name in the History panel and Edit &gt; Undo: %1 is what was done (&quot;Paint&quot;), %2 the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a(z) %2. pályán</translation>
     </message>
 </context>
 <context>
@@ -3690,16 +3692,16 @@ Elveti őket?</translation>
     <message>
         <source>The recovery copy was not discarded: it could not be kept aside (%1). It is offered again at the next start.</source>
         <extracomment>Status bar; %1 is why the copy could not be kept among the discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A helyreállítási másolat nincs elvetve: nem sikerült félretenni (%1). A következő indításkor ismét felajánlásra kerül.</translation>
     </message>
     <message>
         <source>An editor that was not closed properly left unsaved work on the adventure %1 (last kept %2). Recover that work, or open the file as it is on disk? Opening the file keeps the work in File &gt; Recover discarded work; Later keeps it for File &gt; Recover.</source>
         <extracomment>%1 is the adventure file, %2 when the copy was last written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Egy nem megfelelően bezárt szerkesztő nem mentett munkát hagyott a(z) %1 kalandon (utoljára mentve: %2). Helyreállítja ezt a munkát, vagy megnyitja a fájlt a lemezen lévő állapotában? A fájl megnyitásakor a munka a Fájl &gt; Elvetett munka helyreállítása alatt marad meg; a Később a Fájl &gt; Helyreállítás számára őrzi meg.</translation>
     </message>
     <message>
         <source>&amp;Open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fájl megnyitása</translation>
     </message>
 </context>
 <context>

@@ -1614,36 +1614,36 @@
     <message>
         <source>header changed</source>
         <extracomment>A part of a summary of changes; parts are joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zmieniono nagłówek</translation>
     </message>
     <message>
         <source>level %1 changed</source>
         <extracomment>A part of a summary of changes; %1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zmieniono poziom %1</translation>
     </message>
     <message numerus="yes">
         <source>%n levels changed: %1</source>
         <extracomment>A part of a summary of changes; %n (more than one) is how many levels changed, %1 the first ten of their numbers.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zmieniono %n poziom: %1</numerusform>
+            <numerusform>zmieniono %n poziomy: %1</numerusform>
+            <numerusform>zmieniono %n poziomów: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>high scores changed</source>
         <extracomment>A part of a summary of changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zmieniono najlepsze wyniki</translation>
     </message>
     <message>
         <source>reserved bytes changed</source>
         <extracomment>A part of a summary of changes: the bytes at the end of the file that no field uses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zmieniono zarezerwowane bajty</translation>
     </message>
     <message>
         <source>no change</source>
         <extracomment>A summary of changes between two equal adventures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bez zmian</translation>
     </message>
 </context>
 <context>
@@ -1669,17 +1669,17 @@
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is a file name, %2 why it could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: %2.</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>Caption of an error message</extracomment>
-        <translation type="unfinished">Błąd</translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>Button of a message</extracomment>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1888,96 +1888,98 @@
     </message>
     <message>
         <source>Base adventure&apos;s grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka przygody bazowej</translation>
     </message>
     <message>
         <source>&amp;Mark settled</source>
         <extracomment>Merge button: settles the chosen conflict with the value it holds now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oznacz jako rozstrzygnięty</translation>
     </message>
     <message>
         <source>Save an&amp;d close</source>
         <extracomment>Merge button: saves the merge and ends it, telling git the result.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapi&amp;sz i zamknij</translation>
     </message>
     <message>
         <source>Show &amp;base</source>
         <extracomment>Merge check box: shows the common ancestor&apos;s grid beside the two sides.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;bazę</translation>
     </message>
     <message>
         <source>conflict: %1: %2base %3, ours %4, theirs %5 (marked settled)</source>
         <extracomment>A conflict marked settled as it stands; the placeholders as in &quot;conflict: %1: %2base %3, ours %4, theirs %5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>konflikt: %1: %2baza %3, nasze %4, ich %5 (oznaczono jako rozstrzygnięty)</translation>
     </message>
     <message>
         <source>conflict: %1: %2base %3, ours %4, theirs %5 (changed by hand)</source>
         <extracomment>A conflict settled by changing its value by hand; the placeholders as in &quot;conflict: %1: %2base %3, ours %4, theirs %5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>konflikt: %1: %2baza %3, nasze %4, ich %5 (zmieniono ręcznie)</translation>
     </message>
     <message>
         <source>Mark settled</source>
         <extracomment>Undo step of a merge: the chosen conflict settled with the value it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oznaczenie konfliktu jako rozstrzygniętego</translation>
     </message>
     <message>
         <source>1 conflict is not settled; git will keep the old file.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 konflikt nie jest rozstrzygnięty; git zachowa stary plik.</translation>
     </message>
     <message>
         <source>%1 conflicts are not settled; git will keep the old file.</source>
         <extracomment>%1 (more than one) is the number of conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nierozstrzygnięte konflikty: %1; git zachowa stary plik.</translation>
     </message>
     <message>
         <source>Save &amp;anyway</source>
         <extracomment>Button: saves the merge with conflicts left open; &amp;-letters differ from &quot;&amp;Keep merging&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;mimo to</translation>
     </message>
     <message>
         <source>&amp;Keep merging</source>
         <extracomment>Button: back to the merge, nothing saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kontynuuj</translation>
     </message>
     <message>
         <source>Saved to %1: every conflict is settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano w %1: wszystkie konflikty są rozstrzygnięte.</translation>
     </message>
     <message>
         <source>Saved to %1. %2</source>
         <extracomment>%1 is the merge file, %2 the sentence about conflicts not settled</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano w %1. %2</translation>
     </message>
     <message>
         <source>Every conflict is settled: save the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie konflikty są rozstrzygnięte: zapisz scalenie.</translation>
     </message>
     <message>
         <source>%1
 Close the merge anyway?</source>
         <extracomment>Asked on closing a merge; %1 is the sentence about conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Zamknąć scalanie mimo to?</translation>
     </message>
     <message>
         <source>&amp;Close anyway</source>
         <extracomment>Button: ends the merge with conflicts open</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij mimo to</translation>
     </message>
     <message>
         <source>%1
 The merge also has unsaved work. Save it before closing?</source>
         <extracomment>Asked on closing a merge with unsaved work; %1 is the sentence about conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Scalanie ma też niezapisaną pracę. Zapisać ją przed zamknięciem?</translation>
     </message>
     <message>
         <source>&amp;Save and close</source>
         <extracomment>Button: saves the merge, then ends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz i zamknij</translation>
     </message>
     <message>
         <source>Close &amp;without saving</source>
         <extracomment>Button: ends the merge, its unsaved work not written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie zapisuj</translation>
     </message>
 </context>
 <context>
@@ -1985,17 +1987,17 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>the copy is incomplete</source>
         <extracomment>Why a piece of discarded work cannot be read.</extracomment>
-        <translation type="unfinished">kopia jest niekompletna</translation>
+        <translation>kopia jest niekompletna</translation>
     </message>
     <message>
         <source>not compared: no file to compare with</source>
         <extracomment>What a piece of discarded work changed, when there was nothing to compare it with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie porównano: brak pliku do porównania</translation>
     </message>
     <message>
         <source>this is not discarded work</source>
         <extracomment>Why a piece of discarded work cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest odrzucona praca</translation>
     </message>
 </context>
 <context>
@@ -2003,60 +2005,60 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>Recover discarded work</source>
         <extracomment>Title of the dialog of File &gt; Recover discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskaj odrzuconą pracę</translation>
     </message>
     <message>
         <source>Work dropped by No to &quot;Save now?&quot;, by Reload or by discarding a recovery copy is kept here for %1 days.</source>
         <extracomment>%1 is how many days dropped work is kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Praca odrzucona przez odpowiedź Nie na „Zapisać teraz?”, przez Wczytaj ponownie lub przez odrzucenie kopii do odzyskania jest tu przechowywana przez %1 dni.</translation>
     </message>
     <message>
         <source>File</source>
         <extracomment>Column headers of the list of discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>Discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucono</translation>
     </message>
     <message>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Co się zmieniło</translation>
     </message>
     <message>
         <source>Discarded work</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucona praca</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <extracomment>Buttons of the dialog of discarded work; &amp;-letters unique within it.</extracomment>
-        <translation type="unfinished">&amp;Otwórz</translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>(new adventure)</source>
         <extracomment>The file of discarded work that was never saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(nowa przygoda)</translation>
     </message>
     <message>
         <source>Delete the work on %1 discarded %2? It cannot be recovered after that.</source>
         <extracomment>%1 is the file the work was on, %2 when it was discarded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć pracę nad %1 odrzuconą %2? Potem nie będzie można jej odzyskać.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Pytanie</translation>
+        <translation>Pytanie</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -2171,36 +2173,36 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>The work dropped could not be kept aside: %1</source>
         <extracomment>Status bar; %1 is why the work could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odłożyć odrzuconej pracy: %1</translation>
     </message>
     <message>
         <source>%1 is open in another OVIK editor, started %2. If it is opened here too, saving in either editor may overwrite the changes saved in the other.</source>
         <extracomment>A question when a file is opened; %1 is the file&apos;s name, %2 when the other editor started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest otwarty w innym edytorze OVIK, uruchomionym %2. Jeśli zostanie otwarty także tutaj, zapis w jednym z edytorów może nadpisać zmiany zapisane w drugim.</translation>
     </message>
     <message>
         <source>%1 is open in another OVIK editor. If it is opened here too, saving in either editor may overwrite the changes saved in the other.</source>
         <extracomment>A question when a file is opened; %1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest otwarty w innym edytorze OVIK. Jeśli zostanie otwarty także tutaj, zapis w jednym z edytorów może nadpisać zmiany zapisane w drugim.</translation>
     </message>
     <message>
         <source>Open &amp;read-only</source>
         <extracomment>Answer buttons; mnemonics unique within the question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tylko do &amp;odczytu</translation>
     </message>
     <message>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz &amp;mimo to</translation>
     </message>
     <message>
         <source>%1 is open read-only here, as it is open in another OVIK editor. Save it under another name.</source>
         <extracomment>%1 is the adventure file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest tu otwarty tylko do odczytu, ponieważ jest otwarty w innym edytorze OVIK. Zapisz go pod inną nazwą.</translation>
     </message>
     <message>
         <source>The discarded work cannot be read: %1.</source>
         <extracomment>%1 is why the discarded work cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać odrzuconej pracy: %1.</translation>
     </message>
 </context>
 <context>
@@ -2318,7 +2320,7 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>Replace all was undone.</source>
         <extracomment>The result line after Undo took back a Replace all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cofnięto operację Zamień wszystkie.</translation>
     </message>
 </context>
 <context>
@@ -3549,22 +3551,22 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>Select &amp;none</source>
         <extracomment>Edit menu item: no cells selected any more; its &amp;-letter must be unique in the Edit menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;dznacz wszystko</translation>
     </message>
     <message>
         <source>Recover &amp;discarded work...</source>
         <extracomment>File menu item: work dropped in the last days (No to &quot;Save now?&quot;, Reload); its &amp;-letter must be unique in the File menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskaj odrzuconą &amp;pracę...</translation>
     </message>
     <message>
         <source>Reco&amp;ver...</source>
         <extracomment>File menu item: offers again the work a crash left that was put off with Later; its &amp;-letter must be unique in the File menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;dzyskaj...</translation>
     </message>
     <message>
         <source>%1 - %2 (read-only)[*]</source>
         <extracomment>The window&apos;s title with an adventure opened read-only: %1 is the program&apos;s title, %2 the file&apos;s name; keep &quot;[*]&quot;, where the unsaved mark shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 (tylko do odczytu)[*]</translation>
     </message>
 </context>
 <context>
@@ -3608,7 +3610,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>%1 in level %2</source>
         <extracomment>A step&apos;s name in the History panel and Edit &gt; Undo: %1 is what was done (&quot;Paint&quot;), %2 the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 na poziomie %2</translation>
     </message>
 </context>
 <context>
@@ -3730,16 +3732,16 @@ Odrzucić je?</translation>
     <message>
         <source>The recovery copy was not discarded: it could not be kept aside (%1). It is offered again at the next start.</source>
         <extracomment>Status bar; %1 is why the copy could not be kept among the discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopia do odzyskania nie została odrzucona: nie udało się jej odłożyć (%1). Zostanie zaproponowana ponownie przy następnym uruchomieniu.</translation>
     </message>
     <message>
         <source>An editor that was not closed properly left unsaved work on the adventure %1 (last kept %2). Recover that work, or open the file as it is on disk? Opening the file keeps the work in File &gt; Recover discarded work; Later keeps it for File &gt; Recover.</source>
         <extracomment>%1 is the adventure file, %2 when the copy was last written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Edytor, który nie został poprawnie zamknięty, pozostawił niezapisaną pracę nad przygodą %1 (kopia z %2). Odzyskać tę pracę czy otworzyć plik w postaci zapisanej na dysku? Otwarcie pliku zachowa pracę w Plik &gt; Odzyskaj odrzuconą pracę; Później zachowa ją dla Plik &gt; Odzyskaj.</translation>
     </message>
     <message>
         <source>&amp;Open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz plik</translation>
     </message>
 </context>
 <context>

@@ -1614,36 +1614,36 @@
     <message>
         <source>header changed</source>
         <extracomment>A part of a summary of changes; parts are joined by &quot;; &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zmenená hlavička</translation>
     </message>
     <message>
         <source>level %1 changed</source>
         <extracomment>A part of a summary of changes; %1 is the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zmenená úroveň %1</translation>
     </message>
     <message numerus="yes">
         <source>%n levels changed: %1</source>
         <extracomment>A part of a summary of changes; %n (more than one) is how many levels changed, %1 the first ten of their numbers.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zmenená %n úroveň: %1</numerusform>
+            <numerusform>zmenené %n úrovne: %1</numerusform>
+            <numerusform>zmenených %n úrovní: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>high scores changed</source>
         <extracomment>A part of a summary of changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zmenené rekordy</translation>
     </message>
     <message>
         <source>reserved bytes changed</source>
         <extracomment>A part of a summary of changes: the bytes at the end of the file that no field uses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zmenené rezervované bajty</translation>
     </message>
     <message>
         <source>no change</source>
         <extracomment>A summary of changes between two equal adventures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bez zmeny</translation>
     </message>
 </context>
 <context>
@@ -1669,17 +1669,17 @@
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is a file name, %2 why it could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nedá sa prečítať %1: %2.</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>Caption of an error message</extracomment>
-        <translation type="unfinished">Chyba</translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>Button of a message</extracomment>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -1888,96 +1888,98 @@
     </message>
     <message>
         <source>Base adventure&apos;s grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mriežka základného dobrodružstva</translation>
     </message>
     <message>
         <source>&amp;Mark settled</source>
         <extracomment>Merge button: settles the chosen conflict with the value it holds now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Označiť ako vyriešené</translation>
     </message>
     <message>
         <source>Save an&amp;d close</source>
         <extracomment>Merge button: saves the merge and ends it, telling git the result.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uložiť &amp;a zavrieť</translation>
     </message>
     <message>
         <source>Show &amp;base</source>
         <extracomment>Merge check box: shows the common ancestor&apos;s grid beside the two sides.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobraziť základ</translation>
     </message>
     <message>
         <source>conflict: %1: %2base %3, ours %4, theirs %5 (marked settled)</source>
         <extracomment>A conflict marked settled as it stands; the placeholders as in &quot;conflict: %1: %2base %3, ours %4, theirs %5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>konflikt: %1: %2základ %3, naše %4, ich %5 (označené ako vyriešené)</translation>
     </message>
     <message>
         <source>conflict: %1: %2base %3, ours %4, theirs %5 (changed by hand)</source>
         <extracomment>A conflict settled by changing its value by hand; the placeholders as in &quot;conflict: %1: %2base %3, ours %4, theirs %5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>konflikt: %1: %2základ %3, naše %4, ich %5 (zmenené ručne)</translation>
     </message>
     <message>
         <source>Mark settled</source>
         <extracomment>Undo step of a merge: the chosen conflict settled with the value it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Označiť ako vyriešené</translation>
     </message>
     <message>
         <source>1 conflict is not settled; git will keep the old file.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 konflikt nie je vyriešený; git ponechá starý súbor.</translation>
     </message>
     <message>
         <source>%1 conflicts are not settled; git will keep the old file.</source>
         <extracomment>%1 (more than one) is the number of conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nevyriešené konflikty: %1; git ponechá starý súbor.</translation>
     </message>
     <message>
         <source>Save &amp;anyway</source>
         <extracomment>Button: saves the merge with conflicts left open; &amp;-letters differ from &quot;&amp;Keep merging&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložiť aj tak</translation>
     </message>
     <message>
         <source>&amp;Keep merging</source>
         <extracomment>Button: back to the merge, nothing saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokračovať</translation>
     </message>
     <message>
         <source>Saved to %1: every conflict is settled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené do %1: všetky konflikty sú vyriešené.</translation>
     </message>
     <message>
         <source>Saved to %1. %2</source>
         <extracomment>%1 is the merge file, %2 the sentence about conflicts not settled</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uložené do %1. %2</translation>
     </message>
     <message>
         <source>Every conflict is settled: save the merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky konflikty sú vyriešené: uložte zlúčenie.</translation>
     </message>
     <message>
         <source>%1
 Close the merge anyway?</source>
         <extracomment>Asked on closing a merge; %1 is the sentence about conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Zavrieť zlúčenie aj tak?</translation>
     </message>
     <message>
         <source>&amp;Close anyway</source>
         <extracomment>Button: ends the merge with conflicts open</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zavrieť aj tak</translation>
     </message>
     <message>
         <source>%1
 The merge also has unsaved work. Save it before closing?</source>
         <extracomment>Asked on closing a merge with unsaved work; %1 is the sentence about conflicts not settled.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Zlúčenie má aj neuloženú prácu. Uložiť ju pred zatvorením?</translation>
     </message>
     <message>
         <source>&amp;Save and close</source>
         <extracomment>Button: saves the merge, then ends it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložiť a zavrieť</translation>
     </message>
     <message>
         <source>Close &amp;without saving</source>
         <extracomment>Button: ends the merge, its unsaved work not written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neukladať</translation>
     </message>
 </context>
 <context>
@@ -1985,17 +1987,17 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>the copy is incomplete</source>
         <extracomment>Why a piece of discarded work cannot be read.</extracomment>
-        <translation type="unfinished">kópia je neúplná</translation>
+        <translation>kópia je neúplná</translation>
     </message>
     <message>
         <source>not compared: no file to compare with</source>
         <extracomment>What a piece of discarded work changed, when there was nothing to compare it with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>neporovnané: nie je s čím porovnať</translation>
     </message>
     <message>
         <source>this is not discarded work</source>
         <extracomment>Why a piece of discarded work cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>toto nie je zahodená práca</translation>
     </message>
 </context>
 <context>
@@ -2003,60 +2005,60 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>Recover discarded work</source>
         <extracomment>Title of the dialog of File &gt; Recover discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť zahodenú prácu</translation>
     </message>
     <message>
         <source>Work dropped by No to &quot;Save now?&quot;, by Reload or by discarding a recovery copy is kept here for %1 days.</source>
         <extracomment>%1 is how many days dropped work is kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Práca zahodená odpoveďou Nie na „Uložiť teraz?“, príkazom Načítať znova alebo zahodením kópie na obnovu sa tu uchováva %1 dní.</translation>
     </message>
     <message>
         <source>File</source>
         <extracomment>Column headers of the list of discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Súbor</translation>
     </message>
     <message>
         <source>Discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodené</translation>
     </message>
     <message>
         <source>What changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Čo sa zmenilo</translation>
     </message>
     <message>
         <source>Discarded work</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodená práca</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <extracomment>Buttons of the dialog of discarded work; &amp;-letters unique within it.</extracomment>
-        <translation type="unfinished">&amp;Otvoriť</translation>
+        <translation>&amp;Otvoriť</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;dstrániť</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zavrieť</translation>
+        <translation>Zavrieť</translation>
     </message>
     <message>
         <source>(new adventure)</source>
         <extracomment>The file of discarded work that was never saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(nové dobrodružstvo)</translation>
     </message>
     <message>
         <source>Delete the work on %1 discarded %2? It cannot be recovered after that.</source>
         <extracomment>%1 is the file the work was on, %2 when it was discarded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odstrániť prácu na %1 zahodenú %2? Potom sa už nebude dať obnoviť.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Otázka</translation>
+        <translation>Otázka</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušiť</translation>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>
@@ -2171,36 +2173,36 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>The work dropped could not be kept aside: %1</source>
         <extracomment>Status bar; %1 is why the work could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahodenú prácu sa nepodarilo uschovať: %1</translation>
     </message>
     <message>
         <source>%1 is open in another OVIK editor, started %2. If it is opened here too, saving in either editor may overwrite the changes saved in the other.</source>
         <extracomment>A question when a file is opened; %1 is the file&apos;s name, %2 when the other editor started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 je otvorený v inom editore OVIK, spustenom %2. Ak ho otvoríte aj tu, uloženie v jednom z editorov môže prepísať zmeny uložené v druhom.</translation>
     </message>
     <message>
         <source>%1 is open in another OVIK editor. If it is opened here too, saving in either editor may overwrite the changes saved in the other.</source>
         <extracomment>A question when a file is opened; %1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 je otvorený v inom editore OVIK. Ak ho otvoríte aj tu, uloženie v jednom z editorov môže prepísať zmeny uložené v druhom.</translation>
     </message>
     <message>
         <source>Open &amp;read-only</source>
         <extracomment>Answer buttons; mnemonics unique within the question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Len na čítanie</translation>
     </message>
     <message>
         <source>Open &amp;anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otvoriť aj tak</translation>
     </message>
     <message>
         <source>%1 is open read-only here, as it is open in another OVIK editor. Save it under another name.</source>
         <extracomment>%1 is the adventure file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 je tu otvorený len na čítanie, pretože je otvorený v inom editore OVIK. Uložte ho pod iným názvom.</translation>
     </message>
     <message>
         <source>The discarded work cannot be read: %1.</source>
         <extracomment>%1 is why the discarded work cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahodenú prácu sa nedá prečítať: %1.</translation>
     </message>
 </context>
 <context>
@@ -2318,7 +2320,7 @@ The merge also has unsaved work. Save it before closing?</source>
     <message>
         <source>Replace all was undone.</source>
         <extracomment>The result line after Undo took back a Replace all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Akcia Nahradiť všetko bola vrátená späť.</translation>
     </message>
 </context>
 <context>
@@ -3549,22 +3551,22 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>Select &amp;none</source>
         <extracomment>Edit menu item: no cells selected any more; its &amp;-letter must be unique in the Edit menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;rušiť výber</translation>
     </message>
     <message>
         <source>Recover &amp;discarded work...</source>
         <extracomment>File menu item: work dropped in the last days (No to &quot;Save now?&quot;, Reload); its &amp;-letter must be unique in the File menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obnoviť zahodenú p&amp;rácu...</translation>
     </message>
     <message>
         <source>Reco&amp;ver...</source>
         <extracomment>File menu item: offers again the work a crash left that was put off with Later; its &amp;-letter must be unique in the File menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Obno&amp;viť...</translation>
     </message>
     <message>
         <source>%1 - %2 (read-only)[*]</source>
         <extracomment>The window&apos;s title with an adventure opened read-only: %1 is the program&apos;s title, %2 the file&apos;s name; keep &quot;[*]&quot;, where the unsaved mark shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 (len na čítanie)[*]</translation>
     </message>
 </context>
 <context>
@@ -3608,7 +3610,7 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>%1 in level %2</source>
         <extracomment>A step&apos;s name in the History panel and Edit &gt; Undo: %1 is what was done (&quot;Paint&quot;), %2 the level&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 v úrovni %2</translation>
     </message>
 </context>
 <context>
@@ -3730,16 +3732,16 @@ Zahodiť ich?</translation>
     <message>
         <source>The recovery copy was not discarded: it could not be kept aside (%1). It is offered again at the next start.</source>
         <extracomment>Status bar; %1 is why the copy could not be kept among the discarded work.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kópia na obnovu sa nezahodila: nepodarilo sa ju uschovať (%1). Pri ďalšom spustení sa ponúkne znova.</translation>
     </message>
     <message>
         <source>An editor that was not closed properly left unsaved work on the adventure %1 (last kept %2). Recover that work, or open the file as it is on disk? Opening the file keeps the work in File &gt; Recover discarded work; Later keeps it for File &gt; Recover.</source>
         <extracomment>%1 is the adventure file, %2 when the copy was last written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávne zatvorený editor zanechal neuloženú prácu na dobrodružstve %1 (naposledy uložené %2). Obnoviť túto prácu, alebo otvoriť súbor tak, ako je na disku? Po otvorení súboru zostane práca v ponuke Súbor &gt; Obnoviť zahodenú prácu; Neskôr ju ponechá pre Súbor &gt; Obnoviť.</translation>
     </message>
     <message>
         <source>&amp;Open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvoriť &amp;súbor</translation>
     </message>
 </context>
 <context>
