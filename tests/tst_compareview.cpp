@@ -600,6 +600,22 @@ void TestCompareView::gitMergetoolSettlesAConflict()
 
 namespace {
 
+// Answers a question with button n once it has checked that every button's
+// caption fits the button; what does not fit is added to cut.
+DialogAnswerer::Answer pressIfCaptionsFit(int n, QStringList *cut)
+{
+    return [n, cut](QWidget *dialog) {
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            QString caption = button->text();
+            caption.remove(QLatin1Char('&'));
+            if (button->fontMetrics().horizontalAdvance(caption) + 8 > button->width())
+                *cut << caption;
+        }
+        if (auto *button = dialog->findChild<QPushButton *>(QStringLiteral("Button%1").arg(n)))
+            button->click();
+    };
+}
+
 const QStringList OpenConflictRows{"conflict: header: author base \"Ann\", ours \"Bea\", theirs \"Cid\"",
                                    "conflict: level 2: start speed base 5, ours 7, theirs 8",
                                    "conflict: level 3: cell (12,7) base Breakable v5, ours Solid, theirs Net",
@@ -697,11 +713,13 @@ void TestCompareView::savingWithConflictsLeftAsks()
         view->BtnTakeTheirs->click();
     }
     DialogAnswerer answers;
+    QStringList cut;
     if (answer == 0)
         answers.closeBox();
     else if (answer > 0)
-        answers.button(answer);
+        answers.then(pressIfCaptionsFit(answer, &cut));
     view->BtnMergeSave->click();
+    QCOMPARE(cut, QStringList());
     QVERIFY(answers.allAnswered());
     QCOMPARE(answers.unexpected, 0);
     QCOMPARE(answers.seen, question.isEmpty() ? QStringList() : QStringList{question});
@@ -779,14 +797,16 @@ void TestCompareView::closingAsksOneQuestion()
     QObject::disconnect(view, &TCompareView::mergeEnded, nullptr, nullptr);
     QSignalSpy ended(view, &TCompareView::mergeEnded);
     DialogAnswerer answers;
+    QStringList cut;
     if (answer == 0)
         answers.closeBox();
     else if (answer > 0)
-        answers.button(answer);
+        answers.then(pressIfCaptionsFit(answer, &cut));
     if (throughMainWindow)
         m_window->close();
     else
         view->close();
+    QCOMPARE(cut, QStringList());
     QVERIFY(answers.allAnswered());
     QCOMPARE(answers.unexpected, 0);
     QCOMPARE(answers.seen, question.isEmpty() ? QStringList() : QStringList{question});

@@ -646,7 +646,7 @@ bool TCompareView::askToSaveWithConflictsLeft()
                          //: Button: saves the merge with conflicts left open; &-letters differ from "&Keep merging"
                          tr("Save &anyway"),
                          //: Button: back to the merge, nothing saved
-                         tr("&Keep merging"), QString(), 32, 1, this, 2)
+                         tr("&Keep merging"), QString(), 32, 1, questionOwner(), 2)
            == 1;
 }
 
@@ -698,6 +698,13 @@ void TCompareView::showBaseLevel()
     CompareBaseGrid->showLevel(&baseLevel, differingCells(baseLevel, levelAt(m_document->record(), m_shown.number)));
 }
 
+QWidget *TCompareView::questionOwner() const
+{
+    // The editor's questions speak in the editor's font, whose buttons their
+    // captions are made to fit; this window keeps the system's.
+    return m_window;
+}
+
 bool TCompareView::mayEndMerge()
 {
     const int open = int(m_conflicts.size()) - settledCount();
@@ -707,7 +714,7 @@ bool TCompareView::mayEndMerge()
     if (open == 0) {
         // Settled but not written: the question every window asks.
         switch (MessageDialog(tr("You have some unsaved work. Save now?"), tr("Question"), tr("&Yes"), tr("&No"),
-                              tr("Cancel"), 32, 1, this, 3)) {
+                              tr("Cancel"), 32, 1, questionOwner(), 3)) {
         case 1:
             return m_window->BtnSaveClick();
         case 2:
@@ -720,15 +727,11 @@ bool TCompareView::mayEndMerge()
         //: Asked on closing a merge; %1 is the sentence about conflicts not settled.
         return MessageDialog(tr("%1\nClose the merge anyway?").arg(unsettledText(open)), tr("Question"),
                              //: Button: ends the merge with conflicts open
-                             tr("&Close anyway"), tr("&Keep merging"), QString(), 32, 1, this, 2)
+                             tr("&Close anyway"), tr("&Keep merging"), QString(), 32, 1, questionOwner(), 2)
                == 1;
     //: Asked on closing a merge with unsaved work; %1 is the sentence about conflicts not settled.
     switch (MessageDialog(tr("%1\nThe merge also has unsaved work. Save it before closing?").arg(unsettledText(open)),
-                          tr("Question"),
-                          //: Button: saves the merge, then ends it
-                          tr("&Save and close"),
-                          //: Button: ends the merge, its unsaved work not written
-                          tr("Close &without saving"), tr("&Keep merging"), 32, 1, this, 3)) {
+                          tr("Question"), tr("&Yes"), tr("&No"), tr("&Keep merging"), 32, 1, questionOwner(), 3)) {
     case 1:
         return m_window->BtnSaveClick();
     case 2:

@@ -94,6 +94,7 @@ private:
     // The one question before a merge is closed; whether it may close.
     bool mayEndMerge();
     bool askToSaveWithConflictsLeft();
+    QWidget *questionOwner() const;
     void showMergeNotice();
     QString unsettledText(int open) const;
     QList<QWidget *> mergeControls() const;
