@@ -40,6 +40,8 @@ private slots:
     void followsTheSystem();
     void catalogsLoad_data();
     void catalogsLoad();
+    void aLanguageReplacesTheOneBefore_data();
+    void aLanguageReplacesTheOneBefore();
     void nothingLeftInEnglish_data();
     void nothingLeftInEnglish();
     void mnemonicsApart_data();
@@ -386,6 +388,51 @@ void TestLanguages::catalogsLoad()
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
     removeEditorLanguage();
     QCOMPARE(QCoreApplication::translate("TOvikMain", "&File"), QStringLiteral("&File"));
+}
+
+void TestLanguages::aLanguageReplacesTheOneBefore_data()
+{
+    QTest::addColumn<QString>("first");      // installed before, none when empty
+    QTest::addColumn<QString>("firstApply"); // Qt's Apply in the first language
+    QTest::addColumn<QString>("second");     // the locale installed over it
+    QTest::addColumn<QString>("language");   // what installing the second answers
+    // Ours (File), and two of Qt's: Apply is in the Czech, German, Hungarian
+    // and Polish catalogs of Qt but not the Slovak one, so a catalog left
+    // from the first language would show there.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("apply");
+    QTest::addColumn<QString>("lookIn");
+    const QString czechApply = QStringLiteral("Použít"), slovakFile = QStringLiteral("&Súbor"),
+                  slovakLookIn = QStringLiteral("Hľadať v:");
+    QTest::newRow("Czech, then Slovak") << "cs" << czechApply << "sk" << "sk" << slovakFile << "Apply" << slovakLookIn;
+    QTest::newRow("German, then Slovak") << "de" << "Anwenden" << "sk" << "sk" << slovakFile << "Apply" << slovakLookIn;
+    QTest::newRow("Slovak, then Polish") << "sk" << "Apply" << "pl" << "pl" << "&Plik" << "Zastosuj" << "Szukaj w:";
+    QTest::newRow("Polish, then French (not carried)")
+        << "pl" << "Zastosuj" << "fr" << "" << "&File" << "Apply" << "Look in:";
+    QTest::newRow("Czech, then English") << "cs" << czechApply << "en" << "" << "&File" << "Apply" << "Look in:";
+    QTest::newRow("French alone") << "" << "" << "fr" << "" << "&File" << "Apply" << "Look in:";
+}
+
+void TestLanguages::aLanguageReplacesTheOneBefore()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, firstApply);
+    QFETCH(QString, second);
+    QFETCH(QString, language);
+    QFETCH(QString, file);
+    QFETCH(QString, apply);
+    QFETCH(QString, lookIn);
+    if (!first.isEmpty()) {
+        QCOMPARE(installEditorLanguage(QLocale(first)), first);
+        // The first language is in place: something of it could stay behind.
+        QVERIFY(QCoreApplication::translate("TOvikMain", "&File") != QLatin1String("&File"));
+        QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QLatin1String("Look in:"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Apply"), firstApply);
+    }
+    QCOMPARE(installEditorLanguage(QLocale(second)), language);
+    QCOMPARE(QCoreApplication::translate("TOvikMain", "&File"), file);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Apply"), apply);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
 }
 
 void TestLanguages::nothingLeftInEnglish_data() { catalogsLoad_data(); }

@@ -166,6 +166,23 @@ void TestLevelStats::farOut_data()
     QTest::newRow("a steady rise") << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8} << QList<bool>{F, F, F, F, F, F, F, F};
     // Even windows: median of 5 5 9 9 is 7, every deviation 2.
     QTest::newRow("even window") << QList<qint64>{5, 5, 9, 9} << QList<bool>{F, F, F, F};
+    // Level 4's window is levels 2 to 5, 0 0 2 1: sorted 0 0 1 2, median 0.5
+    // (neither middle value alone); deviations 0.5 0.5 0.5 1.5, their median
+    // 0.5. Level 4 (2) is 1.5 away, more than twice 0.5. Taking the upper
+    // middle value (1) as the median gives deviations 0 1 1 1, median 1, and
+    // 2 is no longer out. (The lower one, 0, still finds it: see the next row.)
+    QTest::newRow("four-value window, middle two differ")
+        << QList<qint64>{0, 0, 0, 2, 1} << QList<bool>{F, F, F, T, F};
+    // The other side: window 2 2 0 1, sorted 0 1 2 2, median 1.5, deviations
+    // 0.5 0.5 0.5 1.5, median 0.5; level 4 (0) is 1.5 below. With the lower
+    // middle value (1): deviations 0 1 1 1, median 1, and 0 is 1 away, not out.
+    QTest::newRow("four-value window, out below")
+        << QList<qint64>{2, 2, 2, 0, 1} << QList<bool>{F, F, F, T, F};
+    // The second level's window is levels 1 to 4, 1 2 0 0: sorted 0 0 1 2, the
+    // same median 0.5 and deviation 0.5; level 2 (2) is out. Level 1's window
+    // 1 2 0 has median 1, deviation 1: 1 is not out.
+    QTest::newRow("four-value window at the start")
+        << QList<qint64>{1, 2, 0, 0, 0} << QList<bool>{F, T, F, F, F};
 }
 
 void TestLevelStats::farOut()

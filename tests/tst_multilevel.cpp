@@ -25,6 +25,8 @@ private slots:
     void copyAndPasteSeveralLevels();
     void selectionKeys();
     void changeSelectedLevels();
+    void changeSpecialityAndLetterAppearanceApart_data();
+    void changeSpecialityAndLetterAppearanceApart();
     void changeRefusesValuesOutOfReach_data();
     void changeRefusesValuesOutOfReach();
     void panelRowDrawnAgainOnlyForWhatItShows();
@@ -346,6 +348,65 @@ void TestMultiLevel::changeSelectedLevels()
     window->Undo1->trigger();
     QVERIFY2(recordBytes(window->adventure()) == before, "undo gives back the bytes before");
     QCOMPARE(window->CBStartSpeed->currentText(), QStringLiteral("5"));
+}
+
+void TestMultiLevel::changeSpecialityAndLetterAppearanceApart_data()
+{
+    // Values 0 None, 1 Low, 2 Medium, 3 High; -1: not ticked, its list then
+    // showing Medium (2), which must not be written.
+    QTest::addColumn<int>("speciality");
+    QTest::addColumn<int>("letterAppearance");
+    // Speciality and letter appearance of levels 1 and 3 afterwards; before,
+    // level 1 has None and None, level 3 High and Medium.
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("Low and High") << 1 << 3 << QList<int>{1, 3, 1, 3};
+    QTest::newRow("Medium and Low") << 2 << 1 << QList<int>{2, 1, 2, 1};
+    QTest::newRow("speciality alone") << 1 << -1 << QList<int>{1, 0, 1, 2};
+    QTest::newRow("letter appearance alone") << -1 << 1 << QList<int>{0, 1, 3, 1};
+}
+
+void TestMultiLevel::changeSpecialityAndLetterAppearanceApart()
+{
+    QFETCH(int, speciality);
+    QFETCH(int, letterAppearance);
+    QFETCH(QList<int>, expected);
+    auto adventure = titledAdventure(4, 'A');
+    levelAt(*adventure, 3).Speciality = 3;
+    levelAt(*adventure, 3).LetterAppearance = 2;
+    auto window = openWith(*adventure);
+    selectLevels(*window, {1, 3});
+    const QByteArray before = recordBytes(window->adventure());
+    DialogAnswerer answers;
+    answers.then([speciality, letterAppearance](QWidget *w) {
+        // Picked from the list as a user does, which ticks the setting; an
+        // unticked one shows a value of its own.
+        const auto choose = [w](const char *list, const char *box, int value) {
+            auto *combo = w->findChild<QComboBox *>(QLatin1String(list));
+            combo->setCurrentIndex(value < 0 ? 2 : value);
+            if (value >= 0)
+                emit combo->activated(value);
+            QCOMPARE(w->findChild<QCheckBox *>(QLatin1String(box))->isChecked(), value >= 0);
+        };
+        choose("ComboSpeciality", "CheckSpeciality", speciality);
+        choose("ComboLetterAppearance", "CheckLetterAppearance", letterAppearance);
+        w->findChild<QPushButton *>(QStringLiteral("BtnOK"))->click();
+    });
+    window->ChangeLevels1->trigger();
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(answers.unexpected, 0);
+    const QByteArray after = recordBytes(window->adventure());
+    const QList<int> got = {levelByte(after, 1, 33), levelByte(after, 1, 34), levelByte(after, 3, 33),
+                            levelByte(after, 3, 34)};
+    QCOMPARE(got, expected);
+    // Those two bytes of levels 1 and 3 and nothing else.
+    QByteArray changed = before;
+    const int levels[] = {1, 3};
+    for (int i = 0; i < 2; ++i) {
+        const int at = LevelsStart + (levels[i] - 1) * LevelSize;
+        changed[at + 33] = char(expected[2 * i]);
+        changed[at + 34] = char(expected[2 * i + 1]);
+    }
+    QVERIFY2(after == changed, "levels 2 and 4 and every other byte stay as they were");
 }
 
 void TestMultiLevel::changeRefusesValuesOutOfReach_data()

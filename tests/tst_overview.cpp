@@ -30,6 +30,7 @@ private slots:
     void chartHoverAndWords();
     void followsTheLevelOnShow();
     void strokeAndUndoUpdateTheCounts();
+    void anEditToTheLastCountedLevelIsFollowed();
     void catchesUpWhenShownAgain();
     void rowsFollowTheNumberOfLevels();
     void ctrlCCopiesTheSelectedRows();
@@ -130,6 +131,19 @@ void TestOverview::sortByColumn_data()
     QTest::newRow("solid down") << int(StatColumn::Solid) << int(Qt::DescendingOrder) << QList<int>{3, 1, 2, 4, 5};
     QTest::newRow("title up") << int(StatColumn::Title) << int(Qt::AscendingOrder) << QList<int>{3, 2, 1, 4, 5};
     QTest::newRow("level down") << int(StatColumn::Level) << int(Qt::DescendingOrder) << QList<int>{5, 4, 3, 2, 1};
+    // Named columns sort by their values, None < Low < Medium < High, and a
+    // value without a name (level 4's speciality 9) after them. As text they
+    // would go "9 (unknown)" < "High" < "Low" < "Medium" < "None": 4, 3, 5, 2, 1.
+    // Speciality: 1 None, 2 Medium, 3 High, 4 9 (unknown), 5 Low.
+    QTest::newRow("speciality up") << int(StatColumn::Speciality) << int(Qt::AscendingOrder) << QList<int>{1, 5, 2, 3, 4};
+    QTest::newRow("speciality down") << int(StatColumn::Speciality) << int(Qt::DescendingOrder)
+                                     << QList<int>{4, 3, 2, 5, 1};
+    // Letter appearance: 1 None, 2 Low, 3 High, 4 None, 5 Medium; levels 1 and
+    // 4 are equal and keep their order. As text: 3, 2, 5, 1, 4 up.
+    QTest::newRow("letter appearance up") << int(StatColumn::LetterAppearance) << int(Qt::AscendingOrder)
+                                          << QList<int>{1, 4, 2, 5, 3};
+    QTest::newRow("letter appearance down") << int(StatColumn::LetterAppearance) << int(Qt::DescendingOrder)
+                                            << QList<int>{3, 5, 2, 1, 4};
 }
 
 void TestOverview::sortByColumn()
@@ -255,6 +269,35 @@ void TestOverview::strokeAndUndoUpdateTheCounts()
     QCOMPARE(cell(*window, 0, StatColumn::Title), QStringLiteral("Bricks, \"big\" ones"));
     QCOMPARE(cell(*window, 1, StatColumn::Title), QStringLiteral("Intro"));
     QCOMPARE(cell(*window, 1, StatColumn::Clear), QStringLiteral("859"));
+}
+
+void TestOverview::anEditToTheLastCountedLevelIsFollowed()
+{
+    auto window = overviewWindow();
+    pickLevel(*window, 4); // level 5, the last of five
+    QWidget *picture = chart(*window);
+    // Start speeds 5, 7, 12, 0, 9 before and 5, 7, 12, 0, 3 after: the same
+    // scale (0 to 12), so one layout serves both pictures.
+    TStatSeries series;
+    series.values = {5, 7, 12, 0, 3};
+    const TChartLayout layout = chartLayout(series, picture->size());
+    const QPoint oldTop(chartBarRect(layout, 5, 3).center().x(), chartValueY(layout, 9) + 1);
+    QCOMPARE(picture->grab().toImage().pixel(oldTop), ChartColor::Shown);
+    window->CBStartSpeed->setCurrentIndex(3);
+    emit window->CBStartSpeed->activated(3);
+    QCOMPARE(int(levelAt(window->adventure(), 5).StartSpeed), 3);
+    QCOMPARE(cell(*window, 4, StatColumn::StartSpeed), QStringLiteral("3"));
+    QCOMPARE(cell(*window, 3, StatColumn::StartSpeed), QStringLiteral("0"));
+    // Level 4's window 7 12 0 3 has median 5 and deviations 2 2 5 7 (median
+    // 3.5): 0 is 5 away, no longer out. Level 3's window 5 7 12 0 3 has median
+    // 5 and deviations 0 2 2 5 7 (median 2): 12 is 7 away, out.
+    QCOMPARE(picture->accessibleDescription(),
+             QStringLiteral("Start speed by level: level 1: 5, level 2: 7, level 3: 12 (far out), level 4: 0, "
+                            "level 5: 3. Level 5 is on show."));
+    // The bar is now 3 high: above it, only the band of the level on show.
+    const QImage after = picture->grab().toImage();
+    QCOMPARE(after.pixel(oldTop), ChartColor::ShownBand);
+    QCOMPARE(after.pixel(chartBarRect(layout, 5, 3).center()), ChartColor::Shown);
 }
 
 void TestOverview::catchesUpWhenShownAgain()

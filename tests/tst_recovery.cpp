@@ -6,6 +6,7 @@
 #include "recoverykeeper.h"
 #include "labeledcontrol.h"
 #include "ovikmain.h"
+#include "privatefiles.h"
 #include "testadventures.h"
 
 #include <QCryptographicHash>
@@ -57,6 +58,8 @@ private slots:
     void recoveredWorkAsksBeforeOverwritingAnOutsideChange();
     void foldersAndCopiesArePrivate();
     void aLinkPlantedAtTheCopyIsNotFollowed();
+    void readingAPrivateFileStopsAtItsLimit_data();
+    void readingAPrivateFileStopsAtItsLimit();
     void locksThatAreNotFilesAreIgnored_data();
     void locksThatAreNotFilesAreIgnored();
     void staleLocksAreRemoved();
@@ -391,6 +394,40 @@ void TestRecovery::aLinkPlantedAtTheCopyIsNotFollowed()
     QCOMPARE(QFileInfo(victim).size(), 0);
     QVERIFY(S_ISREG(modeOf(keeper->copyPath())));
     QCOMPARE(modeOf(keeper->copyPath()) & 07777, mode_t(0600));
+}
+
+void TestRecovery::readingAPrivateFileStopsAtItsLimit_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("read"); // bytes expected
+    QTest::newRow("one byte under") << 99 << 100 << 99;
+    QTest::newRow("at the limit") << 100 << 100 << 100;
+    QTest::newRow("one byte over") << 101 << 100 << 100;
+    QTest::newRow("far over") << 5000 << 100 << 100;
+    QTest::newRow("empty") << 0 << 100 << 0;
+    // A recovery copy's and a discarded piece's limit, 1 MiB.
+    QTest::newRow("1 MiB, one byte over") << 1048577 << 1048576 << 1048576;
+}
+
+void TestRecovery::readingAPrivateFileStopsAtItsLimit()
+{
+    QFETCH(int, size);
+    QFETCH(int, limit);
+    QFETCH(int, read);
+    // No two neighbours alike, so that a shifted read shows.
+    QByteArray content(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        content[i] = char((i * 7 + i / 256) % 256);
+    const QString path = m_home->filePath(QStringLiteral("private"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), qint64(size));
+    file.close();
+    QByteArray bytes("left over");
+    QVERIFY(readPrivateFile(QFile::encodeName(path), limit, bytes).ok);
+    QCOMPARE(bytes.size(), read);
+    QVERIFY(bytes == content.left(read));
 }
 
 void TestRecovery::locksThatAreNotFilesAreIgnored_data()
