@@ -1971,16 +1971,6 @@ The merge also has unsaved work. Save it before closing?</source>
         <translation>%1
 Sloučení má také neuloženou práci. Uložit ji před zavřením?</translation>
     </message>
-    <message>
-        <source>&amp;Save and close</source>
-        <extracomment>Button: saves the merge, then ends it</extracomment>
-        <translation>&amp;Uložit a zavřít</translation>
-    </message>
-    <message>
-        <source>Close &amp;without saving</source>
-        <extracomment>Button: ends the merge, its unsaved work not written</extracomment>
-        <translation>&amp;Neukládat</translation>
-    </message>
 </context>
 <context>
     <name>TDiscardedWork</name>
@@ -3793,6 +3783,11 @@ Zahodit je?</translation>
         <source>Zoom</source>
         <extracomment>Accessible name of the zoom shown in the status bar.</extracomment>
         <translation>Zvětšení</translation>
+    </message>
+    <message>
+        <source>Fit to &amp;window</source>
+        <extracomment>View menu item, ticked: the grid fits again whenever the window&apos;s size changes.</extracomment>
+        <translation>Přizpůsobovat o&amp;knu</translation>
     </message>
 </context>
 <context>

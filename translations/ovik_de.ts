@@ -1964,16 +1964,6 @@ The merge also has unsaved work. Save it before closing?</source>
         <translation>%1
 Außerdem ist das Ergebnis nicht gespeichert. Vor dem Beenden speichern?</translation>
     </message>
-    <message>
-        <source>&amp;Save and close</source>
-        <extracomment>Button: saves the merge, then ends it</extracomment>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>Close &amp;without saving</source>
-        <extracomment>Button: ends the merge, its unsaved work not written</extracomment>
-        <translation>&amp;Nicht speichern</translation>
-    </message>
 </context>
 <context>
     <name>TDiscardedWork</name>
@@ -3773,6 +3763,11 @@ Verwerfen?</translation>
         <source>Zoom</source>
         <extracomment>Accessible name of the zoom shown in the status bar.</extracomment>
         <translation>Zoomstufe</translation>
+    </message>
+    <message>
+        <source>Fit to &amp;window</source>
+        <extracomment>View menu item, ticked: the grid fits again whenever the window&apos;s size changes.</extracomment>
+        <translation>An &amp;Fenster anpassen</translation>
     </message>
 </context>
 <context>

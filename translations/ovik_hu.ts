@@ -1957,16 +1957,6 @@ The merge also has unsaved work. Save it before closing?</source>
         <translation>%1
 Az egyesítésben nem mentett munka is van. Menti bezárás előtt?</translation>
     </message>
-    <message>
-        <source>&amp;Save and close</source>
-        <extracomment>Button: saves the merge, then ends it</extracomment>
-        <translation>&amp;Mentés</translation>
-    </message>
-    <message>
-        <source>Close &amp;without saving</source>
-        <extracomment>Button: ends the merge, its unsaved work not written</extracomment>
-        <translation>Mentés &amp;nélkül</translation>
-    </message>
 </context>
 <context>
     <name>TDiscardedWork</name>
@@ -3753,6 +3743,11 @@ Elveti őket?</translation>
         <source>Zoom</source>
         <extracomment>Accessible name of the zoom shown in the status bar.</extracomment>
         <translation>Nagyítás mértéke</translation>
+    </message>
+    <message>
+        <source>Fit to &amp;window</source>
+        <extracomment>View menu item, ticked: the grid fits again whenever the window&apos;s size changes.</extracomment>
+        <translation>Ablak&amp;hoz igazítás</translation>
     </message>
 </context>
 <context>

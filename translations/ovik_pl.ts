@@ -1971,16 +1971,6 @@ The merge also has unsaved work. Save it before closing?</source>
         <translation>%1
 Scalanie ma też niezapisaną pracę. Zapisać ją przed zamknięciem?</translation>
     </message>
-    <message>
-        <source>&amp;Save and close</source>
-        <extracomment>Button: saves the merge, then ends it</extracomment>
-        <translation>&amp;Zapisz i zamknij</translation>
-    </message>
-    <message>
-        <source>Close &amp;without saving</source>
-        <extracomment>Button: ends the merge, its unsaved work not written</extracomment>
-        <translation>&amp;Nie zapisuj</translation>
-    </message>
 </context>
 <context>
     <name>TDiscardedWork</name>
@@ -3793,6 +3783,11 @@ Odrzucić je?</translation>
         <source>Zoom</source>
         <extracomment>Accessible name of the zoom shown in the status bar.</extracomment>
         <translation>Powiększenie</translation>
+    </message>
+    <message>
+        <source>Fit to &amp;window</source>
+        <extracomment>View menu item, ticked: the grid fits again whenever the window&apos;s size changes.</extracomment>
+        <translation>Dopasowuj do &amp;okna</translation>
     </message>
 </context>
 <context>
