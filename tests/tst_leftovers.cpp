@@ -262,7 +262,10 @@ void TestLeftovers::staleBackupsAreFoundAmongOthersByName()
     QVERIFY(writeFileSafely(mine, recordBytes(*validAdventure(2)), options).ok);
     QStringList left = QDir(QFile::decodeName(backups())).entryList(QDir::Files);
     left.sort();
-    QCOMPARE(left, (QStringList{QString::fromLatin1(names[2]), QString::fromLatin1(names[3])}));
+    // The tag comes from the temporary folder's name: either may sort first.
+    QStringList others{QString::fromLatin1(names[2]), QString::fromLatin1(names[3])};
+    others.sort();
+    QCOMPARE(left, others);
 }
 
 QTEST_GUILESS_MAIN(TestLeftovers)
