@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "recoverykeeper.h"
 
+#include "bytefields.h"
 #include "filewriter.h"
 #include "messagedialog.h"
 #include "adventuredocument.h"
@@ -29,19 +30,8 @@ const QString TemporaryInfix = QStringLiteral(".t");
 constexpr int HashSize = 32;
 constexpr qint64 CopyLimit = 1024 * 1024;
 
-template <class T> void append(QByteArray &bytes, T value)
-{
-    value = qToLittleEndian(value);
-    bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
-}
-
-template <class T> T take(const QByteArray &bytes, qsizetype &at)
-{
-    T value{};
-    std::memcpy(&value, bytes.constData() + at, sizeof value);
-    at += qsizetype(sizeof value);
-    return qFromLittleEndian(value);
-}
+using ByteFields::append;
+using ByteFields::take;
 
 QByteArray copyBytes(const TAdventure &record, const QByteArray &nativeFileName, const DiskState &base)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "discardedwork.h"
 
+#include "bytefields.h"
 #include "changesummary.h"
 #include "privatefiles.h"
 
@@ -27,19 +28,8 @@ constexpr qint64 PieceLimit = 1024 * 1024;
 constexpr quint32 NameLimit = 65536;
 constexpr qint64 KeptMs = qint64(TDiscardedWork::KeptDays) * 24 * 60 * 60 * 1000;
 
-template <class T> void append(QByteArray &bytes, T value)
-{
-    value = qToLittleEndian(value);
-    bytes.append(reinterpret_cast<const char *>(&value), sizeof value);
-}
-
-template <class T> T take(const QByteArray &bytes, qsizetype &at)
-{
-    T value{};
-    std::memcpy(&value, bytes.constData() + at, sizeof value);
-    at += qsizetype(sizeof value);
-    return qFromLittleEndian(value);
-}
+using ByteFields::append;
+using ByteFields::take;
 
 // The file's own time, never through a link: for what cannot be read.
 QDateTime modifiedAt(const QString &path)
