@@ -6,13 +6,20 @@
 set -euo pipefail
 build=${1:-build}
 shot=${2:-$build/ovik-x11.png}
-display=:$(( 90 + RANDOM % 9 ))
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and says which once it listens: a random one
+# can be held by a server that is ending, and a busy machine can take
+# seconds to start one.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 300); do [ -s "$displayfile" ] && break; sleep 0.1; done
+[ -s "$displayfile" ] || { echo "$(basename "$0"): Xvfb did not start within 30 seconds" >&2; kill "$xvfb" 2>/dev/null; exit 1; }
+display=:$(cat "$displayfile")
+rm -f "$displayfile"
 trap 'kill "$ovik" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true; rm -rf "${config:-}"' EXIT
 export DISPLAY=$display
-for _ in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 
 # A settings folder of its own: the window as first made, not as the user left it.
 config=$(mktemp -d)
