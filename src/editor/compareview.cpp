@@ -601,15 +601,8 @@ void TCompareView::settleConflict(int index, Side side)
          c.scope == TDifference::Scope::Level ? c.number : 0, partOf(c));
     history->push(new TConflictMark(this, index, m_settled[index], 1 + int(side)));
     history->endMacro();
-    // On to the next conflict still open.
-    for (int i = 1; i <= m_conflicts.size(); ++i) {
-        const int next = (index + i) % int(m_conflicts.size());
-        if (!isSettled(next)) {
-            CompareConflicts->setCurrentRow(next);
-            return;
-        }
-    }
-    showChosenConflict();
+    if (!chooseNextOpenConflict(index))
+        showChosenConflict();
 }
 
 void TCompareView::markSettled(int index)
@@ -620,13 +613,20 @@ void TCompareView::markSettled(int index)
     //: Undo step of a merge: the chosen conflict settled with the value it holds.
     mark->setText(tr("Mark settled"));
     m_document->undoStack()->push(mark);
+    chooseNextOpenConflict(index);
+}
+
+bool TCompareView::chooseNextOpenConflict(int after)
+{
+    // On to the next conflict still open, round past the last.
     for (int i = 1; i <= m_conflicts.size(); ++i) {
-        const int next = (index + i) % int(m_conflicts.size());
+        const int next = (after + i) % int(m_conflicts.size());
         if (!isSettled(next)) {
             CompareConflicts->setCurrentRow(next);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 QString TCompareView::unsettledText(int open) const

@@ -101,6 +101,8 @@ private:
     void showBaseLevel();
     friend class TConflictMark;
     void setSettledMark(int index, int mark);
+    // Chooses the first conflict not settled after row after; false when none is left.
+    bool chooseNextOpenConflict(int after);
 
     TOvikMain *m_window;
     QWidget *m_content = nullptr;
