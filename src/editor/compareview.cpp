@@ -711,27 +711,22 @@ bool TCompareView::mayEndMerge()
     const bool unsaved = m_window->isModified();
     if (open == 0 && !unsaved)
         return true;
-    if (open == 0) {
-        // Settled but not written: the question every window asks.
-        switch (MessageDialog(tr("You have some unsaved work. Save now?"), tr("Question"), tr("&Yes"), tr("&No"),
-                              tr("Cancel"), 32, 1, questionOwner(), 3)) {
-        case 1:
-            return m_window->BtnSaveClick();
-        case 2:
-            return true;
-        default:
-            return false;
-        }
-    }
     if (!unsaved)
         //: Asked on closing a merge; %1 is the sentence about conflicts not settled.
         return MessageDialog(tr("%1\nClose the merge anyway?").arg(unsettledText(open)), tr("Question"),
                              //: Button: ends the merge with conflicts open
                              tr("&Close anyway"), tr("&Keep merging"), QString(), 32, 1, questionOwner(), 2)
                == 1;
-    //: Asked on closing a merge with unsaved work; %1 is the sentence about conflicts not settled.
-    switch (MessageDialog(tr("%1\nThe merge also has unsaved work. Save it before closing?").arg(unsettledText(open)),
-                          tr("Question"), tr("&Yes"), tr("&No"), tr("&Keep merging"), 32, 1, questionOwner(), 3)) {
+    // Work not written: save it, drop it, or stay. Settled, the question
+    // every window asks; else one that names the conflicts left too.
+    QString question = tr("You have some unsaved work. Save now?");
+    QString stay = tr("Cancel");
+    if (open > 0) {
+        //: Asked on closing a merge with unsaved work; %1 is the sentence about conflicts not settled.
+        question = tr("%1\nThe merge also has unsaved work. Save it before closing?").arg(unsettledText(open));
+        stay = tr("&Keep merging");
+    }
+    switch (MessageDialog(question, tr("Question"), tr("&Yes"), tr("&No"), stay, 32, 1, questionOwner(), 3)) {
     case 1:
         return m_window->BtnSaveClick();
     case 2:
