@@ -2,6 +2,7 @@
 #pragma once
 // A window showing a level with a small block of cells, and helpers to read
 // and drive its grid, for the tests of parts of a level.
+#include "support/windowdriver.h"
 #include "cellcodes.h"
 #include "gridmouse.h"
 #include "windowfixture.h"
@@ -41,8 +42,8 @@ inline std::unique_ptr<TOvikMain> blockWindow(const QTemporaryDir &dir)
 {
     auto window = shownWindow();
     openCrafted(*window, dir.filePath("block.zdv"), *blockAdventure());
-    window->PageControl->setCurrentIndex(2);
-    window->BtnSelect->click();
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
+    control<QToolButton>(window, "BtnSelect")->click();
     window->document()->undoStack()->clear();
     // Keys reach the window's shortcuts only while it is the active one.
     QApplication::setActiveWindow(window.get());

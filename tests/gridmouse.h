@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The mouse on the grid picture, and what the picture shows, for window tests.
+#include "support/windowdriver.h"
 #include "gridimage.h"
 #include "ovikmain.h"
 #include "radiogroup.h"
@@ -36,4 +37,4 @@ inline QPoint cellCentre(int col, int row) { return {(col - 1) * 16 + 8, (row - 
 
 inline QRgb centreOf(TOvikMain &w, int col, int row) { return w.gridImage()->picture().pixel(cellCentre(col, row)); }
 
-inline void selectItem(TOvikMain &w, int item) { w.RGDrawCube->button(item)->click(); }
+inline void selectItem(TOvikMain &w, int item) { control<TRadioGroup>(w, "RGDrawCube")->button(item)->click(); }

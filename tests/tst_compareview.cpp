@@ -3,6 +3,7 @@
 // the outlined cells and the difference lines, the keys between
 // differences, each take and its undo, the three-way merge settled both
 // ways in the window and by the ovik program, and git mergetool using it.
+#include "support/windowdriver.h"
 #include "comparefixture.h"
 #include "comparegrid.h"
 #include "comparestartup.h"
@@ -118,7 +119,7 @@ TCompareView *TestCompareView::compareOursWithTheirs()
     writeAdventureFile(path("theirs.zdv"), *theirs());
     DialogAnswerer answers;
     answers.chooseFile(path("theirs.zdv"));
-    m_window->CompareWith1->trigger();
+    action(m_window, "CompareWith1")->trigger();
     if (!answers.allAnswered() || answers.unexpected) {
         QTest::qFail("the compare dialog was not answered as expected", __FILE__, __LINE__);
         return nullptr;
@@ -309,10 +310,10 @@ void TestCompareView::takesAreOneStepEach()
     const int level = m_window->currentLevel() + 1;
     if (row.startsWith("level ")) {
         QCOMPARE(QString::number(level), row.section(':', 0, 0).mid(6));
-        QCOMPARE(m_window->CBLevel->currentText(), QString::number(level).rightJustified(2, '0'));
+        QCOMPARE(control<TLblComboBox>(m_window, "CBLevel")->currentText(), QString::number(level).rightJustified(2, '0'));
     }
-    QCOMPARE(m_window->EditLevelTitle->text(), QString::fromLatin1(shortStringBytes(levelAt(*want, level).Title)));
-    m_window->Undo1->trigger();
+    QCOMPARE(control<TLblEdit>(m_window, "EditLevelTitle")->text(), QString::fromLatin1(shortStringBytes(levelAt(*want, level).Title)));
+    action(m_window, "Undo1")->trigger();
     QVERIFY2(recordBytes(m_window->adventure()) == recordBytes(*ours()), "undo did not give back ours");
     QVERIFY(!view->CompareLevels->findItems(row, Qt::MatchExactly).isEmpty());
 }
@@ -325,7 +326,7 @@ void TestCompareView::offersTheFileOnDiskWhenItChanged()
     QVERIFY(writeAdventureFile(path("ours.zdv"), *theirs()));
     DialogAnswerer answers;
     answers.button(1);
-    m_window->CompareWith1->trigger();
+    action(m_window, "CompareWith1")->trigger();
     QVERIFY(answers.allAnswered());
     QCOMPARE(answers.unexpected, 0);
     QVERIFY2(answers.seen.value(0).contains("Compare the open adventure with the file on disk"),
@@ -339,7 +340,7 @@ void TestCompareView::offersTheFileOnDiskWhenItChanged()
     view->hide();
     DialogAnswerer cancel;
     cancel.button(3);
-    m_window->CompareWith1->trigger();
+    action(m_window, "CompareWith1")->trigger();
     QVERIFY(cancel.allAnswered());
     QCOMPARE(cancel.unexpected, 0);
     QVERIFY(!view->isVisible());
@@ -419,7 +420,7 @@ void TestCompareView::mergeStatusFollowsSettlingAndSaving()
         view->BtnTakeOurs->click();
     }
     QCOMPARE(view->mergeStatus(), 1);
-    m_window->Save1->trigger();
+    action(m_window, "Save1")->trigger();
     QCOMPARE(view->mergeStatus(), 0);
     QVERIFY(fileBytes(path("out.zdv"))
             == recordBytes(*changed({oursOnly, oursConflicts, theirsOnly, [](TAdventure &a) { setText(a, 31, "Cid"); }})));
@@ -657,7 +658,7 @@ void TestCompareView::conflictSettledEachWayAndUndone()
     else if (way == "mark")
         view->BtnMarkSettled->click();
     else
-        typeText(m_window->EditAuthor, QString::fromLatin1(author));
+        typeText(control<TLblEdit>(m_window, "EditAuthor"), QString::fromLatin1(author));
     const auto authorOf = [this] {
         const TAdventure &a = m_window->adventure();
         return QByteArray(reinterpret_cast<const char *>(recordData(a)) + 32, recordData(a)[31]);
@@ -668,12 +669,12 @@ void TestCompareView::conflictSettledEachWayAndUndone()
     QCOMPARE(view->MergeNotice->text(), QStringLiteral("3 conflicts are not settled; git will keep the old file."));
     // One step, and Undo unsettles the conflict with it.
     QCOMPARE(m_window->document()->undoStack()->count(), 1);
-    m_window->Undo1->trigger();
+    action(m_window, "Undo1")->trigger();
     QCOMPARE(view->settledCount(), 0);
     QCOMPARE(rowTexts(view->CompareConflicts), OpenConflictRows);
     QCOMPARE(view->MergeNotice->text(), QStringLiteral("4 conflicts are not settled; git will keep the old file."));
     QVERIFY(recordBytes(m_window->adventure()) == start);
-    m_window->Redo1->trigger();
+    action(m_window, "Redo1")->trigger();
     QCOMPARE(view->settledCount(), 1);
     QCOMPARE(authorOf(), author);
     QCOMPARE(view->CompareConflicts->item(0)->text(), settledRow);
@@ -827,7 +828,7 @@ void TestCompareView::mergeSavedElsewhereEndsUnsettled()
     }
     DialogAnswerer answers;
     answers.chooseFile(path("elsewhere.zdv"));
-    m_window->SaveAs1->trigger();
+    action(m_window, "SaveAs1")->trigger();
     QVERIFY(answers.allAnswered());
     QVERIFY(QFileInfo::exists(path("elsewhere.zdv")));
     QVERIFY(!QFileInfo::exists(path("out.zdv")));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // At home on a desktop: the command line, Open Recent, the user's adventures
 // folder, the thumbnailer, the desktop files, and a quiet ovik-tool.
+#include "support/windowdriver.h"
 #include "editorstartup.h"
 #include "recoverykeeper.h"
 #include "windowfixture.h"
@@ -80,9 +81,9 @@ QProcessEnvironment bareEnvironment()
 // The files listed, whole, as their status tips tell them.
 QStringList recentEntries(TOvikMain &window)
 {
-    window.OpenRecent1->aboutToShow();
+    control<QMenu>(window, "OpenRecent1")->aboutToShow();
     QStringList entries;
-    for (QAction *action : window.OpenRecent1->actions())
+    for (QAction *action : control<QMenu>(window, "OpenRecent1")->actions())
         if (!action->isSeparator() && action->objectName() != QLatin1String("ClearRecent1"))
             entries << action->statusTip();
     return entries;
@@ -134,8 +135,8 @@ void TestDesktop::theFileOnTheCommandLineOpens()
     TEditorSession session;
     startEditor(session, QFile::encodeName(file));
     QTRY_COMPARE(session.window->adventureFileName(), file);
-    QVERIFY(session.window->PageControl->isVisible());
-    QCOMPARE(session.window->EditNoOfLevels->text(), QStringLiteral("3"));
+    QVERIFY(control<QTabWidget>(session.window, "PageControl")->isVisible());
+    QCOMPARE(control<TLblEdit>(session.window, "EditNoOfLevels")->text(), QStringLiteral("3"));
 }
 
 void TestDesktop::aMissingFileOnTheCommandLineIsReportedAsOpenDoes()
@@ -145,7 +146,7 @@ void TestDesktop::aMissingFileOnTheCommandLineIsReportedAsOpenDoes()
     TEditorSession session;
     startEditor(session, QFile::encodeName(path("missing.zdv")));
     QTRY_COMPARE(answers.seen, QStringList{"OVIK|File not found."});
-    QVERIFY(session.window->PageControl->isHidden());
+    QVERIFY(control<QTabWidget>(session.window, "PageControl")->isHidden());
     QVERIFY(session.window->adventureFileName().isEmpty());
 }
 
@@ -168,10 +169,10 @@ void TestDesktop::openRecentKeepsTheLastEight()
     QVERIFY(window->openAdventureFile(files[5]));
     QCOMPARE(recentEntries(*window).first(), files[5]);
     // Choosing one opens it, after the question about unsaved work.
-    typeText(window->EditAuthor, "Unsaved");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Unsaved");
     DialogAnswerer answers;
     answers.button(2);
-    window->OpenRecent1->actions().at(3)->trigger();
+    control<QMenu>(window, "OpenRecent1")->actions().at(3)->trigger();
     QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
     QCOMPARE(window->adventureFileName(), recentEntries(*window).first());
     // The list outlives the window.
@@ -199,7 +200,7 @@ void TestDesktop::aRecentFileThatHasGoneIsDropped()
     DialogAnswerer answers;
     answers.button(1);
     recentEntries(*window);
-    window->OpenRecent1->actions().at(0)->trigger();
+    control<QMenu>(window, "OpenRecent1")->actions().at(0)->trigger();
     QCOMPARE(answers.seen, QStringList{QStringLiteral("Error|The file %1 is no longer there; it was taken off the list.").arg(gone)});
     QCOMPARE(recentEntries(*window), QStringList{kept});
     QCOMPARE(window->adventureFileName(), gone); // what was open stays open
@@ -338,8 +339,8 @@ void TestDesktop::recentEntriesAreNumberedAndShortened()
         QVERIFY(writeAdventureFile(file, *validAdventure(2)));
         QVERIFY(window->openAdventureFile(file));
     }
-    window->OpenRecent1->aboutToShow();
-    const QList<QAction *> actions = window->OpenRecent1->actions();
+    control<QMenu>(window, "OpenRecent1")->aboutToShow();
+    const QList<QAction *> actions = control<QMenu>(window, "OpenRecent1")->actions();
     QCOMPARE(actions[0]->text(), QStringLiteral("&1 ") + shortName);
     QCOMPARE(actions[0]->statusTip(), shortName);
     QVERIFY2(actions[1]->text().startsWith(QStringLiteral("&2 ")), qPrintable(actions[1]->text()));
@@ -349,7 +350,7 @@ void TestDesktop::recentEntriesAreNumberedAndShortened()
     // As the menu shows it: without the number, "&&" as "&"; about a third
     // of the 1,100 pixels the whole path took.
     const QString shown = actions[1]->text().mid(3).replace(QStringLiteral("&&"), QStringLiteral("&"));
-    QVERIFY2(QFontMetrics(window->OpenRecent1->font()).horizontalAdvance(shown) <= 420, qPrintable(shown));
+    QVERIFY2(QFontMetrics(control<QMenu>(window, "OpenRecent1")->font()).horizontalAdvance(shown) <= 420, qPrintable(shown));
 }
 
 void TestDesktop::saveAsBindsWritesAndRefusesAsSaveDoes()
@@ -360,8 +361,8 @@ void TestDesktop::saveAsBindsWritesAndRefusesAsSaveDoes()
     const QString first = path(QStringLiteral("first.zdv"));
     openCrafted(*window, first, *validAdventure(2));
     const QByteArray firstBytes = fileBytes(first);
-    typeText(window->EditAuthor, QStringLiteral("Copied"));
-    QVERIFY(window->SaveAs1->isEnabled());
+    typeText(control<TLblEdit>(window, "EditAuthor"), QStringLiteral("Copied"));
+    QVERIFY(action(window, "SaveAs1")->isEnabled());
 
     // Cancelled: nothing written, still bound to the first file.
     {
@@ -396,12 +397,12 @@ void TestDesktop::saveAsBindsWritesAndRefusesAsSaveDoes()
     QCOMPARE(recentEntries(*window).value(0), second);
     QVERIFY(!window->isModified());
     // The outside-change state follows the new file: a later Save asks nothing.
-    typeText(window->EditAuthor, QStringLiteral("Again"));
+    typeText(control<TLblEdit>(window, "EditAuthor"), QStringLiteral("Again"));
     DialogAnswerer none;
     QVERIFY(window->BtnSaveClick());
     QCOMPARE(none.seen, QStringList());
     // A check that fails stops Save as before any dialog, as it stops Save.
-    window->EditAdventureTitle->setText(QString());
+    control<TLblEdit>(window, "EditAdventureTitle")->setText(QString());
     DialogAnswerer check;
     check.button(1);
     QVERIFY(!window->SaveAs1Click());
@@ -417,7 +418,7 @@ void TestDesktop::theTitleTellsTheFileAndChanges()
     window->BtnNewClick();
     QCOMPARE(window->windowTitle(), program + QStringLiteral(" - new adventure[*]"));
     QVERIFY(!window->isWindowModified());
-    typeText(window->EditAuthor, QStringLiteral("Someone"));
+    typeText(control<TLblEdit>(window, "EditAuthor"), QStringLiteral("Someone"));
     QVERIFY(window->isWindowModified());
 
     DialogAnswerer answers;
@@ -431,7 +432,7 @@ void TestDesktop::theTitleTellsTheFileAndChanges()
     QVERIFY(!window->isWindowModified());
     pickLevel(*window, 2);
     QVERIFY(!window->isWindowModified());
-    typeText(window->EditLevelTitle, QStringLiteral("Changed"));
+    typeText(control<TLblEdit>(window, "EditLevelTitle"), QStringLiteral("Changed"));
     QVERIFY(window->isWindowModified());
     window->document()->undoStack()->undo();
     QVERIFY(!window->isWindowModified());

@@ -4,6 +4,7 @@
 // it expire, its clock set by the test; in the window, the copy a crash left
 // of a file is offered as that file is opened, and File > Recover offers the
 // copies put off with Later.
+#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "dialoganswerer.h"
 #include "discardedwork.h"
@@ -443,7 +444,7 @@ void TestDiscardedWork::openingAFileOffersItsWaitingCopy()
     QCOMPARE(window.document()->hasRealChanges(), recovers);
     QCOMPARE(recoveryCopies().size(), waiting);
     QCOMPARE(pieces().size(), kept);
-    QCOMPARE(window.RecoverNow1->isEnabled(), waiting > 0);
+    QCOMPARE(action(window, "RecoverNow1")->isEnabled(), waiting > 0);
     if (kept) {
         auto piece = zeroAdventure();
         QVERIFY(TDiscardedWork::read(discardedFolder() + QLatin1Char('/') + pieces()[0], *piece));
@@ -481,14 +482,14 @@ void TestDiscardedWork::recoverOffersWhatWasPutOff()
         keeper->offerRecovery();
         QCOMPARE(answers.seen.size(), 1);
     }
-    QVERIFY(window.RecoverNow1->isEnabled());
+    QVERIFY(action(window, "RecoverNow1")->isEnabled());
     if (fileOpen)
         QVERIFY(window.openAdventureFile(other));
     DialogAnswerer answers;
     answers.button(1);
     if (unsavedAnswer)
         answers.button(unsavedAnswer);
-    window.RecoverNow1->trigger();
+    action(window, "RecoverNow1")->trigger();
     QCOMPARE(answers.seen.size(), fileOpen ? 2 : 1);
     QVERIFY2(answers.seen[0].startsWith(QStringLiteral("Question|An editor that was not closed properly left unsaved "
                                                        "work on the adventure %1 (last kept ")
@@ -499,7 +500,7 @@ void TestDiscardedWork::recoverOffersWhatWasPutOff()
     QCOMPARE(window.adventureFileName(), recovers ? m_file : other);
     QVERIFY(recordBytes(window.adventure()) == (recovers ? expected : recordBytes(*validAdventure(2))));
     QCOMPARE(recoveryCopies().size(), recovers ? 0 : 1);
-    QCOMPARE(window.RecoverNow1->isEnabled(), !recovers);
+    QCOMPARE(action(window, "RecoverNow1")->isEnabled(), !recovers);
     // A file only opened holds no work to keep.
     QCOMPARE(pieces(), QStringList());
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "gridimage.h"
 #include "gridpicture.h"
@@ -139,12 +140,12 @@ void TestDocument::newGivesNewValues()
     QVERIFY(window->isModified());
     QVERIFY(window->adventureFileName().isEmpty());
     QCOMPARE(window->currentLevel(), quint8(0));
-    QCOMPARE(window->PageControl->currentIndex(), 0);
-    QCOMPARE(window->CBLevel->currentText(), QStringLiteral("01"));
-    QCOMPARE(window->EditNoOfLevels->text(), QStringLiteral("1"));
-    QCOMPARE(window->EditAdventureTitle->text(), QString());
-    QVERIFY(window->EditTimeToFinish->isHidden());
-    QVERIFY(window->Save1->isEnabled() && window->Close1->isEnabled());
+    QCOMPARE(control<QTabWidget>(window, "PageControl")->currentIndex(), 0);
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->currentText(), QStringLiteral("01"));
+    QCOMPARE(control<TLblEdit>(window, "EditNoOfLevels")->text(), QStringLiteral("1"));
+    QCOMPARE(control<TLblEdit>(window, "EditAdventureTitle")->text(), QString());
+    QVERIFY(control<QLineEdit>(window, "EditTimeToFinish")->isHidden());
+    QVERIFY(action(window, "Save1")->isEnabled() && action(window, "Close1")->isEnabled());
     const TAdventure &adventure = window->adventure();
     QCOMPARE(int(adventure.LastLevelIndex), 0);
     for (int n = 1; n <= LevelCount; ++n) {
@@ -162,8 +163,8 @@ void TestDocument::newGivesNewValues()
     QCOMPARE(window->gridImage()->picture(), emptyGridPicture());
     // With no file name, Save asks for one.
     answers.cancelFile();
-    typeText(window->EditAdventureTitle, "A");
-    typeText(window->EditLevelTitle, "L");
+    typeText(control<TLblEdit>(window, "EditAdventureTitle"), "A");
+    typeText(control<TLblEdit>(window, "EditLevelTitle"), "L");
     window->BtnSelectAllElementsClick();
     window->BtnSaveClick();
     QCOMPARE(answers.seen.last(), QStringLiteral("FileDialog|Save Zindra Adventure"));
@@ -186,19 +187,19 @@ void TestDocument::openShowsTheFileAndSavesItBackIdentical()
     openThroughDialog(*window, file);
     QCOMPARE(window->adventureFileName(), file);
     QVERIFY(window->isModified());
-    QVERIFY(window->PageControl->isVisible());
-    QVERIFY(window->CBLevel->isVisible());
-    QCOMPARE(window->EditAdventureTitle->text(), QString::fromUtf8("Zlaté město"));
-    QCOMPARE(window->EditNoOfLevels->text(), QStringLiteral("4"));
-    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level 1"));
-    QCOMPARE(window->RGLevelType->itemIndex(), 1);
-    QCOMPARE(window->Label1->text(), QStringLiteral("Seconds to finish level :"));
-    QVERIFY(!window->EditTimeToFinish->isHidden());
-    QVERIFY(window->EditLinesToFinish->isHidden());
-    QCOMPARE(window->EditTimeToFinish->text(), QStringLiteral("321"));
-    QCOMPARE(window->RGThemeSpeciality->itemIndex(), 2);
-    QVERIFY(window->CBElement[0]->isChecked());
-    QVERIFY(!window->CBElement[7]->isChecked());
+    QVERIFY(control<QTabWidget>(window, "PageControl")->isVisible());
+    QVERIFY(control<TLblComboBox>(window, "CBLevel")->isVisible());
+    QCOMPARE(control<TLblEdit>(window, "EditAdventureTitle")->text(), QString::fromUtf8("Zlaté město"));
+    QCOMPARE(control<TLblEdit>(window, "EditNoOfLevels")->text(), QStringLiteral("4"));
+    QCOMPARE(control<TLblEdit>(window, "EditLevelTitle")->text(), QStringLiteral("Level 1"));
+    QCOMPARE(control<TRadioGroup>(window, "RGLevelType")->itemIndex(), 1);
+    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Seconds to finish level :"));
+    QVERIFY(!control<QLineEdit>(window, "EditTimeToFinish")->isHidden());
+    QVERIFY(control<QLineEdit>(window, "EditLinesToFinish")->isHidden());
+    QCOMPARE(control<QLineEdit>(window, "EditTimeToFinish")->text(), QStringLiteral("321"));
+    QCOMPARE(control<TRadioGroup>(window, "RGThemeSpeciality")->itemIndex(), 2);
+    QVERIFY(elementBox(window, 0)->isChecked());
+    QVERIFY(!elementBox(window, 7)->isChecked());
 
     DialogAnswerer answers;
     QVERIFY(window->BtnSaveClick());
@@ -206,7 +207,7 @@ void TestDocument::openShowsTheFileAndSavesItBackIdentical()
     QCOMPARE(fileBytes(file), original);
     QVERIFY(!window->isModified());
     QCOMPARE(window->SavedNoticeTicks, 0);
-    QCOMPARE(window->LabelSaved->text(), QStringLiteral("File saved to ") + file);
+    QCOMPARE(control<QLabel>(window, "LabelSaved")->text(), QStringLiteral("File saved to ") + file);
 }
 
 void TestDocument::openFailureChangesNothing()
@@ -229,7 +230,7 @@ void TestDocument::openFailureChangesNothing()
              QStringLiteral("OVIK|Read beyond end of file: %1 is 191,479 bytes; an adventure is 191,480.").arg(shortFile));
     QCOMPARE(window->adventureFileName(), good);
     QCOMPARE(recordBytes(window->adventure()), before);
-    QVERIFY(window->PageControl->isVisible());
+    QVERIFY(control<QTabWidget>(window, "PageControl")->isVisible());
 }
 
 void TestDocument::openCancelledChangesNothing()
@@ -239,7 +240,7 @@ void TestDocument::openCancelledChangesNothing()
     answers.cancelFile();
     window->BtnOpenClick();
     QCOMPARE(answers.seen, QStringList{"FileDialog|Open Zindra Adventure"});
-    QVERIFY(!window->PageControl->isVisible());
+    QVERIFY(!control<QTabWidget>(window, "PageControl")->isVisible());
     QVERIFY(!window->isModified());
 }
 
@@ -256,13 +257,13 @@ void TestDocument::saveChecksInOrder_data()
     auto level = [](TOvikMain &w, int n, const std::function<void(TLevel &)> &change) {
         craftRecord(w, [&](TAdventure &a) { change(levelAt(a, n)); });
     };
-    QTest::newRow("title") << Craft([](TOvikMain &w) { typeText(w.EditAdventureTitle, ""); })
+    QTest::newRow("title") << Craft([](TOvikMain &w) { typeText(control<TLblEdit>(w, "EditAdventureTitle"), ""); })
                            << "Adventure title is missing!";
-    QTest::newRow("count empty") << Craft([](TOvikMain &w) { w.EditNoOfLevels->setText(""); })
+    QTest::newRow("count empty") << Craft([](TOvikMain &w) { control<TLblEdit>(w, "EditNoOfLevels")->setText(""); })
                                  << "Adventure number of levels must be between 1 and 100!";
-    QTest::newRow("count 101") << Craft([](TOvikMain &w) { w.EditNoOfLevels->setText("101"); })
+    QTest::newRow("count 101") << Craft([](TOvikMain &w) { control<TLblEdit>(w, "EditNoOfLevels")->setText("101"); })
                                << "Adventure number of levels must be between 1 and 100!";
-    QTest::newRow("count -3") << Craft([](TOvikMain &w) { w.EditNoOfLevels->setText("-3"); })
+    QTest::newRow("count -3") << Craft([](TOvikMain &w) { control<TLblEdit>(w, "EditNoOfLevels")->setText("-3"); })
                               << "Adventure number of levels must be between 1 and 100!";
     const auto slowerAtTheEnd = [](TLevel &l) {
         l.StartSpeed = 9;
@@ -313,10 +314,10 @@ void TestDocument::saveChecksConversionError()
 {
     auto window = shownWindow();
     window->BtnNewClick();
-    typeText(window->EditAdventureTitle, "T");
+    typeText(control<TLblEdit>(window, "EditAdventureTitle"), "T");
     DialogAnswerer answers;
     answers.button(1);
-    window->EditNoOfLevels->setText("abc"); // its change handler reports too
+    control<TLblEdit>(window, "EditNoOfLevels")->setText("abc"); // its change handler reports too
     answers.seen.clear();
     answers.button(1);
     QVERIFY(!window->BtnSaveClick());
@@ -327,8 +328,8 @@ void TestDocument::saveNewAdventureAsksForAFile()
 {
     auto window = shownWindow();
     window->BtnNewClick();
-    typeText(window->EditAdventureTitle, "New one");
-    typeText(window->EditLevelTitle, "First");
+    typeText(control<TLblEdit>(window, "EditAdventureTitle"), "New one");
+    typeText(control<TLblEdit>(window, "EditLevelTitle"), "First");
     window->BtnSelectClassicElementsClick();
     const QString file = path("new.zdv");
     DialogAnswerer answers;
@@ -342,7 +343,7 @@ void TestDocument::saveNewAdventureAsksForAFile()
     QCOMPARE(shortStringBytes(loaded->Title), QByteArray("New one"));
     QCOMPARE(int(loaded->LastLevelIndex), 0);
     // Later saves go to the same file without asking.
-    typeText(window->EditLevelTitle, "First level");
+    typeText(control<TLblEdit>(window, "EditLevelTitle"), "First level");
     QVERIFY(window->BtnSaveClick());
     QCOMPARE(answers.seen.size(), 1);
     QVERIFY(LoadAdventureFile(file, *loaded).ok);
@@ -353,8 +354,8 @@ void TestDocument::saveCancelledWritesNothing()
 {
     auto window = shownWindow();
     window->BtnNewClick();
-    typeText(window->EditAdventureTitle, "T");
-    typeText(window->EditLevelTitle, "L");
+    typeText(control<TLblEdit>(window, "EditAdventureTitle"), "T");
+    typeText(control<TLblEdit>(window, "EditLevelTitle"), "L");
     window->BtnSelectAllElementsClick();
     window->setModified(false);
     DialogAnswerer answers;
@@ -383,7 +384,7 @@ void TestDocument::saveWriteFailureKeepsTheWork()
     const QString file = dir.filePath("kept.zdv");
     openCrafted(*window, file, *validAdventure(2));
     const QByteArray before = fileBytes(file);
-    typeText(window->EditLevelTitle, "Changed");
+    typeText(control<TLblEdit>(window, "EditLevelTitle"), "Changed");
     window->setModified(true);
     if (fault == "folder gone")
         window->document()->setFileName(dir.filePath("gone/kept.zdv"));
@@ -420,7 +421,7 @@ void TestDocument::saveWriteFailureKeepsTheWork()
 void TestDocument::savedNoticeRunsFortyNineTicks()
 {
     auto window = shownWindow();
-    window->Timer->stop();
+    control<QTimer>(window, "Timer")->stop();
     const QString file = path("notice.zdv");
     openCrafted(*window, file, *validAdventure(1));
     QVERIFY(window->BtnSaveClick());
@@ -428,11 +429,11 @@ void TestDocument::savedNoticeRunsFortyNineTicks()
     int visibleTicks = 0;
     for (int tick = 1; tick <= 50; ++tick) {
         window->TimerTimer();
-        visibleTicks += window->LabelSaved->isVisible() ? 1 : 0;
+        visibleTicks += control<QLabel>(window, "LabelSaved")->isVisible() ? 1 : 0;
     }
     QCOMPARE(visibleTicks, 49);
     QCOMPARE(window->SavedNoticeTicks, 50);
-    QVERIFY(!window->LabelSaved->isVisible());
+    QVERIFY(!control<QLabel>(window, "LabelSaved")->isVisible());
     window->TimerTimer();
     QCOMPARE(window->SavedNoticeTicks, -1);
 }
@@ -457,7 +458,7 @@ void TestDocument::unsavedQuestionCancelAndNo()
     QFETCH(bool, goesOn);
     auto window = shownWindow();
     window->BtnNewClick();
-    typeText(window->EditAdventureTitle, "Work");
+    typeText(control<TLblEdit>(window, "EditAdventureTitle"), "Work");
     DialogAnswerer answers;
     if (answer > 0)
         answers.button(answer);
@@ -476,9 +477,9 @@ void TestDocument::unsavedQuestionCancelAndNo()
     QCOMPARE(answers.seen.first(), QStringLiteral("Question|You have some unsaved work. Save now?"));
     QCOMPARE(answers.seen.size(), command == "Open" && goesOn ? 2 : 1);
     if (command == "New")
-        QCOMPARE(window->EditAdventureTitle->text().isEmpty(), goesOn);
+        QCOMPARE(control<TLblEdit>(window, "EditAdventureTitle")->text().isEmpty(), goesOn);
     if (command == "Close")
-        QCOMPARE(window->PageControl->isHidden(), goesOn);
+        QCOMPARE(control<QTabWidget>(window, "PageControl")->isHidden(), goesOn);
 }
 
 void TestDocument::yesWithAFailedSaveStopsTheCommand()
@@ -486,7 +487,7 @@ void TestDocument::yesWithAFailedSaveStopsTheCommand()
     for (const char *command : {"New", "Open", "Close"}) {
         auto window = shownWindow();
         window->BtnNewClick();
-        typeText(window->EditAuthor, "Someone"); // no title: the save check fails
+        typeText(control<TLblEdit>(window, "EditAuthor"), "Someone"); // no title: the save check fails
         DialogAnswerer answers;
         answers.button(1).button(1);
         if (QByteArray(command) == "New")
@@ -497,8 +498,8 @@ void TestDocument::yesWithAFailedSaveStopsTheCommand()
             window->BtnCloseClick();
         QCOMPARE(answers.seen, (QStringList{"Question|You have some unsaved work. Save now?",
                                             "Error|Adventure title is missing!"}));
-        QCOMPARE(window->EditAuthor->text(), QStringLiteral("Someone"));
-        QVERIFY2(window->PageControl->isVisible(), command);
+        QCOMPARE(control<TLblEdit>(window, "EditAuthor")->text(), QStringLiteral("Someone"));
+        QVERIFY2(control<QTabWidget>(window, "PageControl")->isVisible(), command);
         QVERIFY(window->isModified());
     }
 }
@@ -508,11 +509,11 @@ void TestDocument::yesWithASaveGoesOn()
     auto window = shownWindow();
     const QString file = path("yes.zdv");
     openCrafted(*window, file, *validAdventure(1));
-    typeText(window->EditAuthor, "Changed author");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Changed author");
     DialogAnswerer answers;
     answers.button(1);
     window->BtnCloseClick();
-    QVERIFY(window->PageControl->isHidden());
+    QVERIFY(control<QTabWidget>(window, "PageControl")->isHidden());
     auto loaded = zeroAdventure();
     QVERIFY(LoadAdventureFile(file, *loaded).ok);
     QCOMPARE(shortStringBytes(loaded->Author), QByteArray("Changed author"));
@@ -523,18 +524,18 @@ void TestDocument::singleControlEditsAreUnsavedWork_data()
 {
     QTest::addColumn<Craft>("edit");
     QTest::addColumn<bool>("changes");
-    QTest::newRow("adventure title") << Craft([](TOvikMain &w) { typeText(w.EditAdventureTitle, "Edited"); }) << true;
-    QTest::newRow("level title") << Craft([](TOvikMain &w) { typeText(w.EditLevelTitle, "Edited level"); }) << true;
-    QTest::newRow("element box") << Craft([](TOvikMain &w) { w.CBElement[10]->click(); }) << true;
-    QTest::newRow("radio item") << Craft([](TOvikMain &w) { w.RGThemeSpeciality->button(3)->click(); }) << true;
+    QTest::newRow("adventure title") << Craft([](TOvikMain &w) { typeText(control<TLblEdit>(w, "EditAdventureTitle"), "Edited"); }) << true;
+    QTest::newRow("level title") << Craft([](TOvikMain &w) { typeText(control<TLblEdit>(w, "EditLevelTitle"), "Edited level"); }) << true;
+    QTest::newRow("element box") << Craft([](TOvikMain &w) { elementBox(w, 10)->click(); }) << true;
+    QTest::newRow("radio item") << Craft([](TOvikMain &w) { control<TRadioGroup>(w, "RGThemeSpeciality")->button(3)->click(); }) << true;
     QTest::newRow("speed") << Craft([](TOvikMain &w) {
-        w.CBEndSpeed->setCurrentIndex(12);
-        emit w.CBEndSpeed->activated(12);
+        control<TLblComboBox>(w, "CBEndSpeed")->setCurrentIndex(12);
+        emit control<TLblComboBox>(w, "CBEndSpeed")->activated(12);
     }) << true;
     // Edits that leave every byte as it was are no unsaved work.
-    QTest::newRow("same title typed") << Craft([](TOvikMain &w) { typeText(w.EditLevelTitle, "Level 1"); }) << false;
-    QTest::newRow("selected radio item") << Craft([](TOvikMain &w) { w.RGLevelType->button(0)->click(); }) << false;
-    QTest::newRow("same goal, other spelling") << Craft([](TOvikMain &w) { typeText(w.EditLinesToFinish, "$32"); })
+    QTest::newRow("same title typed") << Craft([](TOvikMain &w) { typeText(control<TLblEdit>(w, "EditLevelTitle"), "Level 1"); }) << false;
+    QTest::newRow("selected radio item") << Craft([](TOvikMain &w) { control<TRadioGroup>(w, "RGLevelType")->button(0)->click(); }) << false;
+    QTest::newRow("same goal, other spelling") << Craft([](TOvikMain &w) { typeText(control<QLineEdit>(w, "EditLinesToFinish"), "$32"); })
                                                << false;
 }
 
@@ -549,7 +550,7 @@ void TestDocument::singleControlEditsAreUnsavedWork()
     openCrafted(*window, file, *adventure);
     QVERIFY(window->BtnSaveClick());
     const QByteArray saved = fileBytes(file);
-    typeText(window->EditLinesToFinish, "50");
+    typeText(control<QLineEdit>(window, "EditLinesToFinish"), "50");
     edit(*window);
     QCOMPARE(window->isModified(), changes);
     DialogAnswerer answers;
@@ -563,7 +564,7 @@ void TestDocument::singleControlEditsAreUnsavedWork()
     answers.button(1);
     window->BtnCloseClick();
     QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
-    QVERIFY(window->PageControl->isHidden());
+    QVERIFY(control<QTabWidget>(window, "PageControl")->isHidden());
     QVERIFY(fileBytes(file) != saved);
 }
 
@@ -575,10 +576,10 @@ void TestDocument::closeHidesSelectorAndDisablesSave()
     answers.button(2);
     window->BtnCloseClick();
     QVERIFY(!window->isModified());
-    QVERIFY(window->CBLevel->isHidden());
-    QVERIFY(window->el_CBLevel->isHidden());
-    QVERIFY(!window->BtnSave->isEnabled());
-    QVERIFY(!window->Save1->isEnabled());
+    QVERIFY(control<TLblComboBox>(window, "CBLevel")->isHidden());
+    QVERIFY(control<TEnhLabel>(window, "el_CBLevel")->isHidden());
+    QVERIFY(!control<QToolButton>(window, "BtnSave")->isEnabled());
+    QVERIFY(!action(window, "Save1")->isEnabled());
     QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!window->BtnSaveClick());
     QCOMPARE(answers.seen.size(), 1);
@@ -596,8 +597,8 @@ void TestDocument::pickALevel()
     pickLevel(*window, 4);
     QCOMPARE(answers.seen, QStringList());
     QCOMPARE(window->currentLevel(), quint8(4));
-    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level 5"));
-    QCOMPARE(window->EditIncSpeed->text(), QStringLiteral("77"));
+    QCOMPARE(control<TLblEdit>(window, "EditLevelTitle")->text(), QStringLiteral("Level 5"));
+    QCOMPARE(control<QLineEdit>(window, "EditIncSpeed")->text(), QStringLiteral("77"));
     QVERIFY(window->isModified());
     window->setModified(false);
     pickLevel(*window, 4); // the level already shown
@@ -623,12 +624,12 @@ void TestDocument::pickBeyondTheNumberOfLevels()
     auto window = shownWindow();
     window->BtnNewClick();
     pickLevel(*window, 0);
-    window->EditNoOfLevels->setText(count);
+    control<TLblEdit>(window, "EditNoOfLevels")->setText(count);
     DialogAnswerer answers;
     answers.button(1);
     pickLevel(*window, pick);
     QCOMPARE(answers.seen, QStringList{QStringLiteral("Error|") + message});
-    QCOMPARE(window->CBLevel->currentText(), QStringLiteral("01"));
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->currentText(), QStringLiteral("01"));
     QCOMPARE(window->currentLevel(), quint8(0));
 }
 
@@ -638,13 +639,13 @@ void TestDocument::pickWithABadNumberOfLevels()
     window->BtnNewClick();
     DialogAnswerer answers;
     answers.button(1);
-    window->EditNoOfLevels->setText("x");
+    control<TLblEdit>(window, "EditNoOfLevels")->setText("x");
     answers.seen.clear();
     answers.button(1);
     pickLevel(*window, 2);
     QCOMPARE(answers.seen, QStringList{"OVIK|'x' is not a valid integer value."});
     QCOMPARE(window->currentLevel(), quint8(0));
-    QCOMPARE(window->CBLevel->currentText(), QStringLiteral("03"));
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->currentText(), QStringLiteral("03"));
 }
 
 void TestDocument::showLevelControls()
@@ -663,14 +664,14 @@ void TestDocument::showLevelControls()
     const QString file = path("show.zdv");
     openCrafted(*window, file, *adventure);
     pickLevel(*window, 1);
-    QCOMPARE(window->RGLetterAppearance->itemIndex(), 3);
-    QCOMPARE(window->CBStartSpeed->itemIndex(), 7);
-    QCOMPARE(window->CBEndSpeed->itemIndex(), 16);
-    QCOMPARE(window->CBNextElements->itemIndex(), 4);
-    QCOMPARE(window->EditLinesToFinish->text(), QStringLiteral("-12"));
-    QVERIFY(window->CBElement[17]->isChecked());
-    QVERIFY(window->CBLetter[11]->isChecked());
-    QVERIFY(!window->CBLetter[10]->isChecked());
+    QCOMPARE(control<TRadioGroup>(window, "RGLetterAppearance")->itemIndex(), 3);
+    QCOMPARE(control<TLblComboBox>(window, "CBStartSpeed")->itemIndex(), 7);
+    QCOMPARE(control<TLblComboBox>(window, "CBEndSpeed")->itemIndex(), 16);
+    QCOMPARE(control<TComboBox>(window, "CBNextElements")->itemIndex(), 4);
+    QCOMPARE(control<QLineEdit>(window, "EditLinesToFinish")->text(), QStringLiteral("-12"));
+    QVERIFY(elementBox(window, 17)->isChecked());
+    QVERIFY(letterBox(window, 11)->isChecked());
+    QVERIFY(!letterBox(window, 10)->isChecked());
     // Checking the box stored 1 for the byte of 2.
     QCOMPARE(int(levelAt(window->adventure(), 2).Elements[17]), 1);
     QCOMPARE(int(levelAt(window->adventure(), 2).Letters[12]), 1);
@@ -685,16 +686,16 @@ void TestDocument::goalSwitchOnlyWhenTheTypeChanges()
     const QString file = path("goal.zdv");
     openCrafted(*window, file, *adventure);
     pickLevel(*window, 1);
-    QCOMPARE(window->Label1->text(), QStringLiteral("Seconds to finish level :"));
-    QVERIFY(!window->EditTimeToFinish->isHidden());
-    QVERIFY(window->EditLinesToFinish->isHidden());
+    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Seconds to finish level :"));
+    QVERIFY(!control<QLineEdit>(window, "EditTimeToFinish")->isHidden());
+    QVERIFY(control<QLineEdit>(window, "EditLinesToFinish")->isHidden());
     // Something else changes the caption; a second bonus level leaves it alone.
-    window->Label1->setText("marker");
+    control<QLabel>(window, "Label1")->setText("marker");
     pickLevel(*window, 2);
-    QCOMPARE(window->Label1->text(), QStringLiteral("marker"));
+    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("marker"));
     pickLevel(*window, 0);
-    QCOMPARE(window->Label1->text(), QStringLiteral("Lines to finish level :"));
-    QVERIFY(window->EditTimeToFinish->isHidden());
+    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Lines to finish level :"));
+    QVERIFY(control<QLineEdit>(window, "EditTimeToFinish")->isHidden());
 }
 
 void TestDocument::outOfRangeValuesShown()
@@ -710,10 +711,10 @@ void TestDocument::outOfRangeValuesShown()
     const QString file = path("range.zdv");
     openCrafted(*window, file, *adventure);
     pickLevel(*window, 1);
-    QCOMPARE(window->RGLevelType->itemIndex(), 1);
-    QCOMPARE(window->RGThemeSpeciality->itemIndex(), 3);
-    QCOMPARE(window->CBStartSpeed->itemIndex(), -1);
-    QCOMPARE(window->CBNextElements->itemIndex(), -1);
+    QCOMPARE(control<TRadioGroup>(window, "RGLevelType")->itemIndex(), 1);
+    QCOMPARE(control<TRadioGroup>(window, "RGThemeSpeciality")->itemIndex(), 3);
+    QCOMPARE(control<TLblComboBox>(window, "CBStartSpeed")->itemIndex(), -1);
+    QCOMPARE(control<TComboBox>(window, "CBNextElements")->itemIndex(), -1);
     // The changed selections were stored back; the speed selectors were not.
     const TLevel &shown = levelAt(window->adventure(), 2);
     QCOMPARE(int(shown.LevelType), 1);
@@ -737,7 +738,7 @@ void TestDocument::saveWritesTheHeaderTheBoxesShow()
     QVERIFY(writeAdventureFile(path("second.zdv"), *second));
     QVERIFY(window->openAdventureFile(path("first.zdv")));
     QVERIFY(window->openAdventureFile(path("second.zdv")));
-    QCOMPARE(window->EditAdventureTitle->text(), QString::fromLatin1(title));
+    QCOMPARE(control<TLblEdit>(window, "EditAdventureTitle")->text(), QString::fromLatin1(title));
     QVERIFY(window->BtnSaveClick());
     const QByteArray saved = fileBytes(path("second.zdv"));
     QCOMPARE(int(quint8(saved[0])), 30);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Line, rectangle, fill and the picker: the shapes as plain functions, then
 // the tools driven with the mouse in the real window.
+#include "support/windowdriver.h"
 #include "cellcodes.h"
 #include "gridmouse.h"
 #include "gridshapes.h"
@@ -200,14 +201,14 @@ std::unique_ptr<TOvikMain> TestDrawingTools::gridWindow()
 {
     auto window = shownWindow();
     openCrafted(*window, m_dir.filePath("room.zdv"), *roomAdventure());
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     return window;
 }
 
 void TestDrawingTools::lineThroughTheWindow()
 {
     auto window = gridWindow();
-    window->BtnLine->click();
+    control<QToolButton>(window, "BtnLine")->click();
     selectItem(*window, 1); // Breakable
     const QImage before = window->gridImage()->picture();
     const QByteArray bytes = recordBytes(window->adventure());
@@ -218,7 +219,7 @@ void TestDrawingTools::lineThroughTheWindow()
     QCOMPARE(window->gridImage()->previewCells().size(), 7);
     QVERIFY(recordBytes(window->adventure()) == bytes);
     QCOMPARE(window->gridImage()->picture(), before);
-    QVERIFY(window->PointerStatus->text().endsWith(QStringLiteral("line of 7 cells")));
+    QVERIFY(control<QLabel>(window, "PointerStatus")->text().endsWith(QStringLiteral("line of 7 cells")));
     release(*window, cellCentre(16, 12));
     const Cells expected{{10, 10}, {11, 10}, {12, 11}, {13, 11}, {14, 11}, {15, 12}, {16, 12}};
     for (const QPoint &cell : expected) {
@@ -228,8 +229,8 @@ void TestDrawingTools::lineThroughTheWindow()
     }
     QCOMPARE(int(cellAt(window->currentLevelRecord(), 11, 11).Code), int(ccClear));
     QCOMPARE(window->document()->undoStack()->count(), 1);
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Line in level 1"));
-    window->Undo1->trigger();
+    QCOMPARE(action(window, "Undo1")->text(), QStringLiteral("&Undo Line in level 1"));
+    action(window, "Undo1")->trigger();
     QVERIFY(recordBytes(window->adventure()) == bytes);
     QCOMPARE(window->gridImage()->picture(), before);
 }
@@ -253,7 +254,7 @@ public:
 void TestDrawingTools::linePreviewRepaintsOnlyItsCells()
 {
     auto window = gridWindow();
-    window->BtnLine->click();
+    control<QToolButton>(window, "BtnLine")->click();
     selectItem(*window, 1);
     press(*window, cellCentre(1, 1));
     dragTo(*window, cellCentre(30, 30));
@@ -277,7 +278,7 @@ void TestDrawingTools::linePreviewRepaintsOnlyItsCells()
 void TestDrawingTools::lineEndsOutsideTheGridAreClamped()
 {
     auto window = gridWindow();
-    window->BtnLine->click();
+    control<QToolButton>(window, "BtnLine")->click();
     selectItem(*window, 0);
     press(*window, {479, 250}); // column 30
     dragTo(*window, {5000, 250});
@@ -289,11 +290,11 @@ void TestDrawingTools::lineEndsOutsideTheGridAreClamped()
 void TestDrawingTools::rectangleOutlineAndFilled()
 {
     auto window = gridWindow();
-    window->BtnRect->click();
+    control<QToolButton>(window, "BtnRect")->click();
     selectItem(*window, 2); // Background
     press(*window, cellCentre(20, 12));
     dragTo(*window, cellCentre(12, 15));
-    QVERIFY(window->PointerStatus->text().endsWith(QStringLiteral("rectangle 9 x 4")));
+    QVERIFY(control<QLabel>(window, "PointerStatus")->text().endsWith(QStringLiteral("rectangle 9 x 4")));
     release(*window, cellCentre(12, 15));
     const TLevel &level = window->currentLevelRecord();
     QCOMPARE(int(cellAt(level, 12, 12).Code), int(ccBackground));
@@ -308,7 +309,7 @@ void TestDrawingTools::rectangleOutlineAndFilled()
         for (int row = 20; row <= 23; ++row)
             QCOMPARE(int(cellAt(level, col, row).Code), int(ccSolid));
     QCOMPARE(window->document()->undoStack()->count(), 2);
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Rectangle in level 1"));
+    QCOMPARE(action(window, "Undo1")->text(), QStringLiteral("&Undo Rectangle in level 1"));
 }
 
 void TestDrawingTools::escCancelsADrag()
@@ -316,7 +317,7 @@ void TestDrawingTools::escCancelsADrag()
     auto window = gridWindow();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    for (QToolButton *tool : {window->BtnLine, window->BtnRect}) {
+    for (QToolButton *tool : {control<QToolButton>(window, "BtnLine"), control<QToolButton>(window, "BtnRect")}) {
         tool->click();
         const QByteArray bytes = recordBytes(window->adventure());
         press(*window, cellCentre(3, 20));
@@ -333,7 +334,7 @@ void TestDrawingTools::escCancelsADrag()
 void TestDrawingTools::fillThroughTheWindow()
 {
     auto window = gridWindow();
-    window->BtnFill->click();
+    control<QToolButton>(window, "BtnFill")->click();
     selectItem(*window, 4); // Carrot
     press(*window, cellCentre(4, 4));
     release(*window, cellCentre(4, 4));
@@ -346,7 +347,7 @@ void TestDrawingTools::fillThroughTheWindow()
     QCOMPARE(int(cellAt(level, 9, 9).Code), int(ccBreakable));
     QCOMPARE(int(cellAt(level, 10, 10).Code), int(ccClear));
     QCOMPARE(window->document()->undoStack()->count(), 1);
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Fill in level 1"));
+    QCOMPARE(action(window, "Undo1")->text(), QStringLiteral("&Undo Fill in level 1"));
     // A click outside the grid is ignored.
     press(*window, {480, 480});
     QCOMPARE(window->document()->undoStack()->count(), 1);
@@ -355,7 +356,7 @@ void TestDrawingTools::fillThroughTheWindow()
 void TestDrawingTools::fillWithTheCodeAlreadyThereDoesNothing()
 {
     auto window = gridWindow();
-    window->BtnFill->click();
+    control<QToolButton>(window, "BtnFill")->click();
     selectItem(*window, 1);
     const QByteArray bytes = recordBytes(window->adventure());
     press(*window, cellCentre(8, 8)); // Breakable over Breakable: not even new variants
@@ -417,7 +418,7 @@ void TestDrawingTools::pickerSelectsTheItem()
     const QByteArray bytes = recordBytes(window->adventure());
     press(*window, cellCentre(5, 7), Qt::RightButton);
     release(*window, cellCentre(5, 7), Qt::RightButton);
-    QCOMPARE(window->RGDrawCube->itemIndex(), item >= 0 ? item : 3);
+    QCOMPARE(control<TRadioGroup>(window, "RGDrawCube")->itemIndex(), item >= 0 ? item : 3);
     QVERIFY(recordBytes(window->adventure()) == bytes);
     QCOMPARE(window->document()->undoStack()->count(), 0);
 }
@@ -427,33 +428,33 @@ void TestDrawingTools::toolButtonsAndKeys()
     auto window = gridWindow();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QVERIFY(window->BtnPencil->isChecked());
+    QVERIFY(control<QToolButton>(window, "BtnPencil")->isChecked());
     const struct {
         Qt::Key key;
         QToolButton *button;
         const char *tip;
-    } keys[] = {{Qt::Key_L, window->BtnLine, "Line (L)"}, {Qt::Key_R, window->BtnRect, "Rectangle (R)"},
-                {Qt::Key_F, window->BtnFill, "Fill (F)"},   {Qt::Key_B, window->BtnBrush, "Paint"},
-                {Qt::Key_P, window->BtnPencil, "Draw"}};
-    window->RGDrawCube->setFocus();
+    } keys[] = {{Qt::Key_L, control<QToolButton>(window, "BtnLine"), "Line (L)"}, {Qt::Key_R, control<QToolButton>(window, "BtnRect"), "Rectangle (R)"},
+                {Qt::Key_F, control<QToolButton>(window, "BtnFill"), "Fill (F)"},   {Qt::Key_B, control<QToolButton>(window, "BtnBrush"), "Paint"},
+                {Qt::Key_P, control<QToolButton>(window, "BtnPencil"), "Draw"}};
+    control<TRadioGroup>(window, "RGDrawCube")->setFocus();
     for (const auto &entry : keys) {
         QTest::keyClick(window.get(), entry.key);
         QVERIFY2(entry.button->isChecked(), qPrintable(entry.button->objectName()));
         QCOMPARE(entry.button->toolTip(), QString::fromLatin1(entry.tip));
-        for (QToolButton *other : {window->BtnPencil, window->BtnBrush, window->BtnLine, window->BtnRect, window->BtnFill})
+        for (QToolButton *other : {control<QToolButton>(window, "BtnPencil"), control<QToolButton>(window, "BtnBrush"), control<QToolButton>(window, "BtnLine"), control<QToolButton>(window, "BtnRect"), control<QToolButton>(window, "BtnFill")})
             QCOMPARE(other->isChecked(), other == entry.button);
     }
     // Not while a text box has the focus, nor on another tab.
-    window->EditCopyGrid->setFocus();
-    QTest::keyClick(window->EditCopyGrid, Qt::Key_L);
-    QVERIFY(window->BtnPencil->isChecked());
-    window->PageControl->setCurrentIndex(4);
-    QVERIFY(!window->BtnLine->isVisible());
-    window->CBLetter[0]->setFocus();
+    control<QLineEdit>(window, "EditCopyGrid")->setFocus();
+    QTest::keyClick(control<QLineEdit>(window, "EditCopyGrid"), Qt::Key_L);
+    QVERIFY(control<QToolButton>(window, "BtnPencil")->isChecked());
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(4);
+    QVERIFY(!control<QToolButton>(window, "BtnLine")->isVisible());
+    letterBox(window, 0)->setFocus();
     QTest::keyClick(window.get(), Qt::Key_F);
-    QVERIFY(window->BtnPencil->isChecked());
-    window->PageControl->setCurrentIndex(2);
-    QVERIFY(window->BtnLine->isVisible());
+    QVERIFY(control<QToolButton>(window, "BtnPencil")->isChecked());
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
+    QVERIFY(control<QToolButton>(window, "BtnLine")->isVisible());
 }
 
 void TestDrawingTools::footprintAndStatusLine()
@@ -461,14 +462,14 @@ void TestDrawingTools::footprintAndStatusLine()
     auto window = gridWindow();
     craftLevelOnShow(*window, [](TLevel &level) { cellAt(level, 12, 7) = {ccBreakable, 5}; });
     dragTo(*window, cellCentre(12, 7), Qt::NoButton);
-    QCOMPARE(window->PointerStatus->text(),
+    QCOMPARE(control<QLabel>(window, "PointerStatus")->text(),
              QString::fromUtf8("Level 1 \u00B7 column 12, row 7 \u00B7 Breakable, variant 5"));
     QCOMPARE(Cells(window->gridImage()->outlinedCells()), (Cells{{12, 7}}));
-    window->BtnBrush->click();
+    control<QToolButton>(window, "BtnBrush")->click();
     const QImage before = window->gridImage()->picture();
     dragTo(*window, cellCentre(1, 30), Qt::NoButton);
     QCOMPARE(sorted(window->gridImage()->outlinedCells()), (Cells{{1, 29}, {1, 30}, {2, 29}, {2, 30}}));
-    QCOMPARE(window->PointerStatus->text(), QString::fromUtf8("Level 1 \u00B7 column 1, row 30 \u00B7 Clear"));
+    QCOMPARE(control<QLabel>(window, "PointerStatus")->text(), QString::fromUtf8("Level 1 \u00B7 column 1, row 30 \u00B7 Clear"));
     // The outline is drawn over the picture, never into it, but it is on screen.
     QCOMPARE(window->gridImage()->picture(), before);
     QCOMPARE(window->gridImage()->grab().toImage().pixel(0, 29 * 16), qRgb(0, 0, 0));
@@ -480,7 +481,7 @@ void TestDrawingTools::footprintAndStatusLine()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(window->gridImage(), &leave);
     QVERIFY(window->gridImage()->outlinedCells().isEmpty());
-    QVERIFY(window->PointerStatus->text().isEmpty());
+    QVERIFY(control<QLabel>(window, "PointerStatus")->text().isEmpty());
     // The status bar lies below the client area, which keeps its height
     // (its width it shares with the levels panel on a narrow screen).
     QCOMPARE(window->centralWidget()->height(), 552);
@@ -491,8 +492,8 @@ void TestDrawingTools::newButtonsCoverNothing()
 {
     auto window = gridWindow();
     QWidget *client = window->centralWidget();
-    const QList<QWidget *> controls = window->PageControl->widget(2)->findChildren<QWidget *>();
-    for (QToolButton *button : {window->BtnLine, window->BtnRect, window->BtnFill}) {
+    const QList<QWidget *> controls = control<QTabWidget>(window, "PageControl")->widget(2)->findChildren<QWidget *>();
+    for (QToolButton *button : {control<QToolButton>(window, "BtnLine"), control<QToolButton>(window, "BtnRect"), control<QToolButton>(window, "BtnFill")}) {
         QVERIFY(button->isVisible());
         const QRect place(button->mapTo(client, QPoint(0, 0)), button->size());
         QVERIFY2(client->rect().contains(place), qPrintable(button->objectName() + QStringLiteral(" at %1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())));
@@ -503,8 +504,8 @@ void TestDrawingTools::newButtonsCoverNothing()
             QVERIFY2(!place.intersects(other), qPrintable(button->objectName() + " covers " + control->objectName()));
         }
         // Nor any tab caption.
-        for (int tab = 0; tab < window->PageControl->count(); ++tab) {
-            QTabBar *bar = window->PageControl->tabBar();
+        for (int tab = 0; tab < control<QTabWidget>(window, "PageControl")->count(); ++tab) {
+            QTabBar *bar = control<QTabWidget>(window, "PageControl")->tabBar();
             const QRect caption(bar->mapTo(client, bar->tabRect(tab).topLeft()), bar->tabRect(tab).size());
             QVERIFY(!place.intersects(caption));
         }

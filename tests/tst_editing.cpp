@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "gridimage.h"
 #include "gridpicture.h"
@@ -69,7 +70,7 @@ std::unique_ptr<TOvikMain> windowWithNew()
 {
     auto window = shownWindow();
     window->BtnNewClick();
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     return window;
 }
 
@@ -101,7 +102,7 @@ void TestEditing::brushPressDrawsNineCells()
 {
     auto window = windowWithNew();
     selectItem(*window, 0);
-    window->BtnBrush->click();
+    control<QToolButton>(window, "BtnBrush")->click();
     press(*window, {100, 37});
     for (int c = 6; c <= 8; ++c)
         for (int r = 2; r <= 4; ++r) {
@@ -171,33 +172,33 @@ void TestEditing::p1SourceThroughTheWindow()
 void TestEditing::toolButtonsAreOneGroup()
 {
     auto window = windowWithNew();
-    QVERIFY(window->BtnPencil->isChecked());
-    QVERIFY(!window->BtnBrush->isChecked());
-    QCOMPARE(window->BtnPencil->toolTip(), QStringLiteral("Draw"));
-    QCOMPARE(window->BtnBrush->toolTip(), QStringLiteral("Paint"));
-    QTest::mouseClick(window->BtnBrush, Qt::LeftButton);
-    QVERIFY(window->BtnBrush->isChecked());
-    QVERIFY(!window->BtnPencil->isChecked());
-    QTest::mouseClick(window->BtnBrush, Qt::LeftButton);
-    QVERIFY2(window->BtnBrush->isChecked(), "a down button stays down");
+    QVERIFY(control<QToolButton>(window, "BtnPencil")->isChecked());
+    QVERIFY(!control<QToolButton>(window, "BtnBrush")->isChecked());
+    QCOMPARE(control<QToolButton>(window, "BtnPencil")->toolTip(), QStringLiteral("Draw"));
+    QCOMPARE(control<QToolButton>(window, "BtnBrush")->toolTip(), QStringLiteral("Paint"));
+    QTest::mouseClick(control<QToolButton>(window, "BtnBrush"), Qt::LeftButton);
+    QVERIFY(control<QToolButton>(window, "BtnBrush")->isChecked());
+    QVERIFY(!control<QToolButton>(window, "BtnPencil")->isChecked());
+    QTest::mouseClick(control<QToolButton>(window, "BtnBrush"), Qt::LeftButton);
+    QVERIFY2(control<QToolButton>(window, "BtnBrush")->isChecked(), "a down button stays down");
 }
 
 void TestEditing::settingsAreStoredInTheLevelOnShow()
 {
     auto window = windowWithNew();
-    window->EditNoOfLevels->setText("3");
+    control<TLblEdit>(window, "EditNoOfLevels")->setText("3");
     pickLevel(*window, 1);
     window->setModified(false);
-    typeText(window->EditLevelTitle, QString::fromUtf8("Druhá úroveň"));
-    window->RGLevelType->button(1)->click();
-    window->RGThemeSpeciality->button(2)->click();
-    window->RGLetterAppearance->button(3)->click();
-    window->CBStartSpeed->setCurrentIndex(3);
-    emit window->CBStartSpeed->activated(3);
-    window->CBEndSpeed->setCurrentIndex(12);
-    emit window->CBEndSpeed->activated(12);
-    window->CBNextElements->setCurrentIndex(5);
-    emit window->CBNextElements->activated(5);
+    typeText(control<TLblEdit>(window, "EditLevelTitle"), QString::fromUtf8("Druhá úroveň"));
+    control<TRadioGroup>(window, "RGLevelType")->button(1)->click();
+    control<TRadioGroup>(window, "RGThemeSpeciality")->button(2)->click();
+    control<TRadioGroup>(window, "RGLetterAppearance")->button(3)->click();
+    control<TLblComboBox>(window, "CBStartSpeed")->setCurrentIndex(3);
+    emit control<TLblComboBox>(window, "CBStartSpeed")->activated(3);
+    control<TLblComboBox>(window, "CBEndSpeed")->setCurrentIndex(12);
+    emit control<TLblComboBox>(window, "CBEndSpeed")->activated(12);
+    control<TComboBox>(window, "CBNextElements")->setCurrentIndex(5);
+    emit control<TComboBox>(window, "CBNextElements")->activated(5);
     const TLevel &level = levelAt(window->adventure(), 2);
     QCOMPARE(shortStringBytes(level.Title), QByteArray("Druh\xE1 \xFArove\xF2"));
     QCOMPARE(int(level.LevelType), 1);
@@ -254,18 +255,18 @@ void TestEditing::wholeNumberFields()
 void TestEditing::goalSwitchFollowsTheLevelType()
 {
     auto window = windowWithNew();
-    typeText(window->EditTimeToFinish, "90");
-    typeText(window->EditLinesToFinish, "40");
-    window->PageControl->setCurrentIndex(1);
-    QTest::mouseClick(window->RGLevelType->button(1), Qt::LeftButton);
-    QCOMPARE(window->Label1->text(), QStringLiteral("Seconds to finish level :"));
-    QVERIFY(window->EditTimeToFinish->isVisible());
-    QVERIFY(!window->EditLinesToFinish->isVisible());
-    QCOMPARE(window->EditTimeToFinish->text(), QStringLiteral("90"));
-    QTest::mouseClick(window->RGLevelType->button(0), Qt::LeftButton);
-    QCOMPARE(window->Label1->text(), QStringLiteral("Lines to finish level :"));
-    QVERIFY(window->EditLinesToFinish->isVisible());
-    QCOMPARE(window->EditLinesToFinish->text(), QStringLiteral("40"));
+    typeText(control<QLineEdit>(window, "EditTimeToFinish"), "90");
+    typeText(control<QLineEdit>(window, "EditLinesToFinish"), "40");
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(1);
+    QTest::mouseClick(control<TRadioGroup>(window, "RGLevelType")->button(1), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Seconds to finish level :"));
+    QVERIFY(control<QLineEdit>(window, "EditTimeToFinish")->isVisible());
+    QVERIFY(!control<QLineEdit>(window, "EditLinesToFinish")->isVisible());
+    QCOMPARE(control<QLineEdit>(window, "EditTimeToFinish")->text(), QStringLiteral("90"));
+    QTest::mouseClick(control<TRadioGroup>(window, "RGLevelType")->button(0), Qt::LeftButton);
+    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Lines to finish level :"));
+    QVERIFY(control<QLineEdit>(window, "EditLinesToFinish")->isVisible());
+    QCOMPARE(control<QLineEdit>(window, "EditLinesToFinish")->text(), QStringLiteral("40"));
     QCOMPARE(window->currentLevelRecord().TimeToFinish, 90);
     QCOMPARE(window->currentLevelRecord().LinesToFinish, 40);
 }
@@ -275,24 +276,24 @@ void TestEditing::speedBoxesAreListOnly()
     // No text outside the list can be entered, so no value outside it can
     // reach the file from the keyboard; typing a number still picks it.
     auto window = windowWithNew();
-    window->PageControl->setCurrentIndex(1);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(1);
     QApplication::setActiveWindow(window.get());
-    for (TComboBox *box : {static_cast<TComboBox *>(window->CBStartSpeed), static_cast<TComboBox *>(window->CBEndSpeed),
-                           window->CBNextElements}) {
+    for (TComboBox *box : {static_cast<TComboBox *>(control<TLblComboBox>(window, "CBStartSpeed")), static_cast<TComboBox *>(control<TLblComboBox>(window, "CBEndSpeed")),
+                           control<TComboBox>(window, "CBNextElements")}) {
         QVERIFY2(!box->isEditable(), qPrintable(box->objectName()));
         QVERIFY(box->lineEdit() == nullptr);
     }
-    window->CBEndSpeed->setFocus();
-    QTest::keyClicks(window->CBEndSpeed, "12");
-    QCOMPARE(window->CBEndSpeed->currentText(), QStringLiteral("12"));
+    control<TLblComboBox>(window, "CBEndSpeed")->setFocus();
+    QTest::keyClicks(control<TLblComboBox>(window, "CBEndSpeed"), "12");
+    QCOMPARE(control<TLblComboBox>(window, "CBEndSpeed")->currentText(), QStringLiteral("12"));
     QCOMPARE(int(window->currentLevelRecord().EndSpeed), 12);
-    QTest::keyClick(window->CBEndSpeed, Qt::Key_Down);
+    QTest::keyClick(control<TLblComboBox>(window, "CBEndSpeed"), Qt::Key_Down);
     QCOMPARE(int(window->currentLevelRecord().EndSpeed), 13);
     QTest::qWait(1100); // a new search after the keyboard pause
-    QTest::keyClicks(window->CBEndSpeed, "99");
+    QTest::keyClicks(control<TLblComboBox>(window, "CBEndSpeed"), "99");
     QCOMPARE(int(window->currentLevelRecord().EndSpeed), 9);
-    window->CBNextElements->setFocus();
-    QTest::keyClicks(window->CBNextElements, "4");
+    control<TComboBox>(window, "CBNextElements")->setFocus();
+    QTest::keyClicks(control<TComboBox>(window, "CBNextElements"), "4");
     QCOMPARE(int(window->currentLevelRecord().NextElements), 4);
 }
 
@@ -316,7 +317,7 @@ void TestEditing::setButtons()
     window->findChild<QPushButton *>(button)->click();
     QVERIFY(window->isModified());
     for (int i = 0; i < ElementCount; ++i) {
-        QCOMPARE(window->CBElement[i]->isChecked(), i < selected);
+        QCOMPARE(elementBox(window, i)->isChecked(), i < selected);
         QCOMPARE(int(window->currentLevelRecord().Elements[i]), i < selected ? 1 : 0);
     }
 }
@@ -324,7 +325,7 @@ void TestEditing::setButtons()
 void TestEditing::letterSetsAndTheHiddenLetters()
 {
     auto window = windowWithNew();
-    window->BtnSelectAllLetters->click();
+    control<QPushButton>(window, "BtnSelectAllLetters")->click();
     for (QCheckBox *box : window->CBLetter)
         QVERIFY(box->isChecked());
     for (QCheckBox *box : window->CBLetter)
@@ -334,7 +335,7 @@ void TestEditing::letterSetsAndTheHiddenLetters()
         QCOMPARE(int(level.Letters[i]), 0);
     QCOMPARE(int(level.Letters[12]), 1);
     QCOMPARE(int(level.Letters[13]), 1);
-    window->BtnDeselectAllLetters->click();
+    control<QPushButton>(window, "BtnDeselectAllLetters")->click();
     QCOMPARE(int(level.Letters[12]), 0);
     QCOMPARE(int(level.Letters[13]), 0);
 }
@@ -343,50 +344,50 @@ void TestEditing::singleBoxesSetModified()
 {
     auto window = windowWithNew();
     window->setModified(false);
-    window->CBElement[4]->click();
+    elementBox(window, 4)->click();
     QVERIFY2(window->isModified(), "a ticked element is unsaved work");
     window->setModified(false);
-    window->CBLetter[7]->click();
+    letterBox(window, 7)->click();
     QVERIFY2(window->isModified(), "a ticked letter is unsaved work");
     QCOMPARE(int(window->currentLevelRecord().Elements[4]), 1);
     QCOMPARE(int(window->currentLevelRecord().Letters[7]), 1);
-    window->BtnSelectAllElements->click(); // even when no box changes
+    control<QPushButton>(window, "BtnSelectAllElements")->click(); // even when no box changes
     window->setModified(false);
-    window->BtnSelectAllElements->click();
+    control<QPushButton>(window, "BtnSelectAllElements")->click();
     QVERIFY(window->isModified());
 }
 
 void TestEditing::numberOfLevelsTyping()
 {
     auto window = windowWithNew();
-    window->PageControl->setCurrentIndex(0);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(0);
     DialogAnswerer answers;
     answers.button(1);
-    window->EditNoOfLevels->clear();
+    control<TLblEdit>(window, "EditNoOfLevels")->clear();
     QCOMPARE(answers.seen, QStringList{"OVIK|'' is not a valid integer value."});
-    QTest::keyClicks(window->EditNoOfLevels, "1");
+    QTest::keyClicks(control<TLblEdit>(window, "EditNoOfLevels"), "1");
     QCOMPARE(int(window->adventure().LastLevelIndex), 0);
-    QTest::keyClicks(window->EditNoOfLevels, "2");
+    QTest::keyClicks(control<TLblEdit>(window, "EditNoOfLevels"), "2");
     QCOMPARE(int(window->adventure().LastLevelIndex), 11);
-    typeText(window->EditNoOfLevels, "0");
+    typeText(control<TLblEdit>(window, "EditNoOfLevels"), "0");
     QCOMPARE(int(window->adventure().LastLevelIndex), 255);
-    typeText(window->EditNoOfLevels, "300");
+    typeText(control<TLblEdit>(window, "EditNoOfLevels"), "300");
     QCOMPARE(int(window->adventure().LastLevelIndex), 43);
     // Typing in a copy box stores the number of levels again: a count the
     // box shows but the record does not hold is stored then.
     {
-        const QSignalBlocker unnoticed(window->EditNoOfLevels);
-        window->EditNoOfLevels->setText("12");
+        const QSignalBlocker unnoticed(control<TLblEdit>(window, "EditNoOfLevels"));
+        control<TLblEdit>(window, "EditNoOfLevels")->setText("12");
     }
     QCOMPARE(int(window->adventure().LastLevelIndex), 43);
-    QTest::keyClicks(window->EditLevelSource, "4");
+    QTest::keyClicks(control<TLblEdit>(window, "EditLevelSource"), "4");
     QCOMPARE(int(window->adventure().LastLevelIndex), 11);
 }
 
 void TestEditing::copyLevelThroughTheTab()
 {
     auto window = windowWithNew();
-    window->EditNoOfLevels->setText("10");
+    control<TLblEdit>(window, "EditNoOfLevels")->setText("10");
     craftRecord(*window, [](TAdventure &a) {
         TLevel &source = levelAt(a, 3);
         setShortStringBytes(source.Title, "Third");
@@ -403,9 +404,9 @@ void TestEditing::copyLevelThroughTheTab()
     const TLevel &destination = levelAt(window->adventure(), 7);
     pickLevel(*window, 1);
     window->setModified(false);
-    typeText(window->EditLevelSource, "3");
-    typeText(window->EditLevelDestination, "7");
-    window->BtnCopyLevel->click();
+    typeText(control<TLblEdit>(window, "EditLevelSource"), "3");
+    typeText(control<TLblEdit>(window, "EditLevelDestination"), "7");
+    control<QPushButton>(window, "BtnCopyLevel")->click();
     QCOMPARE(shortStringBytes(destination.Title), QByteArray("Third"));
     QCOMPARE(int(destination.StartSpeed), 2);
     QCOMPARE(int(destination.P1Source.Col), 4);
@@ -417,9 +418,9 @@ void TestEditing::copyLevelThroughTheTab()
     QCOMPARE(window->currentLevel(), quint8(1));
     QVERIFY(window->isModified());
     // Onto the level on show: visible at once.
-    typeText(window->EditLevelDestination, "2");
-    window->BtnCopyLevel->click();
-    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Third"));
+    typeText(control<TLblEdit>(window, "EditLevelDestination"), "2");
+    control<QPushButton>(window, "BtnCopyLevel")->click();
+    QCOMPARE(control<TLblEdit>(window, "EditLevelTitle")->text(), QStringLiteral("Third"));
 }
 
 void TestEditing::copyLevelReachesLevel100_data()
@@ -437,14 +438,14 @@ void TestEditing::copyLevelReachesLevel100()
     QFETCH(int, source);
     QFETCH(int, destination);
     auto window = windowWithNew();
-    window->EditNoOfLevels->setText("100");
+    control<TLblEdit>(window, "EditNoOfLevels")->setText("100");
     craftRecord(*window, [source](TAdventure &a) {
         setShortStringBytes(levelAt(a, source).Title, "Copied");
         levelAt(a, source).EndSpeed = 13;
     });
-    typeText(window->EditLevelSource, QString::number(source));
-    typeText(window->EditLevelDestination, QString::number(destination));
-    window->BtnCopyLevel->click();
+    typeText(control<TLblEdit>(window, "EditLevelSource"), QString::number(source));
+    typeText(control<TLblEdit>(window, "EditLevelDestination"), QString::number(destination));
+    control<QPushButton>(window, "BtnCopyLevel")->click();
     QCOMPARE(shortStringBytes(levelAt(window->adventure(), destination).Title), QByteArray("Copied"));
     QCOMPARE(int(levelAt(window->adventure(), destination).EndSpeed), 13);
 }
@@ -470,15 +471,15 @@ void TestEditing::copyLevelOutOfRangeDoesNothing()
     QFETCH(QString, error);
     auto window = windowWithNew();
     craftRecord(*window, [](TAdventure &a) { setShortStringBytes(levelAt(a, 3).Title, "Third"); });
-    window->EditNoOfLevels->setText("10");
-    window->EditLevelSource->setText(source);
-    window->EditLevelDestination->setText(destination);
+    control<TLblEdit>(window, "EditNoOfLevels")->setText("10");
+    control<TLblEdit>(window, "EditLevelSource")->setText(source);
+    control<TLblEdit>(window, "EditLevelDestination")->setText(destination);
     window->setModified(false);
     const QByteArray before = recordBytes(window->adventure());
     DialogAnswerer answers;
     if (!error.isEmpty())
         answers.button(1);
-    window->BtnCopyLevel->click();
+    control<QPushButton>(window, "BtnCopyLevel")->click();
     QCOMPARE(answers.seen, error.isEmpty() ? QStringList() : QStringList{error});
     QCOMPARE(recordBytes(window->adventure()), before);
     QVERIFY(!window->isModified());
@@ -510,7 +511,7 @@ void TestEditing::resetHighScores()
         answers.button(answer);
     else
         answers.closeBox();
-    window->BtnResetHighScores->click();
+    control<QPushButton>(window, "BtnResetHighScores")->click();
     QCOMPARE(answers.seen, QStringList{"Question|You are about to reset high scores. Do you wish to proceed?"});
     QCOMPARE(adventure.HighScores[3].Score, resets ? 0 : 999);
     QCOMPARE(int(adventure.HighScores[3].Name.Length), resets ? 0 : 5);
@@ -547,7 +548,7 @@ void TestEditing::clearGrid()
         answers.button(answer);
     else
         answers.closeBox();
-    window->BtnClearAllBricks->click();
+    control<QPushButton>(window, "BtnClearAllBricks")->click();
     QCOMPARE(answers.seen, QStringList{"Question|You are about to clear the whole grid. Do you wish to proceed?"});
     QCOMPARE(window->isModified(), clears);
     QCOMPARE(int(cellAt(level, 3, 3).Code), clears ? int(ccClear) : int(ccBreakable));
@@ -571,8 +572,8 @@ void TestEditing::copyGrid()
     });
     const TLevel &shown = window->currentLevelRecord();
     window->setModified(false);
-    typeText(window->EditCopyGrid, "3");
-    window->BtnCopyGrid->click();
+    typeText(control<QLineEdit>(window, "EditCopyGrid"), "3");
+    control<QPushButton>(window, "BtnCopyGrid")->click();
     QCOMPARE(int(cellAt(shown, 2, 2).Code), int(ccWine));
     QCOMPARE(int(cellAt(shown, 2, 2).Variant), 9);
     QCOMPARE(int(shown.P1Source.Col), 8);
@@ -580,7 +581,7 @@ void TestEditing::copyGrid()
     QVERIFY(window->isModified());
     QCOMPARE(centreOf(*window, 8, 8), qRgb(0, 255, 0));
     QCOMPARE(centreOf(*window, 1, 1), qRgb(255, 0, 255));
-    QCOMPARE(window->EditCopyGrid->maxLength(), 2);
+    QCOMPARE(control<QLineEdit>(window, "EditCopyGrid")->maxLength(), 2);
 }
 
 void TestEditing::copyGridRefusals_data()
@@ -599,12 +600,12 @@ void TestEditing::copyGridRefusals()
     QFETCH(QString, error);
     auto window = windowWithNew();
     window->setModified(false);
-    typeText(window->EditCopyGrid, text);
+    typeText(control<QLineEdit>(window, "EditCopyGrid"), text);
     const QByteArray before = recordBytes(window->adventure());
     DialogAnswerer answers;
     if (!error.isEmpty())
         answers.button(1);
-    window->BtnCopyGrid->click();
+    control<QPushButton>(window, "BtnCopyGrid")->click();
     QCOMPARE(answers.seen, error.isEmpty() ? QStringList() : QStringList{error});
     QCOMPARE(recordBytes(window->adventure()), before);
     QVERIFY(!window->isModified());
@@ -614,30 +615,30 @@ void TestEditing::authorAnAdventureFromScratch()
 {
     auto window = shownWindow();
     window->BtnNewClick();
-    typeText(window->EditAdventureTitle, QString::fromUtf8("Cesta do Žiliny"));
-    typeText(window->EditAuthor, "Author");
-    typeText(window->EditAuthorMail, "author@example.org");
-    typeText(window->EditNoOfLevels, "3");
+    typeText(control<TLblEdit>(window, "EditAdventureTitle"), QString::fromUtf8("Cesta do Žiliny"));
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Author");
+    typeText(control<TLblEdit>(window, "EditAuthorMail"), "author@example.org");
+    typeText(control<TLblEdit>(window, "EditNoOfLevels"), "3");
     for (int n = 1; n <= 3; ++n) {
         pickLevel(*window, n - 1);
-        typeText(window->EditLevelTitle, QStringLiteral("Level %1").arg(n));
+        typeText(control<TLblEdit>(window, "EditLevelTitle"), QStringLiteral("Level %1").arg(n));
         if (n == 2)
-            window->RGLevelType->button(1)->click();
-        typeText(n == 2 ? window->EditTimeToFinish : window->EditLinesToFinish, QString::number(100 * n));
-        window->CBEndSpeed->setCurrentIndex(10 + n);
-        emit window->CBEndSpeed->activated(10 + n);
-        window->BtnSelectClassicElements->click();
-        window->CBElement[10 + n]->click();
-        window->RGLetterAppearance->button(n)->click();
-        window->CBLetter[n]->click();
+            control<TRadioGroup>(window, "RGLevelType")->button(1)->click();
+        typeText(n == 2 ? control<QLineEdit>(window, "EditTimeToFinish") : control<QLineEdit>(window, "EditLinesToFinish"), QString::number(100 * n));
+        control<TLblComboBox>(window, "CBEndSpeed")->setCurrentIndex(10 + n);
+        emit control<TLblComboBox>(window, "CBEndSpeed")->activated(10 + n);
+        control<QPushButton>(window, "BtnSelectClassicElements")->click();
+        elementBox(window, 10 + n)->click();
+        control<TRadioGroup>(window, "RGLetterAppearance")->button(n)->click();
+        letterBox(window, n)->click();
         selectItem(*window, 0);
         press(*window, {n * 16 + 4, 4});
         selectItem(*window, 16);
         press(*window, {4, n * 16 + 4});
-        window->BtnBrush->click();
+        control<QToolButton>(window, "BtnBrush")->click();
         selectItem(*window, 1);
         press(*window, {200, 200});
-        window->BtnPencil->click();
+        control<QToolButton>(window, "BtnPencil")->click();
     }
     const QString file = m_dir.filePath("authored.zdv");
     DialogAnswerer answers;
@@ -647,19 +648,19 @@ void TestEditing::authorAnAdventureFromScratch()
 
     auto reopened = shownWindow();
     openThroughDialog(*reopened, file);
-    QCOMPARE(reopened->EditAdventureTitle->text(), QString::fromUtf8("Cesta do Žiliny"));
-    QCOMPARE(reopened->EditAuthorMail->text(), QStringLiteral("author@example.org"));
-    QCOMPARE(reopened->EditNoOfLevels->text(), QStringLiteral("3"));
+    QCOMPARE(control<TLblEdit>(reopened, "EditAdventureTitle")->text(), QString::fromUtf8("Cesta do Žiliny"));
+    QCOMPARE(control<TLblEdit>(reopened, "EditAuthorMail")->text(), QStringLiteral("author@example.org"));
+    QCOMPARE(control<TLblEdit>(reopened, "EditNoOfLevels")->text(), QStringLiteral("3"));
     for (int n = 1; n <= 3; ++n) {
         pickLevel(*reopened, n - 1);
-        QCOMPARE(reopened->EditLevelTitle->text(), QStringLiteral("Level %1").arg(n));
-        QCOMPARE(reopened->RGLevelType->itemIndex(), n == 2 ? 1 : 0);
-        QCOMPARE((n == 2 ? reopened->EditTimeToFinish : reopened->EditLinesToFinish)->text(), QString::number(100 * n));
-        QCOMPARE(reopened->CBEndSpeed->itemIndex(), 10 + n);
-        QCOMPARE(reopened->RGLetterAppearance->itemIndex(), n);
-        QVERIFY(reopened->CBLetter[n]->isChecked());
-        QVERIFY(reopened->CBElement[10 + n]->isChecked());
-        QVERIFY(reopened->CBElement[0]->isChecked());
+        QCOMPARE(control<TLblEdit>(reopened, "EditLevelTitle")->text(), QStringLiteral("Level %1").arg(n));
+        QCOMPARE(control<TRadioGroup>(reopened, "RGLevelType")->itemIndex(), n == 2 ? 1 : 0);
+        QCOMPARE((n == 2 ? control<QLineEdit>(reopened, "EditTimeToFinish") : control<QLineEdit>(reopened, "EditLinesToFinish"))->text(), QString::number(100 * n));
+        QCOMPARE(control<TLblComboBox>(reopened, "CBEndSpeed")->itemIndex(), 10 + n);
+        QCOMPARE(control<TRadioGroup>(reopened, "RGLetterAppearance")->itemIndex(), n);
+        QVERIFY(letterBox(reopened, n)->isChecked());
+        QVERIFY(elementBox(reopened, 10 + n)->isChecked());
+        QVERIFY(elementBox(reopened, 0)->isChecked());
         const TLevel &level = reopened->currentLevelRecord();
         QCOMPARE(int(cellAt(level, n + 1, 1).Code), int(ccSolid));
         QCOMPARE(int(cellAt(level, 1, n + 1).Code), int(ccP1Source));
@@ -672,9 +673,9 @@ void TestEditing::authorAnAdventureFromScratch()
 void TestEditing::onlyCodePageCharactersCanBeTyped()
 {
     auto window = windowWithNew();
-    window->PageControl->setCurrentIndex(0);
-    for (QLineEdit *edit : {static_cast<QLineEdit *>(window->EditAdventureTitle), static_cast<QLineEdit *>(window->EditAuthor),
-                            static_cast<QLineEdit *>(window->EditAuthorMail), static_cast<QLineEdit *>(window->EditLevelTitle)}) {
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(0);
+    for (QLineEdit *edit : {static_cast<QLineEdit *>(control<TLblEdit>(window, "EditAdventureTitle")), static_cast<QLineEdit *>(control<TLblEdit>(window, "EditAuthor")),
+                            static_cast<QLineEdit *>(control<TLblEdit>(window, "EditAuthorMail")), static_cast<QLineEdit *>(control<TLblEdit>(window, "EditLevelTitle"))}) {
         edit->clear();
         // Typed one key at a time, as a keyboard with these letters would.
         for (QChar ch : QString::fromUtf8("Łódź日ñ")) {
@@ -684,8 +685,8 @@ void TestEditing::onlyCodePageCharactersCanBeTyped()
         QCOMPARE(edit->text(), QString::fromUtf8("Łódź"));
     }
     QCOMPARE(shortStringBytes(window->adventure().Title), QByteArray("\xA3\xF3\x64\x9F"));
-    QCOMPARE(window->EditAdventureTitle->maxLength(), 30);
-    QCOMPARE(window->EditAuthorMail->maxLength(), 50);
+    QCOMPARE(control<TLblEdit>(window, "EditAdventureTitle")->maxLength(), 30);
+    QCOMPARE(control<TLblEdit>(window, "EditAuthorMail")->maxLength(), 50);
 }
 
 void TestEditing::leftOutCharactersAreTold_data()
@@ -708,10 +709,10 @@ void TestEditing::leftOutCharactersAreTold()
     QFETCH(QString, kept);
     QFETCH(QString, message);
     auto window = windowWithNew();
-    window->PageControl->setCurrentIndex(1);
-    window->EditLevelTitle->clear();
-    window->EditLevelTitle->insert(pasted); // as a paste does
-    QCOMPARE(window->EditLevelTitle->text(), kept);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(1);
+    control<TLblEdit>(window, "EditLevelTitle")->clear();
+    control<TLblEdit>(window, "EditLevelTitle")->insert(pasted); // as a paste does
+    QCOMPARE(control<TLblEdit>(window, "EditLevelTitle")->text(), kept);
     QCOMPARE(window->statusBar()->currentMessage(), message);
     QCOMPARE(decodeText(shortStringBytes(window->currentLevelRecord().Title)), kept);
 }

@@ -2,6 +2,7 @@
 // Files that are not what they seem, saves that keep a file's identity,
 // file-size limits, names that are not text, writers killed mid-save, and
 // changes made to the open file by other programs.
+#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "filewriter.h"
 #include "toolrun.h"
@@ -163,7 +164,7 @@ void TestFileSafety::refusedInputs()
     answers.button(1);
     QVERIFY(!window->openAdventureFile(target));
     QCOMPARE(answers.seen, QStringList{"OVIK|" + error + "."});
-    QVERIFY(window->PageControl->isHidden());
+    QVERIFY(control<QTabWidget>(window, "PageControl")->isHidden());
     if (writer >= 0)
         ::close(writer);
 }
@@ -372,7 +373,7 @@ void TestFileSafety::namesThatAreNotText()
     // The window keeps the name's bytes: a save writes that same file.
     auto window = shownWindow();
     QVERIFY(window->openAdventureFile(name));
-    typeText(window->EditAuthor, "Changed");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Changed");
     QVERIFY(window->BtnSaveClick());
     QVERIFY(LoadAdventureFile(name, *loaded).ok);
     QCOMPARE(shortStringBytes(loaded->Author), QByteArray("Changed"));
@@ -430,7 +431,7 @@ void TestFileSafety::saveAsksWhenTheFileChangedElsewhere()
     const QString file = path("shared.zdv");
     auto window = shownWindow();
     openCrafted(*window, file, *validAdventure(2));
-    typeText(window->EditAuthor, "Mine");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Mine");
     // Another program writes the file.
     auto theirs = validAdventure(3);
     QVERIFY(SaveAdventureFile(file, *theirs).ok);
@@ -505,7 +506,7 @@ void TestFileSafety::activationOffersToReload()
         QVERIFY(window->BtnSaveClick());
     QCOMPARE(window->isModified(), !saved);
     if (unsaved)
-        typeText(window->EditAuthor, "Mine");
+        typeText(control<TLblEdit>(window, "EditAuthor"), "Mine");
     auto theirs = validAdventure(5);
     setShortStringBytes(theirs->Author, "Theirs");
     QVERIFY(SaveAdventureFile(file, *theirs).ok);
@@ -524,7 +525,7 @@ void TestFileSafety::activationOffersToReload()
                            .arg(file));
     QTRY_VERIFY(answers.allAnswered());
     QTest::qWait(50);
-    QCOMPARE(window->EditAuthor->text(), reloads ? QStringLiteral("Theirs") : unsaved ? QStringLiteral("Mine") : QStringLiteral("Tester"));
+    QCOMPARE(control<TLblEdit>(window, "EditAuthor")->text(), reloads ? QStringLiteral("Theirs") : unsaved ? QStringLiteral("Mine") : QStringLiteral("Tester"));
     // The same outside change is offered once.
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(window.get());
@@ -554,7 +555,7 @@ void TestFileSafety::theQuestionShowsWhatChanged()
     const QString file = path("shown.zdv");
     auto window = shownWindow();
     openCrafted(*window, file, *validAdventure(2));
-    typeText(window->EditAuthor, "Mine");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Mine");
     auto theirs = validAdventure(2);
     setShortStringBytes(levelAt(*theirs, 2).Title, "Theirs");
     levelAt(*theirs, 1).StartSpeed = 9;
@@ -635,7 +636,7 @@ void TestFileSafety::theReloadOfferTellsWhoChangedWhat()
     if (recovered)
         craftRecord(*window, [&](TAdventure &record) { setShortStringBytes(record.Author, here.toLatin1()); });
     else if (!here.isEmpty())
-        typeText(window->EditAuthor, here);
+        typeText(control<TLblEdit>(window, "EditAuthor"), here);
     auto theirs = validAdventure(3);
     setShortStringBytes(theirs->Author, "Theirs");
     setShortStringBytes(levelAt(*theirs, 3).Title, "Theirs");
@@ -663,7 +664,7 @@ void TestFileSafety::aChangeJustBeforeTheRenameIsAskedAbout()
     const QString file = path("late.zdv");
     auto window = shownWindow();
     openCrafted(*window, file, *validAdventure(2));
-    typeText(window->EditAuthor, "Mine");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Mine");
     writtenByTheOther = file;
     filewritertesting::stageReached = otherProgramWritesNow;
     DialogAnswerer answers;

@@ -4,6 +4,7 @@
 // line, a drop, Open Recent), Save and Save as with their questions. A
 // shorter file is refused naming both sizes; a longer one is never cut
 // without a word.
+#include "support/windowdriver.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -347,9 +348,9 @@ void TestFileSizes::openingALongerFileAsks()
         QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window.get(), &drop);
     } else {
-        emit window->OpenRecent1->aboutToShow();
+        emit control<QMenu>(window, "OpenRecent1")->aboutToShow();
         QAction *entry = nullptr;
-        for (QAction *action : window->OpenRecent1->actions())
+        for (QAction *action : control<QMenu>(window, "OpenRecent1")->actions())
             if (action->statusTip() == file)
                 entry = action;
         QVERIFY(entry);
@@ -380,7 +381,7 @@ void TestFileSizes::openingALongerFileAsks()
     } else {
         QVERIFY2(recordBytes(window->adventure()) == recordBefore, "the previous adventure changed");
         QCOMPARE(window->windowTitle(), Title + QStringLiteral("previous.zdv[*]"));
-        QVERIFY(window->PageControl->isVisible());
+        QVERIFY(control<QTabWidget>(window, "PageControl")->isVisible());
     }
 }
 
@@ -452,7 +453,7 @@ void TestFileSizes::savingOverALongerFileAsksOnce()
         open.button(1);
         QVERIFY(window->openAdventureFile(file));
     }
-    typeText(window->EditAuthor, QStringLiteral("Mine"));
+    typeText(control<TLblEdit>(window, "EditAuthor"), QStringLiteral("Mine"));
     const QByteArray work = recordBytes(window->adventure());
     QVERIFY(work != fileBefore.left(Record));
 
@@ -486,7 +487,7 @@ void TestFileSizes::savingOverALongerFileAsksOnce()
     QVERIFY2(fileBytes(file) == work, "the file is not the work");
     QCOMPARE(window->windowTitle(), Title + QStringLiteral("long.zdv[*]"));
     // Once one record long, a save asks nothing more.
-    typeText(window->EditAuthor, QStringLiteral("Again"));
+    typeText(control<TLblEdit>(window, "EditAuthor"), QStringLiteral("Again"));
     DialogAnswerer again;
     QVERIFY(window->BtnSaveClick());
     QCOMPARE(again.seen, QStringList());

@@ -2,6 +2,7 @@
 // Edit > Find and replace cells in the real window: each scope, the
 // Breakable variants, the P1 source, the marks and counts a Find shows,
 // walking the matches, and the range of levels.
+#include "support/windowdriver.h"
 #include "cellsfixture.h"
 
 #include "findreplacecontroller.h"
@@ -106,7 +107,7 @@ struct Session {
     QString place() const { return control<QLabel>("LblFindPlace")->text(); }
     void showLevel(int level) const { pickLevel(*window, level - 1); }
     TCell cell(int level, int col, int row) const { return levelAt(window->adventure(), level).Grid[col - 1][row - 1]; }
-    QString panelRow(int level) const { return window->LevelsPanel->list()->item(level - 1)->text(); }
+    QString panelRow(int level) const { return ::control<TLevelsPanel>(window, "LevelsPanel")->list()->item(level - 1)->text(); }
     QUndoStack *history() const { return window->document()->undoStack(); }
 };
 
@@ -145,7 +146,7 @@ void TestFindReplace::theDialogAndItsLists()
     QVERIFY(s.dialog);
     QVERIFY(s.dialog->isVisible());
     QVERIFY(!s.dialog->isModal());
-    QCOMPARE(s.window->FindReplaceCells1->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+    QCOMPARE(action(s.window, "FindReplaceCells1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
     for (const char *name : {"CBFindItem", "CBReplaceItem", "CBScope"})
         QVERIFY2(s.control<QComboBox>(name), name);
     for (const char *name : {"EditLevelsFrom", "EditLevelsTo"})
@@ -230,8 +231,8 @@ void TestFindReplace::replaceInEachScope()
     Session s;
     s.showLevel(levelOnShow);
     if (!selection.isNull()) {
-        s.window->PageControl->setCurrentIndex(2);
-        s.window->BtnSelect->click();
+        control<QTabWidget>(s.window, "PageControl")->setCurrentIndex(2);
+        control<QToolButton>(s.window, "BtnSelect")->click();
         dragSelect(*s.window, selection.topLeft(), selection.bottomRight());
         QCOMPARE(selected(*s.window), selection);
     }
@@ -262,7 +263,7 @@ void TestFindReplace::replaceInEachScope()
     if (first.level == levelOnShow)
         QCOMPARE(centreOf(*s.window, first.col, first.row), qRgb(255, 0, 0));
 
-    s.window->Undo1->trigger();
+    action(s.window, "Undo1")->trigger();
     QVERIFY2(recordBytes(s.window->adventure()) == recordBytes(*before),
              firstDifferenceText(s.window->adventure(), *before).constData());
     QCOMPARE(s.window->currentLevel() + 1, levelOnShow);
@@ -361,7 +362,7 @@ void TestFindReplace::p1SourceRules()
     QCOMPARE(int(s.cell(1, 4, 4).Variant), 8);
     QCOMPARE(int(levelAt(s.window->adventure(), 1).P1Source.Col), 0);
     QCOMPARE(int(levelAt(s.window->adventure(), 1).P1Source.Row), 0);
-    s.window->Undo1->trigger();
+    action(s.window, "Undo1")->trigger();
     QCOMPARE(int(levelAt(s.window->adventure(), 1).P1Source.Col), 4);
 
     // One matching cell in the level may become the P1 source: the old one
@@ -422,7 +423,7 @@ void TestFindReplace::findShowsCountsAndMarks()
     // Marked over the picture of the level on show, never in it.
     const QImage picture = s.window->gridImage()->picture();
     QCOMPARE(s.window->gridImage()->foundCells(), (QVector<QPoint>{{2, 3}, {10, 3}, {3, 20}, {29, 30}}));
-    s.window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(s.window, "PageControl")->setCurrentIndex(2);
     const QImage shown = s.window->gridImage()->grab().toImage();
     QCOMPARE(s.window->gridImage()->picture(), picture);
     QCOMPARE(shown.pixel(cellCentre(2, 3)), qRgb(255, 255, 255)); // the mark's white middle
@@ -460,8 +461,8 @@ void TestFindReplace::marksGoWhenStaleOrClosed()
     QCOMPARE(s.window->gridImage()->foundCells().size(), 4);
     QCOMPARE(s.panelRow(2), QStringLiteral("02  Level 2  (2 found)"));
     // A pencil stroke on a searched level makes them stale.
-    s.window->PageControl->setCurrentIndex(2);
-    s.window->BtnPencil->click();
+    control<QTabWidget>(s.window, "PageControl")->setCurrentIndex(2);
+    control<QToolButton>(s.window, "BtnPencil")->click();
     selectItem(*s.window, 0);
     clickCell(*s.window, QPoint(20, 20));
     QCOMPARE(s.window->gridImage()->foundCells(), QVector<QPoint>());
@@ -493,7 +494,7 @@ void TestFindReplace::nextAndPreviousAcrossLevels()
         QVERIFY2(s.window->currentLevel() + 1 == c.level, qPrintable(where));
         QVERIFY2(s.window->gridImage()->cursorCell() == QPoint(c.col, c.row), qPrintable(where));
         QVERIFY2(s.window->gridImage()->currentFoundCell() == QPoint(c.col, c.row), qPrintable(where));
-        QCOMPARE(s.window->PageControl->currentIndex(), 2);
+        QCOMPARE(control<QTabWidget>(s.window, "PageControl")->currentIndex(), 2);
         ++i;
     }
     QCOMPARE(s.place(), QStringLiteral("Cell 1 of 7: level 1, column 2, row 3 (from the first again)"));
@@ -609,35 +610,35 @@ void TestFindReplace::undoFromTheDialogAndTheResultLine()
     if (keys)
         QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
     else
-        s.window->Undo1->trigger();
+        action(s.window, "Undo1")->trigger();
     QVERIFY2(recordBytes(s.window->adventure()) == recordBytes(*before),
              firstDifferenceText(s.window->adventure(), *before).constData());
     QCOMPARE(s.result(), QStringLiteral("Replace all was undone."));
     if (keys)
         QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     else
-        s.window->Redo1->trigger();
+        action(s.window, "Redo1")->trigger();
     QVERIFY(recordBytes(s.window->adventure()) == replaced);
     QCOMPARE(s.result(), QStringLiteral("Replaced 7 cells in 3 levels."));
     // Undone, then another step made: that Replace all is gone for good.
-    s.window->Undo1->trigger();
-    s.window->EditAuthor->setText(QStringLiteral("Someone"));
+    action(s.window, "Undo1")->trigger();
+    control<TLblEdit>(s.window, "EditAuthor")->setText(QStringLiteral("Someone"));
     QCOMPARE(s.result(), QString());
 }
 
 void TestFindReplace::findShowsTheGridTab()
 {
     Session s;
-    s.window->PageControl->setCurrentIndex(0);
+    control<QTabWidget>(s.window, "PageControl")->setCurrentIndex(0);
     s.choose("CBFindItem", "Breakable");
     s.choose("CBScope", "All levels");
     s.press("BtnFind");
-    QCOMPARE(s.window->PageControl->currentIndex(), 2);
+    QCOMPARE(control<QTabWidget>(s.window, "PageControl")->currentIndex(), 2);
     // Nothing found: the tab stays.
-    s.window->PageControl->setCurrentIndex(1);
+    control<QTabWidget>(s.window, "PageControl")->setCurrentIndex(1);
     s.choose("CBFindItem", "Code 17");
     s.press("BtnFind");
-    QCOMPARE(s.window->PageControl->currentIndex(), 1);
+    QCOMPARE(control<QTabWidget>(s.window, "PageControl")->currentIndex(), 1);
 }
 
 void TestFindReplace::opensBesideTheGrid()
@@ -650,7 +651,7 @@ void TestFindReplace::opensBesideTheGrid()
     for (int left : {area.left(), area.right() + 1 - s.window->frameGeometry().width()}) {
         s.window->move(left, area.top());
         QCoreApplication::processEvents();
-        s.window->FindReplaceCells1->trigger();
+        action(s.window, "FindReplaceCells1")->trigger();
         QTRY_VERIFY(s.dialog->isVisible());
         const QWidget *grid = s.window->gridImage();
         const QRect gridRect(grid->mapToGlobal(QPoint(0, 0)), grid->size());
@@ -672,7 +673,7 @@ void TestFindReplace::selectedLevelsFromThePanel()
     // Levels 4 and 2 picked in the panel (a click, then a Ctrl+click), level 1
     // and 3 not: the cells of 2 and 4 change, none of 1's.
     Session s;
-    QListWidget *list = s.window->LevelsPanel->list();
+    QListWidget *list = control<TLevelsPanel>(s.window, "LevelsPanel")->list();
     const auto click = [&](int level, Qt::KeyboardModifiers modifiers) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(level - 1)).center());
     };

@@ -6,6 +6,7 @@
 // Ctrl+wheel, tools at 200% and 50%, frames between the steps, the scroll
 // area and a drag resting at its edge, the status bar and the zoom kept
 // with the window.
+#include "support/windowdriver.h"
 #include "cellselection.h"
 #include "gridimage.h"
 #include "gridmouse.h"
@@ -277,15 +278,15 @@ void TestGridZoom::cellsWholeBetweenTheSteps()
     }
     // Red and blue cells, as a chessboard, drawn by the window.
     auto window = gridWindow();
-    TGridImage *grid = window->GridImage;
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     const auto colour = [](int col, int row) { return (col + row) % 2 ? Red : Blue; };
     for (int row = 1; row <= 30; ++row)
         for (int col = 1; col <= 30; ++col)
             DrawCell(grid->picture(), col, row, {FillStyle::Solid, colour(col, row) & 0xFFFFFFu});
     grid->pictureChanged(grid->picture().rect());
     window->setGridZoom(zoom);
-    QCOMPARE(window->LblZoom->text(), QStringLiteral("%1%").arg(zoom));
-    window->EditLevelTitle->setFocus(); // no cell cursor
+    QCOMPARE(control<QLabel>(window, "LblZoom")->text(), QStringLiteral("%1%").arg(zoom));
+    control<TLblEdit>(window, "EditLevelTitle")->setFocus(); // no cell cursor
     dragTo(*window, {5000, 5000}, Qt::NoButton); // no pointer outline
     const QImage shown = grid->grab().toImage();
     QCOMPARE(shown.size(), QSize(end, end));
@@ -413,51 +414,51 @@ std::unique_ptr<TOvikMain> TestGridZoom::gridWindow()
 {
     auto window = shownWindow();
     openCrafted(*window, m_dir.filePath(QStringLiteral("zoom.zdv")), *validAdventure(3));
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     return window;
 }
 
 void TestGridZoom::keysAndMenuStepTheZoom()
 {
     auto window = gridWindow();
-    QCOMPARE(window->LblZoom->text(), QStringLiteral("100%"));
-    QVERIFY(window->LblZoom->isVisible());
+    QCOMPARE(control<QLabel>(window, "LblZoom")->text(), QStringLiteral("100%"));
+    QVERIFY(control<QLabel>(window, "LblZoom")->isVisible());
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    window->GridImage->setFocus();
-    QTest::keyClick(window->GridImage, Qt::Key_Equal, Qt::ControlModifier);
+    control<TGridImage>(window, "GridImage")->setFocus();
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Equal, Qt::ControlModifier);
     QCOMPARE(window->gridZoom(), 150);
-    QTest::keyClick(window->GridImage, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(window->gridZoom(), 200);
-    QCOMPARE(window->LblZoom->text(), QStringLiteral("200%"));
-    QCOMPARE(window->GridImage->size(), QSize(961, 961));
-    QTest::keyClick(window->GridImage, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(control<QLabel>(window, "LblZoom")->text(), QStringLiteral("200%"));
+    QCOMPARE(control<TGridImage>(window, "GridImage")->size(), QSize(961, 961));
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(window->gridZoom(), 150);
-    QTest::keyClick(window->GridImage, Qt::Key_0, Qt::ControlModifier);
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(window->gridZoom(), 100);
-    window->ZoomOut1->trigger();
-    window->ZoomOut1->trigger();
+    action(window, "ZoomOut1")->trigger();
+    action(window, "ZoomOut1")->trigger();
     QCOMPARE(window->gridZoom(), 50);
-    QVERIFY(!window->ZoomOut1->isEnabled());
+    QVERIFY(!action(window, "ZoomOut1")->isEnabled());
     for (int i = 0; i < 10; ++i)
-        window->ZoomIn1->trigger();
+        action(window, "ZoomIn1")->trigger();
     QCOMPARE(window->gridZoom(), 800);
-    QVERIFY(!window->ZoomIn1->isEnabled());
+    QVERIFY(!action(window, "ZoomIn1")->isEnabled());
     // Fit: at the design size the grid's room is 481 x 481.
-    window->ZoomFit1->trigger();
+    action(window, "ZoomFit1")->trigger();
     QCOMPARE(window->gridZoom(), 100);
     // Typing a minus sign in a text box stays the box's.
-    window->EditCopyGrid->setFocus();
-    QTest::keyClick(window->EditCopyGrid, Qt::Key_Minus);
-    QCOMPARE(window->EditCopyGrid->text(), QStringLiteral("-"));
+    control<QLineEdit>(window, "EditCopyGrid")->setFocus();
+    QTest::keyClick(control<QLineEdit>(window, "EditCopyGrid"), Qt::Key_Minus);
+    QCOMPARE(control<QLineEdit>(window, "EditCopyGrid")->text(), QStringLiteral("-"));
     QCOMPARE(window->gridZoom(), 100);
     // Closed: the items rest and the percentage hides.
     DialogAnswerer answers;
     answers.button(2); // "No": not saved
     window->BtnCloseClick();
     QVERIFY(answers.allAnswered());
-    QVERIFY(!window->ZoomIn1->isEnabled() && !window->ZoomFit1->isEnabled());
-    QVERIFY(!window->LblZoom->isVisible());
+    QVERIFY(!action(window, "ZoomIn1")->isEnabled() && !action(window, "ZoomFit1")->isEnabled());
+    QVERIFY(!control<QLabel>(window, "LblZoom")->isVisible());
 }
 
 void TestGridZoom::pencilAtEveryZoom_data()
@@ -504,13 +505,13 @@ void TestGridZoom::pencilAtEveryZoom()
     QCOMPARE(solid, 1);
     // The status line names the cell under the pointer.
     dragTo(*window, shown, Qt::NoButton);
-    QVERIFY2(window->PointerStatus->text().contains(QStringLiteral("column %1, row %2").arg(cell.x()).arg(cell.y())),
-             qPrintable(window->PointerStatus->text()));
+    QVERIFY2(control<QLabel>(window, "PointerStatus")->text().contains(QStringLiteral("column %1, row %2").arg(cell.x()).arg(cell.y())),
+             qPrintable(control<QLabel>(window, "PointerStatus")->text()));
     // The picker, with the right button, on the cell just drawn.
     selectItem(*window, 3);
     press(*window, shown, Qt::RightButton);
     release(*window, shown, Qt::RightButton);
-    QCOMPARE(window->RGDrawCube->itemIndex(), 0);
+    QCOMPARE(control<TRadioGroup>(window, "RGDrawCube")->itemIndex(), 0);
 }
 
 void TestGridZoom::shownPictureAtTwoHundred()
@@ -521,7 +522,7 @@ void TestGridZoom::shownPictureAtTwoHundred()
     press(*window, {70, 40});
     release(*window, {70, 40});
     dragTo(*window, {2000, 2000}, Qt::NoButton); // no pointer outline over the cell
-    const QImage shown = window->GridImage->grab().toImage();
+    const QImage shown = control<TGridImage>(window, "GridImage")->grab().toImage();
     QCOMPARE(shown.size(), QSize(961, 961));
     QCOMPARE(hex(shown.pixel(70, 40)), hex(Red));  // inside cell (3, 2)
     QCOMPARE(hex(shown.pixel(64, 40)), hex(Black)); // its left outline
@@ -534,25 +535,25 @@ void TestGridZoom::ctrlWheelKeepsTheCellUnderThePointer()
 {
     auto window = gridWindow();
     window->setGridZoom(200);
-    QScrollArea *scroll = window->GridScroll;
+    QScrollArea *scroll = control<QScrollArea>(window, "GridScroll");
     QVERIFY(scroll->isVisible());
-    QCOMPARE(window->GridImage->parentWidget(), scroll->viewport());
+    QCOMPARE(control<TGridImage>(window, "GridImage")->parentWidget(), scroll->viewport());
     // The pointer over the middle of cell (12, 9), at 200% shown (368, 272).
     const QPoint shown(368, 272);
-    const QPoint screen = window->GridImage->mapToGlobal(shown);
+    const QPoint screen = control<TGridImage>(window, "GridImage")->mapToGlobal(shown);
     QWheelEvent up(QPointF(shown), QPointF(screen), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
                    Qt::NoScrollPhase, false);
-    QApplication::sendEvent(window->GridImage, &up);
+    QApplication::sendEvent(control<TGridImage>(window, "GridImage"), &up);
     QCOMPARE(window->gridZoom(), 300);
     // The same screen point shows the same cell, now 48 pixels wide.
-    const QPoint after = window->GridImage->mapFromGlobal(screen);
+    const QPoint after = control<TGridImage>(window, "GridImage")->mapFromGlobal(screen);
     QCOMPARE(cellAtShownPoint(after, 300), QPoint(12, 9));
     QVERIFY(scroll->horizontalScrollBar()->value() > 0 && scroll->verticalScrollBar()->value() > 0);
     // The wheel alone is left to the scroll area around (a synthetic event
     // does not travel up to it, so only the grid's part is seen here).
     QWheelEvent down(QPointF(shown), QPointF(screen), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(window->GridImage, &down);
+    QApplication::sendEvent(control<TGridImage>(window, "GridImage"), &down);
     QCOMPARE(window->gridZoom(), 300);
     QVERIFY(!down.isAccepted());
 }
@@ -560,31 +561,31 @@ void TestGridZoom::ctrlWheelKeepsTheCellUnderThePointer()
 void TestGridZoom::backToActualSizeStandsWhereItAlwaysStood()
 {
     auto window = gridWindow();
-    QWidget *panel = window->GridImage->parentWidget();
+    QWidget *panel = control<TGridImage>(window, "GridImage")->parentWidget();
     window->setGridZoom(400);
-    QVERIFY(window->GridImage->parentWidget() != panel);
-    QCOMPARE(window->GridScroll->geometry(), QRect(143, 4, 481, 481));
+    QVERIFY(control<TGridImage>(window, "GridImage")->parentWidget() != panel);
+    QCOMPARE(control<QScrollArea>(window, "GridScroll")->geometry(), QRect(143, 4, 481, 481));
     window->setGridZoom(100);
-    QCOMPARE(window->GridImage->parentWidget(), panel);
-    QCOMPARE(window->GridImage->geometry(), QRect(143, 4, 481, 481));
-    QVERIFY(window->GridImage->isVisible());
-    QVERIFY(!window->GridScroll->isVisible());
+    QCOMPARE(control<TGridImage>(window, "GridImage")->parentWidget(), panel);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->geometry(), QRect(143, 4, 481, 481));
+    QVERIFY(control<TGridImage>(window, "GridImage")->isVisible());
+    QVERIFY(!control<QScrollArea>(window, "GridScroll")->isVisible());
     window->setGridZoom(50);
-    QCOMPARE(window->GridImage->geometry(), QRect(143, 4, 241, 241));
+    QCOMPARE(control<TGridImage>(window, "GridImage")->geometry(), QRect(143, 4, 241, 241));
 }
 
 void TestGridZoom::cursorScrolledIntoView()
 {
     auto window = gridWindow();
     window->setGridZoom(400);
-    window->GridImage->setFocus();
-    QScrollArea *scroll = window->GridScroll;
+    control<TGridImage>(window, "GridImage")->setFocus();
+    QScrollArea *scroll = control<QScrollArea>(window, "GridScroll");
     QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
-    QTest::keyClick(window->GridImage, Qt::Key_End); // column 30
-    QTest::keyClick(window->GridImage, Qt::Key_PageDown);
-    QCOMPARE(window->GridImage->cursorCell(), QPoint(30, 6));
-    const QRect cell = window->GridImage->shownCell({30, 6});
-    const QRect inView(window->GridImage->mapTo(scroll->viewport(), cell.topLeft()), cell.size());
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_End); // column 30
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_PageDown);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->cursorCell(), QPoint(30, 6));
+    const QRect cell = control<TGridImage>(window, "GridImage")->shownCell({30, 6});
+    const QRect inView(control<TGridImage>(window, "GridImage")->mapTo(scroll->viewport(), cell.topLeft()), cell.size());
     QVERIFY2(scroll->viewport()->rect().contains(inView), qPrintable(QStringLiteral("%1,%2").arg(inView.x()).arg(inView.y())));
     QVERIFY(scroll->horizontalScrollBar()->value() > 0);
 }
@@ -593,13 +594,13 @@ void TestGridZoom::accessibleCellsFollowTheZoom()
 {
     auto window = gridWindow();
     window->setGridZoom(200);
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(window->GridImage);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(control<TGridImage>(window, "GridImage"));
     QVERIFY(table && table->tableInterface());
     QAccessibleInterface *cell = table->tableInterface()->cellAt(1, 2); // row 2, column 3
     QVERIFY(cell);
-    QCOMPARE(cell->rect(), QRect(window->GridImage->mapToGlobal(QPoint(64, 32)), QSize(33, 33)));
-    QAccessibleInterface *hit = table->childAt(window->GridImage->mapToGlobal(QPoint(95, 63)).x(),
-                                               window->GridImage->mapToGlobal(QPoint(95, 63)).y());
+    QCOMPARE(cell->rect(), QRect(control<TGridImage>(window, "GridImage")->mapToGlobal(QPoint(64, 32)), QSize(33, 33)));
+    QAccessibleInterface *hit = table->childAt(control<TGridImage>(window, "GridImage")->mapToGlobal(QPoint(95, 63)).x(),
+                                               control<TGridImage>(window, "GridImage")->mapToGlobal(QPoint(95, 63)).y());
     QVERIFY(hit && hit->tableCellInterface());
     QCOMPARE(hit->tableCellInterface()->columnIndex(), 2);
     QCOMPARE(hit->tableCellInterface()->rowIndex(), 1);
@@ -621,8 +622,8 @@ void TestGridZoom::zoomAndOverviewKeptWithTheWindow()
         QCOMPARE(window.gridZoom(), 300);
         QVERIFY(window.isPanelWanted(window.overviewDock()));
         window.completeWindow();
-        QCOMPARE(window.GridImage->size(), QSize(1441, 1441));
-        QCOMPARE(window.LblZoom->text(), QStringLiteral("300%"));
+        QCOMPARE(control<TGridImage>(window, "GridImage")->size(), QSize(1441, 1441));
+        QCOMPARE(control<QLabel>(window, "LblZoom")->text(), QStringLiteral("300%"));
     }
     forgetWindow();
     TOvikMain fresh;
@@ -724,7 +725,7 @@ void TestGridZoom::paintedAsTheAreaIsDrawn()
     // region of ragged pieces across cells and grid lines.
     QFETCH(int, zoom);
     auto window = gridWindow();
-    TGridImage *grid = window->GridImage;
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     QImage &picture = grid->picture();
     const TCellLook looks[] = {{FillStyle::Solid, 0xFF0000u},
                                {FillStyle::Cross, 0x0000FFu},
@@ -736,7 +737,7 @@ void TestGridZoom::paintedAsTheAreaIsDrawn()
             DrawCell(picture, col, row, looks[(col * 7 + row * 3) % 5]);
     grid->pictureChanged(picture.rect());
     window->setGridZoom(zoom);
-    window->EditLevelTitle->setFocus(); // no cell cursor
+    control<TLblEdit>(window, "EditLevelTitle")->setFocus(); // no cell cursor
     dragTo(*window, {5000, 5000}, Qt::NoButton); // no pointer outline
     const QSize size = shownPictureSize(zoom);
     const QImage whole = zoomedGridArea(picture, zoom, 1.0, QRect(QPoint(0, 0), size));
@@ -766,14 +767,14 @@ void TestGridZoom::overlaysMeetTheCellsBetweenTheSteps()
     // and y 55 and 83 (28 high). The pointer's two-tone outline and the cell
     // cursor's frame sit on those lines, whatever the cell's size.
     auto window = gridWindow();
-    TGridImage *grid = window->GridImage;
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     for (int row = 1; row <= 30; ++row)
         for (int col = 1; col <= 30; ++col)
             DrawCell(grid->picture(), col, row, {FillStyle::Solid, 0xFF0000u});
     grid->pictureChanged(grid->picture().rect());
     window->setGridZoom(173);
     selectItem(*window, 0);
-    window->EditLevelTitle->setFocus();
+    control<TLblEdit>(window, "EditLevelTitle")->setFocus();
     dragTo(*window, {40, 70}, Qt::NoButton); // over (2, 3)
     QCOMPARE(grid->outlinedCells(), QVector<QPoint>{QPoint(2, 3)});
     QImage shown = grid->grab().toImage();
@@ -862,7 +863,7 @@ void TestGridZoom::dragScrollsOnlyAsTimePasses()
     window->setGridZoom(400);
     window->findChild<QToolButton *>(tool)->click();
     selectItem(*window, 0); // Solid
-    QScrollArea *scroll = window->GridScroll;
+    QScrollArea *scroll = control<QScrollArea>(window, "GridScroll");
     QWidget *view = scroll->viewport();
     QScrollBar *across = scroll->horizontalScrollBar();
     QScrollBar *down = scroll->verticalScrollBar();
@@ -870,7 +871,7 @@ void TestGridZoom::dragScrollsOnlyAsTimePasses()
     down->setValue(scrolled.y());
     auto *timer = window->findChild<QTimer *>(QStringLiteral("EdgeScrollTimer"));
     QVERIFY(timer);
-    const auto onGrid = [&](QPoint inView) { return window->GridImage->mapFrom(view, inView); };
+    const auto onGrid = [&](QPoint inView) { return control<TGridImage>(window, "GridImage")->mapFrom(view, inView); };
     const QPoint inView(fromRight ? view->width() + pointer.x() : pointer.x(),
                         fromBottom ? view->height() + pointer.y() : pointer.y());
     press(*window, onGrid(QPoint(view->width() / 2, view->height() / 2)));
@@ -890,7 +891,7 @@ void TestGridZoom::dragScrollsOnlyAsTimePasses()
     else if (tool == QLatin1String("BtnPencil") || tool == QLatin1String("BtnBrush"))
         QCOMPARE(cellAt(window->currentLevelRecord(), cell.x(), cell.y()).Code, quint8(ccSolid));
     else
-        QVERIFY(std::any_of(window->GridImage->previewCells().cbegin(), window->GridImage->previewCells().cend(),
+        QVERIFY(std::any_of(control<TGridImage>(window, "GridImage")->previewCells().cbegin(), control<TGridImage>(window, "GridImage")->previewCells().cend(),
                             [cell](const CellDraw &draw) { return QPoint(draw.col, draw.row) == cell; }));
     QMetaObject::invokeMethod(timer, "timeout");
     QCOMPARE(QPoint(across->value(), down->value()), scrolled + 2 * tick);

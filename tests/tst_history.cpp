@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The edit history: every change is one undo step that restores the record
 // byte for byte, and undo shows the step's level, tab and values again.
+#include "support/windowdriver.h"
 #include "gridmouse.h"
 #include "windowfixture.h"
 
@@ -115,7 +116,7 @@ void TestHistory::everyKindRestoresTheBytes_data()
         release(w, cellCentre(6, 4));
     }) << "Paint in level 1";
     QTest::newRow("brush drag") << nothing << Action([](TOvikMain &w) {
-        w.BtnBrush->click();
+        control<QToolButton>(w, "BtnBrush")->click();
         selectItem(w, 0);
         press(w, cellCentre(5, 5));
         dragTo(w, cellCentre(30, 30));
@@ -126,54 +127,54 @@ void TestHistory::everyKindRestoresTheBytes_data()
         press(w, cellCentre(20, 20));
         release(w, cellCentre(20, 20));
     }) << "Paint in level 1";
-    QTest::newRow("level title, shorter") << nothing << Action([](TOvikMain &w) { typeText(w.EditLevelTitle, "Short"); })
+    QTest::newRow("level title, shorter") << nothing << Action([](TOvikMain &w) { typeText(control<TLblEdit>(w, "EditLevelTitle"), "Short"); })
                                           << "Edit level title in level 1";
-    QTest::newRow("adventure title") << nothing << Action([](TOvikMain &w) { typeText(w.EditAdventureTitle, "X"); })
+    QTest::newRow("adventure title") << nothing << Action([](TOvikMain &w) { typeText(control<TLblEdit>(w, "EditAdventureTitle"), "X"); })
                                      << "Edit adventure title";
-    QTest::newRow("author") << nothing << Action([](TOvikMain &w) { typeText(w.EditAuthor, QString::fromUtf8("Jiří")); })
+    QTest::newRow("author") << nothing << Action([](TOvikMain &w) { typeText(control<TLblEdit>(w, "EditAuthor"), QString::fromUtf8("Jiří")); })
                             << "Edit author";
-    QTest::newRow("e-mail") << nothing << Action([](TOvikMain &w) { typeText(w.EditAuthorMail, ""); }) << "Edit e-mail";
-    QTest::newRow("number of levels") << nothing << Action([](TOvikMain &w) { typeText(w.EditNoOfLevels, "0"); })
+    QTest::newRow("e-mail") << nothing << Action([](TOvikMain &w) { typeText(control<TLblEdit>(w, "EditAuthorMail"), ""); }) << "Edit e-mail";
+    QTest::newRow("number of levels") << nothing << Action([](TOvikMain &w) { typeText(control<TLblEdit>(w, "EditNoOfLevels"), "0"); })
                                       << "Edit number of levels";
-    QTest::newRow("speed increase") << nothing << Action([](TOvikMain &w) { typeText(w.EditIncSpeed, "-7"); })
+    QTest::newRow("speed increase") << nothing << Action([](TOvikMain &w) { typeText(control<QLineEdit>(w, "EditIncSpeed"), "-7"); })
                                     << "Edit speed increase in level 1";
-    QTest::newRow("lines to finish") << nothing << Action([](TOvikMain &w) { typeText(w.EditLinesToFinish, "$100"); })
+    QTest::newRow("lines to finish") << nothing << Action([](TOvikMain &w) { typeText(control<QLineEdit>(w, "EditLinesToFinish"), "$100"); })
                                      << "Edit lines to finish in level 1";
-    QTest::newRow("seconds to finish") << nothing << Action([](TOvikMain &w) { typeText(w.EditTimeToFinish, "61"); })
+    QTest::newRow("seconds to finish") << nothing << Action([](TOvikMain &w) { typeText(control<QLineEdit>(w, "EditTimeToFinish"), "61"); })
                                        << "Edit seconds to finish in level 1";
-    QTest::newRow("level type") << nothing << Action([](TOvikMain &w) { w.RGLevelType->button(1)->click(); }) << "Set level type in level 1";
-    QTest::newRow("speciality") << nothing << Action([](TOvikMain &w) { w.RGThemeSpeciality->button(2)->click(); })
+    QTest::newRow("level type") << nothing << Action([](TOvikMain &w) { control<TRadioGroup>(w, "RGLevelType")->button(1)->click(); }) << "Set level type in level 1";
+    QTest::newRow("speciality") << nothing << Action([](TOvikMain &w) { control<TRadioGroup>(w, "RGThemeSpeciality")->button(2)->click(); })
                                 << "Set speciality in level 1";
-    QTest::newRow("letter appearance") << nothing << Action([](TOvikMain &w) { w.RGLetterAppearance->button(3)->click(); })
+    QTest::newRow("letter appearance") << nothing << Action([](TOvikMain &w) { control<TRadioGroup>(w, "RGLetterAppearance")->button(3)->click(); })
                                        << "Set letter appearance in level 1";
-    QTest::newRow("start speed") << nothing << Action([](TOvikMain &w) { pickCombo(w.CBStartSpeed, 0); }) << "Set start speed in level 1";
-    QTest::newRow("end speed") << nothing << Action([](TOvikMain &w) { pickCombo(w.CBEndSpeed, 16); }) << "Set end speed in level 1";
-    QTest::newRow("next elements") << nothing << Action([](TOvikMain &w) { pickCombo(w.CBNextElements, 4); })
+    QTest::newRow("start speed") << nothing << Action([](TOvikMain &w) { pickCombo(control<TLblComboBox>(w, "CBStartSpeed"), 0); }) << "Set start speed in level 1";
+    QTest::newRow("end speed") << nothing << Action([](TOvikMain &w) { pickCombo(control<TLblComboBox>(w, "CBEndSpeed"), 16); }) << "Set end speed in level 1";
+    QTest::newRow("next elements") << nothing << Action([](TOvikMain &w) { pickCombo(control<TComboBox>(w, "CBNextElements"), 4); })
                                    << "Set next elements in level 1";
-    QTest::newRow("element box") << nothing << Action([](TOvikMain &w) { w.CBElement[0]->click(); }) << "Tick element 1 in level 1";
-    QTest::newRow("letter box") << nothing << Action([](TOvikMain &w) { w.CBLetter[3]->click(); }) << "Tick Repair kit in level 1";
-    QTest::newRow("deselect all elements") << nothing << Action([](TOvikMain &w) { w.BtnDeselectAllElements->click(); })
+    QTest::newRow("element box") << nothing << Action([](TOvikMain &w) { elementBox(w, 0)->click(); }) << "Tick element 1 in level 1";
+    QTest::newRow("letter box") << nothing << Action([](TOvikMain &w) { letterBox(w, 3)->click(); }) << "Tick Repair kit in level 1";
+    QTest::newRow("deselect all elements") << nothing << Action([](TOvikMain &w) { control<QPushButton>(w, "BtnDeselectAllElements")->click(); })
                                            << "Deselect all elements in level 1";
-    QTest::newRow("classic set") << Action([](TOvikMain &w) { w.BtnSelectAllElements->click(); })
-                                 << Action([](TOvikMain &w) { w.BtnSelectClassicElements->click(); }) << "Classic set in level 1";
-    QTest::newRow("select all elements") << nothing << Action([](TOvikMain &w) { w.BtnSelectAllElements->click(); })
+    QTest::newRow("classic set") << Action([](TOvikMain &w) { control<QPushButton>(w, "BtnSelectAllElements")->click(); })
+                                 << Action([](TOvikMain &w) { control<QPushButton>(w, "BtnSelectClassicElements")->click(); }) << "Classic set in level 1";
+    QTest::newRow("select all elements") << nothing << Action([](TOvikMain &w) { control<QPushButton>(w, "BtnSelectAllElements")->click(); })
                                          << "Select all elements in level 1";
-    QTest::newRow("deselect all letters") << nothing << Action([](TOvikMain &w) { w.BtnDeselectAllLetters->click(); })
+    QTest::newRow("deselect all letters") << nothing << Action([](TOvikMain &w) { control<QPushButton>(w, "BtnDeselectAllLetters")->click(); })
                                           << "Deselect all letters in level 1";
-    QTest::newRow("select all letters") << nothing << Action([](TOvikMain &w) { w.BtnSelectAllLetters->click(); })
+    QTest::newRow("select all letters") << nothing << Action([](TOvikMain &w) { control<QPushButton>(w, "BtnSelectAllLetters")->click(); })
                                         << "Select all letters in level 1";
-    QTest::newRow("clear grid") << nothing << Action([](TOvikMain &w) { answerYes(w, w.BtnClearAllBricks); }) << "Clear grid in level 1";
-    QTest::newRow("copy grid") << Action([](TOvikMain &w) { typeText(w.EditCopyGrid, "50"); })
-                               << Action([](TOvikMain &w) { w.BtnCopyGrid->click(); }) << "Copy grid in level 1";
+    QTest::newRow("clear grid") << nothing << Action([](TOvikMain &w) { answerYes(w, control<QPushButton>(w, "BtnClearAllBricks")); }) << "Clear grid in level 1";
+    QTest::newRow("copy grid") << Action([](TOvikMain &w) { typeText(control<QLineEdit>(w, "EditCopyGrid"), "50"); })
+                               << Action([](TOvikMain &w) { control<QPushButton>(w, "BtnCopyGrid")->click(); }) << "Copy grid in level 1";
     QTest::newRow("copy level onto another") << Action([](TOvikMain &w) {
-        typeText(w.EditLevelSource, "1");
-        typeText(w.EditLevelDestination, "3");
-    }) << Action([](TOvikMain &w) { w.BtnCopyLevel->click(); }) << "Copy level in level 3";
+        typeText(control<TLblEdit>(w, "EditLevelSource"), "1");
+        typeText(control<TLblEdit>(w, "EditLevelDestination"), "3");
+    }) << Action([](TOvikMain &w) { control<QPushButton>(w, "BtnCopyLevel")->click(); }) << "Copy level in level 3";
     QTest::newRow("copy level onto the one on show") << Action([](TOvikMain &w) {
-        typeText(w.EditLevelSource, "60");
-        typeText(w.EditLevelDestination, "1");
-    }) << Action([](TOvikMain &w) { w.BtnCopyLevel->click(); }) << "Copy level in level 1";
-    QTest::newRow("reset high scores") << nothing << Action([](TOvikMain &w) { answerYes(w, w.BtnResetHighScores); })
+        typeText(control<TLblEdit>(w, "EditLevelSource"), "60");
+        typeText(control<TLblEdit>(w, "EditLevelDestination"), "1");
+    }) << Action([](TOvikMain &w) { control<QPushButton>(w, "BtnCopyLevel")->click(); }) << "Copy level in level 1";
+    QTest::newRow("reset high scores") << nothing << Action([](TOvikMain &w) { answerYes(w, control<QPushButton>(w, "BtnResetHighScores")); })
                                        << "Reset high scores";
 }
 
@@ -183,7 +184,7 @@ void TestHistory::everyKindRestoresTheBytes()
     QFETCH(Action, action);
     QFETCH(QString, name);
     auto window = openedWindow();
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     prepare(*window);
     history(*window)->clear();
     const QByteArray before = recordBytes(window->adventure());
@@ -191,11 +192,11 @@ void TestHistory::everyKindRestoresTheBytes()
     const QByteArray after = recordBytes(window->adventure());
     QVERIFY2(after != before, "the action changed the record");
     QCOMPARE(history(*window)->count(), 1);
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo ") + name);
-    window->Undo1->trigger();
+    QCOMPARE(::action(window, "Undo1")->text(), QStringLiteral("&Undo ") + name);
+    ::action(window, "Undo1")->trigger();
     QVERIFY2(recordBytes(window->adventure()) == before, "undo restores every byte");
-    QCOMPARE(window->Redo1->text(), QStringLiteral("&Redo ") + name);
-    window->Redo1->trigger();
+    QCOMPARE(::action(window, "Redo1")->text(), QStringLiteral("&Redo ") + name);
+    ::action(window, "Redo1")->trigger();
     QVERIFY2(recordBytes(window->adventure()) == after, "redo restores every byte");
     QCOMPARE(history(*window)->count(), 1);
 }
@@ -203,7 +204,7 @@ void TestHistory::everyKindRestoresTheBytes()
 void TestHistory::aDragIsOneStep()
 {
     auto window = openedWindow();
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     selectItem(*window, 0);
     press(*window, cellCentre(1, 10));
     for (int col = 2; col <= 30; ++col)
@@ -213,8 +214,8 @@ void TestHistory::aDragIsOneStep()
     press(*window, cellCentre(1, 11));
     release(*window, cellCentre(1, 11));
     QCOMPARE(history(*window)->count(), 2);
-    window->Undo1->trigger();
-    window->Undo1->trigger();
+    ::action(window, "Undo1")->trigger();
+    ::action(window, "Undo1")->trigger();
     for (int col = 1; col <= 30; ++col)
         QVERIFY(cellAt(window->currentLevelRecord(), col, 10).Code != ccSolid);
 }
@@ -222,7 +223,7 @@ void TestHistory::aDragIsOneStep()
 void TestHistory::aPressThatChangesNothingPushesNoStep()
 {
     auto window = openedWindow();
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     selectItem(*window, 3); // Clear over a clear cell
     window->setModified(false);
     press(*window, cellCentre(20, 20));
@@ -230,34 +231,34 @@ void TestHistory::aPressThatChangesNothingPushesNoStep()
     QCOMPARE(history(*window)->count(), 0);
     QVERIFY2(window->isModified(), "a stroke marks the work as it always did");
     // Neither does a click on the radio item already chosen, nor Copy grid from the level itself.
-    window->RGLevelType->button(0)->click();
-    typeText(window->EditCopyGrid, "1");
-    window->BtnCopyGrid->click();
+    control<TRadioGroup>(window, "RGLevelType")->button(0)->click();
+    typeText(control<QLineEdit>(window, "EditCopyGrid"), "1");
+    control<QPushButton>(window, "BtnCopyGrid")->click();
     QCOMPARE(history(*window)->count(), 0);
-    QVERIFY(!window->Undo1->isEnabled());
+    QVERIFY(!::action(window, "Undo1")->isEnabled());
 }
 
 void TestHistory::typingMergesPerVisitToABox()
 {
     auto window = openedWindow();
-    window->PageControl->setCurrentIndex(1);
-    window->EditLevelTitle->setFocus();
-    window->EditLevelTitle->selectAll();
-    QTest::keyClicks(window->EditLevelTitle, "Swamp");
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(1);
+    control<TLblEdit>(window, "EditLevelTitle")->setFocus();
+    control<TLblEdit>(window, "EditLevelTitle")->selectAll();
+    QTest::keyClicks(control<TLblEdit>(window, "EditLevelTitle"), "Swamp");
     QCOMPARE(history(*window)->count(), 1);
     QCOMPARE(shortStringBytes(window->currentLevelRecord().Title), QByteArray("Swamp"));
     // Another box is another step; coming back is a new visit.
-    window->EditIncSpeed->setFocus();
-    QTest::keyClicks(window->EditIncSpeed, "5");
+    control<QLineEdit>(window, "EditIncSpeed")->setFocus();
+    QTest::keyClicks(control<QLineEdit>(window, "EditIncSpeed"), "5");
     QCOMPARE(history(*window)->count(), 2);
-    window->EditLevelTitle->setFocus();
-    QTest::keyClicks(window->EditLevelTitle, "y");
+    control<TLblEdit>(window, "EditLevelTitle")->setFocus();
+    QTest::keyClicks(control<TLblEdit>(window, "EditLevelTitle"), "y");
     QCOMPARE(history(*window)->count(), 3);
-    window->Undo1->trigger();
-    window->Undo1->trigger();
-    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Swamp"));
-    window->Undo1->trigger();
-    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level title number 1"));
+    ::action(window, "Undo1")->trigger();
+    ::action(window, "Undo1")->trigger();
+    QCOMPARE(control<TLblEdit>(window, "EditLevelTitle")->text(), QStringLiteral("Swamp"));
+    ::action(window, "Undo1")->trigger();
+    QCOMPARE(control<TLblEdit>(window, "EditLevelTitle")->text(), QStringLiteral("Level title number 1"));
     QCOMPARE(shortStringBytes(window->currentLevelRecord().Title), QByteArray("Level title number 1"));
 }
 
@@ -265,22 +266,22 @@ void TestHistory::historyStartsEmptyOnNewOpenClose()
 {
     auto window = openedWindow();
     QCOMPARE(history(*window)->count(), 0);
-    typeText(window->EditAuthor, "Someone");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Someone");
     QVERIFY(window->BtnSaveClick());
     QCOMPARE(history(*window)->count(), 1); // Save keeps it
-    typeText(window->EditAuthor, "Someone else");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Someone else");
     DialogAnswerer answers;
     answers.button(2);
     window->BtnNewClick();
     QCOMPARE(history(*window)->count(), 0);
-    typeText(window->EditAuthor, "New author");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "New author");
     answers.button(2);
     window->BtnCloseClick();
     QCOMPARE(history(*window)->count(), 0);
-    QVERIFY(!window->Undo1->isEnabled() && !window->Redo1->isEnabled());
+    QVERIFY(!::action(window, "Undo1")->isEnabled() && !::action(window, "Redo1")->isEnabled());
     // A failed Open keeps both the record and its history.
     openThroughDialog(*window, m_dir.filePath("awkward.zdv"));
-    typeText(window->EditAuthor, "Kept");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Kept");
     const QString shortFile = m_dir.filePath("short.zdv");
     QFile file(shortFile);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(100, 'x')) == 100);
@@ -295,10 +296,10 @@ void TestHistory::undoShowsTheStepsLevelTabAndValues()
 {
     auto window = openedWindow();
     pickLevel(*window, 1);
-    window->PageControl->setCurrentIndex(1);
-    typeText(window->EditLevelTitle, "Second");
-    window->RGLevelType->button(0)->click(); // level 2 was a bonus level
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(1);
+    typeText(control<TLblEdit>(window, "EditLevelTitle"), "Second");
+    control<TRadioGroup>(window, "RGLevelType")->button(0)->click(); // level 2 was a bonus level
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     const QImage before = window->gridImage()->picture();
     selectItem(*window, 0);
     press(*window, cellCentre(10, 10));
@@ -306,20 +307,20 @@ void TestHistory::undoShowsTheStepsLevelTabAndValues()
     QCOMPARE(centreOf(*window, 10, 10), qRgb(255, 0, 0));
 
     pickLevel(*window, 2);
-    window->PageControl->setCurrentIndex(4);
-    window->Undo1->trigger();
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(4);
+    ::action(window, "Undo1")->trigger();
     QCOMPARE(window->currentLevel(), quint8(1));
-    QCOMPARE(window->CBLevel->currentIndex(), 1);
-    QCOMPARE(window->PageControl->currentIndex(), 2);
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->currentIndex(), 1);
+    QCOMPARE(control<QTabWidget>(window, "PageControl")->currentIndex(), 2);
     QCOMPARE(window->gridImage()->picture(), before);
 
-    window->Undo1->trigger();
-    QCOMPARE(window->PageControl->currentIndex(), 1);
-    QCOMPARE(window->RGLevelType->itemIndex(), 1);
-    QCOMPARE(window->Label1->text(), QStringLiteral("Seconds to finish level :"));
-    QVERIFY(!window->EditTimeToFinish->isHidden());
-    window->Undo1->trigger();
-    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level title number 2"));
+    ::action(window, "Undo1")->trigger();
+    QCOMPARE(control<QTabWidget>(window, "PageControl")->currentIndex(), 1);
+    QCOMPARE(control<TRadioGroup>(window, "RGLevelType")->itemIndex(), 1);
+    QCOMPARE(control<QLabel>(window, "Label1")->text(), QStringLiteral("Seconds to finish level :"));
+    QVERIFY(!control<QLineEdit>(window, "EditTimeToFinish")->isHidden());
+    ::action(window, "Undo1")->trigger();
+    QCOMPARE(control<TLblEdit>(window, "EditLevelTitle")->text(), QStringLiteral("Level title number 2"));
     // Refreshing pushed nothing: all three steps can be redone.
     QCOMPARE(history(*window)->count(), 3);
     QCOMPARE(history(*window)->index(), 0);
@@ -328,15 +329,15 @@ void TestHistory::undoShowsTheStepsLevelTabAndValues()
 void TestHistory::undoOnALevelBeyondTheCountStaysPut()
 {
     auto window = openedWindow();
-    typeText(window->EditLevelSource, "1");
-    typeText(window->EditLevelDestination, "40");
-    window->BtnCopyLevel->click();
+    typeText(control<TLblEdit>(window, "EditLevelSource"), "1");
+    typeText(control<TLblEdit>(window, "EditLevelDestination"), "40");
+    control<QPushButton>(window, "BtnCopyLevel")->click();
     pickLevel(*window, 2);
     DialogAnswerer answers;
-    window->Undo1->trigger();
+    ::action(window, "Undo1")->trigger();
     QCOMPARE(answers.seen, QStringList());
     QCOMPARE(window->currentLevel(), quint8(2));
-    QCOMPARE(window->PageControl->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(window, "PageControl")->currentIndex(), 0);
     QCOMPARE(shortStringBytes(levelAt(window->adventure(), 40).Title), QByteArray("Level 40"));
 }
 
@@ -344,20 +345,20 @@ void TestHistory::undoPutsBackTheTypedText()
 {
     auto window = openedWindow();
     DialogAnswerer answers;
-    typeText(window->EditNoOfLevels, "$3");
-    typeText(window->EditIncSpeed, "010");
-    window->EditIncSpeed->editingFinished();
-    typeText(window->EditIncSpeed, "12");
-    typeText(window->EditNoOfLevels, "0");
+    typeText(control<TLblEdit>(window, "EditNoOfLevels"), "$3");
+    typeText(control<QLineEdit>(window, "EditIncSpeed"), "010");
+    control<QLineEdit>(window, "EditIncSpeed")->editingFinished();
+    typeText(control<QLineEdit>(window, "EditIncSpeed"), "12");
+    typeText(control<TLblEdit>(window, "EditNoOfLevels"), "0");
     QCOMPARE(int(window->adventure().LastLevelIndex), 255);
-    window->Undo1->trigger();
-    QCOMPARE(window->EditNoOfLevels->text(), QStringLiteral("$3"));
-    window->Undo1->trigger();
-    QCOMPARE(window->EditIncSpeed->text(), QStringLiteral("010"));
+    ::action(window, "Undo1")->trigger();
+    QCOMPARE(control<TLblEdit>(window, "EditNoOfLevels")->text(), QStringLiteral("$3"));
+    ::action(window, "Undo1")->trigger();
+    QCOMPARE(control<QLineEdit>(window, "EditIncSpeed")->text(), QStringLiteral("010"));
     QCOMPARE(window->currentLevelRecord().IncSpeedLines, 10);
-    window->Redo1->trigger();
-    window->Redo1->trigger();
-    QCOMPARE(window->EditNoOfLevels->text(), QStringLiteral("0"));
+    ::action(window, "Redo1")->trigger();
+    ::action(window, "Redo1")->trigger();
+    QCOMPARE(control<TLblEdit>(window, "EditNoOfLevels")->text(), QStringLiteral("0"));
     QCOMPARE(int(window->adventure().LastLevelIndex), 255);
     QCOMPARE(answers.seen, QStringList());
 }
@@ -367,35 +368,35 @@ void TestHistory::editMenuNamesTheStep()
     auto window = shownWindow();
     const QList<QAction *> menus = window->menuBar()->actions();
     QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
-    QCOMPARE(menus[1]->menu()->actions().mid(0, 2), (QList<QAction *>{window->Undo1, window->Redo1}));
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo"));
-    QCOMPARE(window->Redo1->text(), QStringLiteral("&Redo"));
-    QVERIFY(!window->Undo1->isEnabled() && !window->Redo1->isEnabled());
-    QCOMPARE(window->Undo1->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
-    QCOMPARE(window->Redo1->shortcuts(),
+    QCOMPARE(menus[1]->menu()->actions().mid(0, 2), (QList<QAction *>{::action(window, "Undo1"), ::action(window, "Redo1")}));
+    QCOMPARE(::action(window, "Undo1")->text(), QStringLiteral("&Undo"));
+    QCOMPARE(::action(window, "Redo1")->text(), QStringLiteral("&Redo"));
+    QVERIFY(!::action(window, "Undo1")->isEnabled() && !::action(window, "Redo1")->isEnabled());
+    QCOMPARE(::action(window, "Undo1")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+    QCOMPARE(::action(window, "Redo1")->shortcuts(),
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
     window->BtnNewClick();
-    QVERIFY(!window->Undo1->isEnabled());
-    answerYes(*window, window->BtnClearAllBricks);
-    QVERIFY(!window->Undo1->isEnabled()); // the new grid was clear already
-    window->PageControl->setCurrentIndex(2);
+    QVERIFY(!::action(window, "Undo1")->isEnabled());
+    answerYes(*window, control<QPushButton>(window, "BtnClearAllBricks"));
+    QVERIFY(!::action(window, "Undo1")->isEnabled()); // the new grid was clear already
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     press(*window, cellCentre(1, 1));
     release(*window, cellCentre(1, 1));
-    answerYes(*window, window->BtnClearAllBricks);
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Clear grid in level 1"));
-    window->Undo1->trigger();
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Paint in level 1"));
-    QCOMPARE(window->Redo1->text(), QStringLiteral("&Redo Clear grid in level 1"));
-    QVERIFY(window->Redo1->isEnabled());
+    answerYes(*window, control<QPushButton>(window, "BtnClearAllBricks"));
+    QCOMPARE(::action(window, "Undo1")->text(), QStringLiteral("&Undo Clear grid in level 1"));
+    ::action(window, "Undo1")->trigger();
+    QCOMPARE(::action(window, "Undo1")->text(), QStringLiteral("&Undo Paint in level 1"));
+    QCOMPARE(::action(window, "Redo1")->text(), QStringLiteral("&Redo Clear grid in level 1"));
+    QVERIFY(::action(window, "Redo1")->isEnabled());
 }
 
 void TestHistory::keysUndoAndRedo()
 {
     auto window = openedWindow();
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    window->RGDrawCube->setFocus();
+    control<TRadioGroup>(window, "RGDrawCube")->setFocus();
     selectItem(*window, 0);
     press(*window, cellCentre(2, 2));
     release(*window, cellCentre(2, 2));
@@ -411,25 +412,25 @@ void TestHistory::keysUndoAndRedo()
 void TestHistory::aTextBoxUndoesItsOwnTypingFirst()
 {
     auto window = openedWindow();
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     selectItem(*window, 0);
     press(*window, cellCentre(2, 2));
     release(*window, cellCentre(2, 2));
-    window->PageControl->setCurrentIndex(1);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(1);
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    window->EditLevelTitle->setFocus();
-    window->EditLevelTitle->end(false);
+    control<TLblEdit>(window, "EditLevelTitle")->setFocus();
+    control<TLblEdit>(window, "EditLevelTitle")->end(false);
     const QByteArray afterPaint = recordBytes(window->adventure());
-    QTest::keyClicks(window->EditLevelTitle, "xy");
-    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level title number 1xy"));
-    QTest::keyClick(window->EditLevelTitle, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level title number 1"));
+    QTest::keyClicks(control<TLblEdit>(window, "EditLevelTitle"), "xy");
+    QCOMPARE(control<TLblEdit>(window, "EditLevelTitle")->text(), QStringLiteral("Level title number 1xy"));
+    QTest::keyClick(control<TLblEdit>(window, "EditLevelTitle"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(control<TLblEdit>(window, "EditLevelTitle")->text(), QStringLiteral("Level title number 1"));
     QCOMPARE(int(cellAt(window->currentLevelRecord(), 2, 2).Code), int(ccSolid));
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Paint in level 1"));
+    QCOMPARE(::action(window, "Undo1")->text(), QStringLiteral("&Undo Paint in level 1"));
     QVERIFY2(recordBytes(window->adventure()) == afterPaint, "the characters after the title's end are back too");
     // The box has nothing left to undo: the adventure's history takes the key.
-    QTest::keyClick(window->EditLevelTitle, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(control<TLblEdit>(window, "EditLevelTitle"), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(int(cellAt(window->currentLevelRecord(), 2, 2).Code), int(ccClear));
 }
 
@@ -438,12 +439,12 @@ void TestHistory::undoingToTheSavedStateKeepsTheWorkUnsaved()
     auto window = openedWindow();
     QVERIFY(window->BtnSaveClick());
     QVERIFY(!window->isModified());
-    typeText(window->EditAuthor, "Changed");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Changed");
     QVERIFY(window->isModified());
-    window->Undo1->trigger();
+    ::action(window, "Undo1")->trigger();
     QVERIFY2(window->isModified(), "undo is a change too");
     QVERIFY(window->BtnSaveClick());
-    window->Redo1->trigger();
+    ::action(window, "Redo1")->trigger();
     QVERIFY2(window->isModified(), "so is redo");
 }
 
@@ -459,10 +460,10 @@ void TestHistory::showingALevelThatStoresValuesBackIsAStep()
     QCOMPARE(int(window->currentLevelRecord().Elements[10]), 1);
     QCOMPARE(int(window->currentLevelRecord().Speciality), 3);
     QCOMPARE(history(*window)->count(), 1);
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Show level 2"));
-    window->Undo1->trigger();
+    QCOMPARE(::action(window, "Undo1")->text(), QStringLiteral("&Undo Show level 2"));
+    ::action(window, "Undo1")->trigger();
     QVERIFY(recordBytes(window->adventure()) == opened);
-    QVERIFY(window->CBElement[10]->isChecked());
+    QVERIFY(elementBox(window, 10)->isChecked());
     // Showing a level whose values all fit pushes nothing.
     pickLevel(*window, 2);
     QCOMPARE(history(*window)->index(), 0);
@@ -471,7 +472,7 @@ void TestHistory::showingALevelThatStoresValuesBackIsAStep()
 void TestHistory::historyIsBounded()
 {
     auto window = openedWindow();
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     QCOMPARE(history(*window)->undoLimit(), 1000);
     QByteArray afterFifth;
     for (int i = 0; i < 1005; ++i) {
@@ -482,8 +483,8 @@ void TestHistory::historyIsBounded()
             afterFifth = recordBytes(window->adventure());
     }
     QCOMPARE(history(*window)->count(), 1000);
-    while (window->Undo1->isEnabled())
-        window->Undo1->trigger();
+    while (::action(window, "Undo1")->isEnabled())
+        ::action(window, "Undo1")->trigger();
     QVERIFY(recordBytes(window->adventure()) == afterFifth);
 }
 
@@ -491,20 +492,20 @@ void TestHistory::twoDifferentEditsInARowAreTwoSteps()
 {
     auto window = openedWindow();
     const int before = history(*window)->count();
-    const bool fifth = window->CBElement[4]->isChecked();
-    const bool sixth = window->CBElement[5]->isChecked();
-    window->CBElement[4]->click();
-    window->CBElement[5]->click();
+    const bool fifth = elementBox(window, 4)->isChecked();
+    const bool sixth = elementBox(window, 5)->isChecked();
+    elementBox(window, 4)->click();
+    elementBox(window, 5)->click();
     QCOMPARE(history(*window)->count(), before + 2);
-    window->Undo1->trigger();
-    QCOMPARE(window->CBElement[5]->isChecked(), sixth);
-    QCOMPARE(window->CBElement[4]->isChecked(), !fifth);
+    ::action(window, "Undo1")->trigger();
+    QCOMPARE(elementBox(window, 5)->isChecked(), sixth);
+    QCOMPARE(elementBox(window, 4)->isChecked(), !fifth);
     QCOMPARE(int(window->currentLevelRecord().Elements[4]), fifth ? 0 : 1);
     // Two boxes of the same kind, one after the other: two steps as well.
-    window->RGLevelType->button(1)->click();
-    window->RGThemeSpeciality->button(2)->click();
+    control<TRadioGroup>(window, "RGLevelType")->button(1)->click();
+    control<TRadioGroup>(window, "RGThemeSpeciality")->button(2)->click();
     QCOMPARE(history(*window)->index(), before + 3);
-    window->Undo1->trigger();
+    ::action(window, "Undo1")->trigger();
     QCOMPARE(int(window->currentLevelRecord().LevelType), 1);
 }
 
@@ -523,12 +524,12 @@ void TestHistory::undoOntoALevelThatGetsTidiedStoresNothingBack()
     QCOMPARE(history(*window)->count(), 1);
     // Undo shows level 2 again: its controls change from level 3's, and
     // nothing of what they show may be stored back.
-    window->Undo1->trigger();
+    ::action(window, "Undo1")->trigger();
     QCOMPARE(int(window->currentLevel()), 1);
-    QVERIFY(window->CBElement[10]->isChecked());
-    QCOMPARE(window->RGThemeSpeciality->itemIndex(), 3);
+    QVERIFY(elementBox(window, 10)->isChecked());
+    QCOMPARE(control<TRadioGroup>(window, "RGThemeSpeciality")->itemIndex(), 3);
     QVERIFY2(recordBytes(window->adventure()) == opened, "undo gives back the opened bytes");
-    window->Redo1->trigger();
+    ::action(window, "Redo1")->trigger();
     QCOMPARE(int(levelAt(window->adventure(), 2).Elements[10]), 1);
     QCOMPARE(int(levelAt(window->adventure(), 2).Speciality), 3);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // View > History: the steps by name, the saved state marked, a click going
 // to any state with the record and the window following as with Edit > Undo.
+#include "support/windowdriver.h"
 #include "gridmouse.h"
 #include "windowfixture.h"
 
@@ -36,26 +37,26 @@ QUndoStack *history(TOvikMain &w) { return w.document()->undoStack(); }
 // Four steps on three levels and four tabs.
 void makeSteps(TOvikMain &w)
 {
-    w.PageControl->setCurrentIndex(1);
-    typeText(w.EditLevelTitle, QStringLiteral("First"));
+    control<QTabWidget>(w, "PageControl")->setCurrentIndex(1);
+    typeText(control<TLblEdit>(w, "EditLevelTitle"), QStringLiteral("First"));
     pickLevel(w, 1);
-    w.PageControl->setCurrentIndex(2);
+    control<QTabWidget>(w, "PageControl")->setCurrentIndex(2);
     selectItem(w, 0);
     press(w, cellCentre(10, 10));
     release(w, cellCentre(10, 10));
     pickLevel(w, 2);
-    w.PageControl->setCurrentIndex(0);
-    typeText(w.EditAuthor, QStringLiteral("Someone"));
-    w.PageControl->setCurrentIndex(4);
-    w.CBLetter[0]->click();
+    control<QTabWidget>(w, "PageControl")->setCurrentIndex(0);
+    typeText(control<TLblEdit>(w, "EditAuthor"), QStringLiteral("Someone"));
+    control<QTabWidget>(w, "PageControl")->setCurrentIndex(4);
+    letterBox(w, 0)->click();
     // Somewhere else to come back from.
     pickLevel(w, 3);
-    w.PageControl->setCurrentIndex(3);
+    control<QTabWidget>(w, "PageControl")->setCurrentIndex(3);
 }
 
 void clickRow(TOvikMain &w, int row)
 {
-    QUndoView *view = w.HistoryView;
+    QUndoView *view = control<QUndoView>(w, "HistoryView");
     const QRect place = view->visualRect(view->model()->index(row, 0));
     QVERIFY(!place.isEmpty());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
@@ -73,8 +74,8 @@ struct Shown {
 
 Shown shown(TOvikMain &w)
 {
-    return {recordBytes(w.adventure()), w.currentLevel(), w.PageControl->currentIndex(), w.EditLevelTitle->text(),
-            w.EditAuthor->text(), w.gridImage()->picture(), w.CBLetter[0]->isChecked()};
+    return {recordBytes(w.adventure()), w.currentLevel(), control<QTabWidget>(w, "PageControl")->currentIndex(), control<TLblEdit>(w, "EditLevelTitle")->text(),
+            control<TLblEdit>(w, "EditAuthor")->text(), w.gridImage()->picture(), letterBox(w, 0)->isChecked()};
 }
 
 } // namespace
@@ -96,9 +97,9 @@ void TestHistoryPanel::viewMenuItem()
     QCOMPARE(item->text(), QStringLiteral("&History"));
     QVERIFY(item->isCheckable());
     QVERIFY(!item->isEnabled());
-    QVERIFY(!window->HistoryDock->isVisible());
-    QCOMPARE(window->HistoryDock->objectName(), QStringLiteral("HistoryDock"));
-    QCOMPARE(window->HistoryView->stack(), history(*window));
+    QVERIFY(!control<QDockWidget>(window, "HistoryDock")->isVisible());
+    QCOMPARE(control<QDockWidget>(window, "HistoryDock")->objectName(), QStringLiteral("HistoryDock"));
+    QCOMPARE(control<QUndoView>(window, "HistoryView")->stack(), history(*window));
     auto *view = window->menuBar()->findChild<QMenu *>(QStringLiteral("View1"));
     QVERIFY(view->actions().contains(item));
     // One letter for each item of the menu.
@@ -114,34 +115,34 @@ void TestHistoryPanel::viewMenuItem()
 
     window->BtnNewClick();
     QVERIFY(item->isEnabled());
-    QVERIFY2(!window->HistoryDock->isVisible(), "shown when asked for");
+    QVERIFY2(!control<QDockWidget>(window, "HistoryDock")->isVisible(), "shown when asked for");
     item->trigger();
-    QVERIFY(window->HistoryDock->isVisible());
+    QVERIFY(control<QDockWidget>(window, "HistoryDock")->isVisible());
     QVERIFY(item->isChecked());
     DialogAnswerer answers;
     answers.button(2);
     window->BtnCloseClick();
-    QVERIFY(!window->HistoryDock->isVisible());
+    QVERIFY(!control<QDockWidget>(window, "HistoryDock")->isVisible());
     QVERIFY(!item->isEnabled());
     window->BtnNewClick();
-    QVERIFY2(window->HistoryDock->isVisible(), "asked for, it comes back with the next adventure");
+    QVERIFY2(control<QDockWidget>(window, "HistoryDock")->isVisible(), "asked for, it comes back with the next adventure");
     item->trigger();
-    QVERIFY(!window->HistoryDock->isVisible());
+    QVERIFY(!control<QDockWidget>(window, "HistoryDock")->isVisible());
 }
 
 void TestHistoryPanel::stepsByName()
 {
     auto window = openedWindow(QStringLiteral("names.zdv"));
-    window->ViewHistory1->trigger();
+    action(window, "ViewHistory1")->trigger();
     makeSteps(*window);
-    QAbstractItemModel *model = window->HistoryView->model();
+    QAbstractItemModel *model = control<QUndoView>(window, "HistoryView")->model();
     QCOMPARE(model->rowCount(), 5);
     QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("As opened"));
     for (int row = 1; row < 5; ++row)
         QCOMPARE(model->index(row, 0).data().toString(), history(*window)->text(row - 1));
     QVERIFY(!model->index(2, 0).data().toString().isEmpty());
     // The row of the state on show is the current one.
-    QCOMPARE(window->HistoryView->currentIndex().row(), 4);
+    QCOMPARE(control<QUndoView>(window, "HistoryView")->currentIndex().row(), 4);
 }
 
 void TestHistoryPanel::clickGoesWhereUndoGoes_data()
@@ -158,7 +159,7 @@ void TestHistoryPanel::clickGoesWhereUndoGoes()
     QFETCH(QList<int>, rows);
     auto panel = openedWindow(QStringLiteral("panel.zdv"));
     auto menu = openedWindow(QStringLiteral("menu.zdv"));
-    panel->ViewHistory1->trigger();
+    action(panel, "ViewHistory1")->trigger();
     const QByteArray opened = recordBytes(panel->adventure());
     makeSteps(*panel);
     makeSteps(*menu);
@@ -170,9 +171,9 @@ void TestHistoryPanel::clickGoesWhereUndoGoes()
         QCOMPARE(history(*panel)->index(), row);
         // The same through Edit > Undo and Redo, a step at a time.
         for (; index > row; --index)
-            menu->Undo1->trigger();
+            action(menu, "Undo1")->trigger();
         for (; index < row; ++index)
-            menu->Redo1->trigger();
+            action(menu, "Redo1")->trigger();
         const Shown byPanel = shown(*panel);
         const Shown byMenu = shown(*menu);
         QVERIFY(byPanel.record == byMenu.record);
@@ -190,8 +191,8 @@ void TestHistoryPanel::clickGoesWhereUndoGoes()
 void TestHistoryPanel::savedStateIsMarked()
 {
     auto window = openedWindow(QStringLiteral("saved.zdv"));
-    window->ViewHistory1->trigger();
-    QAbstractItemModel *model = window->HistoryView->model();
+    action(window, "ViewHistory1")->trigger();
+    QAbstractItemModel *model = control<QUndoView>(window, "HistoryView")->model();
     const auto marked = [model] {
         QList<int> rows;
         for (int row = 0; row < model->rowCount(); ++row)

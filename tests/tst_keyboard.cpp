@@ -3,6 +3,7 @@
 // cell cursor, drawing with Space and Enter, the item keys, the picker key,
 // names for every control, unique mnemonics, the grid as a table, which keys
 // act where the focus is, and where the focus goes once an adventure opens.
+#include "support/windowdriver.h"
 #include "cellcodes.h"
 #include "cellselection.h"
 #include "gridmouse.h"
@@ -127,7 +128,7 @@ std::unique_ptr<TOvikMain> TestKeyboard::gridWindow()
 {
     auto window = shownWindow();
     openCrafted(*window, m_dir.filePath("keys.zdv"), *keyboardAdventure());
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     window->document()->undoStack()->clear();
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowActive(window.get()))
@@ -182,7 +183,7 @@ void TestKeyboard::theStatusLineFollowsTheCursor()
     auto window = gridWindow();
     QVERIFY(window->gridImage()->hasFocus());
     cursorTo(*window, {12, 7});
-    QCOMPARE(window->PointerStatus->text(),
+    QCOMPARE(control<QLabel>(window, "PointerStatus")->text(),
              QString::fromUtf8("Level 1 \u00B7 column 12, row 7 \u00B7 Breakable, variant 5"));
     // The cursor is drawn over the picture, never into it.
     const QImage picture = window->gridImage()->picture();
@@ -193,14 +194,14 @@ void TestKeyboard::theStatusLineFollowsTheCursor()
 void TestKeyboard::tabAndAClickGiveTheGridTheFocus()
 {
     auto window = gridWindow();
-    window->RGDrawCube->setFocus();
+    control<TRadioGroup>(window, "RGDrawCube")->setFocus();
     int presses = 0;
     while (!window->gridImage()->hasFocus() && presses < 40) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ++presses;
     }
     QVERIFY2(window->gridImage()->hasFocus(), "Tab never reached the grid");
-    window->EditCopyGrid->setFocus();
+    control<QLineEdit>(window, "EditCopyGrid")->setFocus();
     QTest::mouseClick(window->gridImage(), Qt::LeftButton, Qt::NoModifier, cellCentre(4, 4));
     QVERIFY(window->gridImage()->hasFocus());
 }
@@ -259,7 +260,7 @@ void TestKeyboard::twoPressLineAndRectangle()
     QCOMPARE(codeAt(*window, 6, 20), int(ccClear));
     QCOMPARE(window->document()->undoStack()->count(), 1);
 
-    window->BtnLine->click();
+    control<QToolButton>(window, "BtnLine")->click();
     window->gridImage()->setFocus();
     cursorTo(*window, {2, 10});
     spaceDown(*window);
@@ -274,7 +275,7 @@ void TestKeyboard::twoPressLineAndRectangle()
     QCOMPARE(window->document()->undoStack()->count(), 2);
 
     // Shift at the second press fills the rectangle.
-    window->BtnRect->click();
+    control<QToolButton>(window, "BtnRect")->click();
     window->gridImage()->setFocus();
     cursorTo(*window, {20, 20});
     spaceDown(*window);
@@ -294,7 +295,7 @@ void TestKeyboard::twoPressLineAndRectangle()
 void TestKeyboard::escCancelsAShapeBegunBySpace()
 {
     auto window = gridWindow();
-    window->BtnLine->click();
+    control<QToolButton>(window, "BtnLine")->click();
     window->gridImage()->setFocus();
     key(*window, Qt::Key_1);
     const QByteArray bytes = recordBytes(window->adventure());
@@ -319,27 +320,27 @@ void TestKeyboard::itemKeysAndThePicker()
     } keys[] = {{Qt::Key_1, 0}, {Qt::Key_2, 1}, {Qt::Key_9, 8}, {Qt::Key_0, 9}};
     for (const auto &entry : keys) {
         key(*window, entry.key);
-        QCOMPARE(window->RGDrawCube->itemIndex(), entry.item);
+        QCOMPARE(control<TRadioGroup>(window, "RGDrawCube")->itemIndex(), entry.item);
     }
     // Shift+F10 and the menu key take the item under the cursor.
     cursorTo(*window, {2, 2});
     key(*window, Qt::Key_F10, Qt::ShiftModifier);
-    QCOMPARE(window->RGDrawCube->itemIndex(), 12); // Wine
+    QCOMPARE(control<TRadioGroup>(window, "RGDrawCube")->itemIndex(), 12); // Wine
     cursorTo(*window, {12, 7});
     key(*window, Qt::Key_Menu);
-    QCOMPARE(window->RGDrawCube->itemIndex(), 1); // Breakable
+    QCOMPARE(control<TRadioGroup>(window, "RGDrawCube")->itemIndex(), 1); // Breakable
     QCOMPARE(window->document()->undoStack()->count(), 0);
     // A text box keeps its digits.
-    window->EditCopyGrid->setFocus();
-    QTest::keyClick(window->EditCopyGrid, Qt::Key_3);
-    QCOMPARE(window->EditCopyGrid->text(), QStringLiteral("3"));
-    QCOMPARE(window->RGDrawCube->itemIndex(), 1);
+    control<QLineEdit>(window, "EditCopyGrid")->setFocus();
+    QTest::keyClick(control<QLineEdit>(window, "EditCopyGrid"), Qt::Key_3);
+    QCOMPARE(control<QLineEdit>(window, "EditCopyGrid")->text(), QStringLiteral("3"));
+    QCOMPARE(control<TRadioGroup>(window, "RGDrawCube")->itemIndex(), 1);
 }
 
 void TestKeyboard::shiftArrowsSelect()
 {
     auto window = gridWindow();
-    window->BtnSelect->click();
+    control<QToolButton>(window, "BtnSelect")->click();
     window->gridImage()->setFocus();
     cursorTo(*window, {3, 3});
     key(*window, Qt::Key_Right, Qt::ShiftModifier);
@@ -357,8 +358,8 @@ void TestKeyboard::everyReachableControlHasAName()
 {
     auto window = gridWindow();
     QStringList problems;
-    for (int tab = 0; tab < window->PageControl->count(); ++tab) {
-        window->PageControl->setCurrentIndex(tab);
+    for (int tab = 0; tab < control<QTabWidget>(window, "PageControl")->count(); ++tab) {
+        control<QTabWidget>(window, "PageControl")->setCurrentIndex(tab);
         QHash<QWidget *, QStringList> namesByParent;
         for (QWidget *widget : window->findChildren<QWidget *>()) {
             if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisibleTo(window.get()) || !widget->isEnabled())
@@ -379,13 +380,13 @@ void TestKeyboard::everyReachableControlHasAName()
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     // The boxes say what they are.
-    QCOMPARE(window->EditAuthor->accessibleName(), QStringLiteral("Author"));
-    QCOMPARE(window->CBLetter[7]->accessibleName(), QStringLiteral("Magnifying glass is in the game"));
+    QCOMPARE(control<TLblEdit>(window, "EditAuthor")->accessibleName(), QStringLiteral("Author"));
+    QCOMPARE(letterBox(window, 7)->accessibleName(), QStringLiteral("Magnifying glass is in the game"));
     // The one card whose caption is shortened is named in full; its neighbour as its card.
-    QCOMPARE(window->CBLetter[11]->accessibleName(), QStringLiteral("Self-destructive virus is in the game"));
-    QCOMPARE(window->CBLetter[10]->accessibleName(), QStringLiteral("Destroy kit is in the game"));
-    QCOMPARE(window->CBElement[4]->accessibleName(), QStringLiteral("Element 5 is in the game"));
-    QCOMPARE(window->BtnFill->accessibleName(), QStringLiteral("Fill"));
+    QCOMPARE(letterBox(window, 11)->accessibleName(), QStringLiteral("Self-destructive virus is in the game"));
+    QCOMPARE(letterBox(window, 10)->accessibleName(), QStringLiteral("Destroy kit is in the game"));
+    QCOMPARE(elementBox(window, 4)->accessibleName(), QStringLiteral("Element 5 is in the game"));
+    QCOMPARE(control<QToolButton>(window, "BtnFill")->accessibleName(), QStringLiteral("Fill"));
     auto *swatch = window->findChild<QLabel *>(QStringLiteral("ShapeColor2"));
     QCOMPARE(swatch->accessibleName(), QStringLiteral("Breakable colour"));
 }
@@ -426,7 +427,7 @@ void TestKeyboard::mnemonicsAreUniquePerMenu()
 void TestKeyboard::questionsHaveANoWithAMnemonic()
 {
     auto window = gridWindow();
-    window->BtnClearAllBricks->setFocus();
+    control<QPushButton>(window, "BtnClearAllBricks")->setFocus();
     QStringList captions;
     DialogAnswerer answers;
     const auto readButtons = [&captions](QWidget *dialog) {
@@ -435,8 +436,8 @@ void TestKeyboard::questionsHaveANoWithAMnemonic()
         dialog->findChild<QPushButton *>(QStringLiteral("Button2"))->click();
     };
     answers.then(readButtons).then(readButtons).then(readButtons);
-    window->BtnClearAllBricks->click(); // clear the grid?
-    window->BtnResetHighScores->click(); // reset the scores?
+    control<QPushButton>(window, "BtnClearAllBricks")->click(); // clear the grid?
+    control<QPushButton>(window, "BtnResetHighScores")->click(); // reset the scores?
     window->BtnCloseClick(); // unsaved work: save?
     QVERIFY(answers.allAnswered());
     QCOMPARE(captions.count(QStringLiteral("&No")), 3);
@@ -501,7 +502,7 @@ void TestKeyboard::theCursorIsTheFocusedCell()
     QCOMPARE(grid->focusChild()->text(QAccessible::Name), QStringLiteral("column 12, row 8: Clear"));
     QVERIFY(!focused->state().focused);
     // Without the focus the grid has no focused cell.
-    window->EditCopyGrid->setFocus();
+    control<QLineEdit>(window, "EditCopyGrid")->setFocus();
     QVERIFY(!grid->focusChild());
 }
 
@@ -530,15 +531,15 @@ QWidget *focusPlace(TOvikMain &w, const QString &place)
     if (place == "grid")
         return w.gridImage();
     if (place == "item list")
-        return w.RGDrawCube->button(GenieItem);
+        return control<TRadioGroup>(w, "RGDrawCube")->button(GenieItem);
     if (place == "button")
-        return w.BtnCopyGrid;
+        return control<QPushButton>(w, "BtnCopyGrid");
     if (place == "text box")
-        return w.EditCopyGrid;
+        return control<QLineEdit>(w, "EditCopyGrid");
     if (place == "level selector")
-        return w.CBLevel;
+        return control<TLblComboBox>(w, "CBLevel");
     if (place == "levels panel")
-        return w.LevelsPanel->list();
+        return control<TLevelsPanel>(w, "LevelsPanel")->list();
     return nullptr;
 }
 
@@ -547,19 +548,19 @@ QString whatTheWindowShows(const TOvikMain &w, const QStringList &questions)
 {
     const TLevel &level2 = levelAt(w.adventure(), 2);
     QString tool;
-    for (QToolButton *button : {w.BtnPencil, w.BtnBrush, w.BtnLine, w.BtnRect, w.BtnFill, w.BtnSelect})
+    for (QToolButton *button : {control<QToolButton>(w, "BtnPencil"), control<QToolButton>(w, "BtnBrush"), control<QToolButton>(w, "BtnLine"), control<QToolButton>(w, "BtnRect"), control<QToolButton>(w, "BtnFill"), control<QToolButton>(w, "BtnSelect")})
         if (button->isChecked())
             tool = button->objectName();
     const bool copied = QApplication::clipboard()->text().contains(QStringLiteral("ovik-cells"));
     return QStringLiteral("tool %1, item %2, level %3, cells %4 %5, %6, %7, typed \"%8\", questions: %9")
         .arg(tool)
-        .arg(w.RGDrawCube->itemIndex())
+        .arg(control<TRadioGroup>(w, "RGDrawCube")->itemIndex())
         .arg(w.currentLevel() + 1)
         .arg(cellAt(level2, 3, 3).Code)
         .arg(cellAt(level2, 4, 3).Code)
-        .arg(w.PageControl->isHidden() ? "closed" : "open")
+        .arg(control<QTabWidget>(w, "PageControl")->isHidden() ? "closed" : "open")
         .arg(copied ? "cells copied" : "nothing copied")
-        .arg(w.EditCopyGrid->text())
+        .arg(control<QLineEdit>(w, "EditCopyGrid")->text())
         .arg(questions.join(QStringLiteral(" / ")));
 }
 
@@ -644,15 +645,15 @@ std::unique_ptr<TOvikMain> TestKeyboard::routingWindow()
     auto window = shownWindow();
     openCrafted(*window, m_dir.filePath("routing.zdv"), *routingAdventure(40));
     pickLevel(*window, 1);
-    window->PageControl->setCurrentIndex(2);
-    window->BtnSelect->click();
-    window->RGDrawCube->setItemIndex(GenieItem);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
+    control<QToolButton>(window, "BtnSelect")->click();
+    control<TRadioGroup>(window, "RGDrawCube")->setItemIndex(GenieItem);
     window->cellSelection()->selectCells(QRect(3, 3, 2, 1));
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("window not active");
     // The panel lists the levels at the next pass of the event loop.
-    if (!QTest::qWaitFor([&] { return window->LevelsPanel->levelCount() == 40; }))
+    if (!QTest::qWaitFor([&] { return control<TLevelsPanel>(window, "LevelsPanel")->levelCount() == 40; }))
         qWarning("levels panel not filled");
     return window;
 }
@@ -760,13 +761,13 @@ void TestKeyboard::nextAndPreviousStopAtTheCountedLevels()
     pickLevel(*window, from - 1);
     DialogAnswerer answers;
     answers.then(answerNo);
-    typeText(window->EditNoOfLevels, count); // a text that is no number is reported at once
+    typeText(control<TLblEdit>(window, "EditNoOfLevels"), count); // a text that is no number is reported at once
     answers.seen.clear();
-    window->EditAuthor->setFocus();
-    QTest::keyClick(window->EditAuthor, Qt::Key(key), Qt::ControlModifier);
+    control<TLblEdit>(window, "EditAuthor")->setFocus();
+    QTest::keyClick(control<TLblEdit>(window, "EditAuthor"), Qt::Key(key), Qt::ControlModifier);
     QTest::qWait(20);
     QCOMPARE(window->currentLevel() + 1, shown);
-    QCOMPARE(window->CBLevel->currentIndex(), shown - 1);
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->currentIndex(), shown - 1);
     QCOMPARE(answers.seen, QStringList());
 }
 
@@ -792,18 +793,18 @@ void TestKeyboard::theFocusGoesToTheWork()
         QVERIFY(window->openAdventureFile(file));
         window->setModified(false);
         window->BtnCloseClick();
-        QVERIFY(window->PageControl->isHidden());
+        QVERIFY(control<QTabWidget>(window, "PageControl")->isHidden());
     }
-    window->BtnOpen->setFocus(Qt::TabFocusReason);
-    QVERIFY(window->BtnOpen->hasFocus());
+    control<QToolButton>(window, "BtnOpen")->setFocus(Qt::TabFocusReason);
+    QVERIFY(control<QToolButton>(window, "BtnOpen")->hasFocus());
     if (how == "new") {
-        window->BtnNew->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window->BtnNew, Qt::Key_Space);
+        control<QToolButton>(window, "BtnNew")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(control<QToolButton>(window, "BtnNew"), Qt::Key_Space);
     } else if (how == "open") {
         openThroughDialog(*window, file);
     } else if (how == "recent") {
-        emit window->OpenRecent1->aboutToShow();
-        QAction *first = window->OpenRecent1->actions().value(0);
+        emit control<QMenu>(window, "OpenRecent1")->aboutToShow();
+        QAction *first = control<QMenu>(window, "OpenRecent1")->actions().value(0);
         QVERIFY(first && first->text().contains(QStringLiteral("work.zdv")));
         first->trigger();
     } else if (how == "drop") {
@@ -817,14 +818,14 @@ void TestKeyboard::theFocusGoesToTheWork()
     } else {
         window->recoverAdventure(*validAdventure(3), QByteArray(), DiskState());
     }
-    QTRY_VERIFY(!window->PageControl->isHidden());
+    QTRY_VERIFY(!control<QTabWidget>(window, "PageControl")->isHidden());
     // As the desktop makes the window active again once a dialog is gone.
     QApplication::setActiveWindow(window.get());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window->EditAdventureTitle));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(control<TLblEdit>(window, "EditAdventureTitle")));
     // Typing goes into the adventure's title.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z);
-    QVERIFY(window->EditAdventureTitle->text().endsWith(QLatin1Char('z')));
+    QVERIFY(control<TLblEdit>(window, "EditAdventureTitle")->text().endsWith(QLatin1Char('z')));
 }
 
 void TestKeyboard::aFocusedFlatButtonShowsAFrame()
@@ -832,18 +833,18 @@ void TestKeyboard::aFocusedFlatButtonShowsAFrame()
     auto window = shownWindow();
     QApplication::setActiveWindow(window.get());
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    window->BtnSave->setFocus(); // the toolbar holds no other focus
-    const QImage unfocused = window->BtnOpen->grab().toImage();
-    window->BtnOpen->setFocus(Qt::TabFocusReason);
-    QVERIFY(window->BtnOpen->hasFocus());
-    const QImage focused = window->BtnOpen->grab().toImage();
+    control<QToolButton>(window, "BtnSave")->setFocus(); // the toolbar holds no other focus
+    const QImage unfocused = control<QToolButton>(window, "BtnOpen")->grab().toImage();
+    control<QToolButton>(window, "BtnOpen")->setFocus(Qt::TabFocusReason);
+    QVERIFY(control<QToolButton>(window, "BtnOpen")->hasFocus());
+    const QImage focused = control<QToolButton>(window, "BtnOpen")->grab().toImage();
     QVERIFY2(focused != unfocused, "the focused button looks as it did without the focus");
     // A frame round the picture, which stays as it was.
     QCOMPARE(focused.copy(3, 3, 17, 17), unfocused.copy(3, 3, 17, 17));
     QVERIFY(focused.copy(1, 1, 21, 1) != unfocused.copy(1, 1, 21, 1));
     QVERIFY(focused.copy(1, 21, 21, 1) != unfocused.copy(1, 21, 21, 1));
-    window->BtnNew->setFocus(Qt::TabFocusReason);
-    QCOMPARE(window->BtnOpen->grab().toImage(), unfocused);
+    control<QToolButton>(window, "BtnNew")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(control<QToolButton>(window, "BtnOpen")->grab().toImage(), unfocused);
 }
 
 void TestKeyboard::radioButtonsAndTheNextElementsBoxAreNamed()
@@ -853,15 +854,15 @@ void TestKeyboard::radioButtonsAndTheNextElementsBoxAreNamed()
         QAccessibleInterface *access = QAccessible::queryAccessibleInterface(widget);
         return access ? access->text(QAccessible::Name) : QString();
     };
-    QCOMPARE(spoken(window->CBNextElements), QStringLiteral("Next elements shown"));
-    QCOMPARE(spoken(window->RGLetterAppearance->button(0)), QStringLiteral("Letter appearance: None"));
-    QCOMPARE(spoken(window->RGThemeSpeciality->button(0)), QStringLiteral("Speciality: None"));
-    QCOMPARE(spoken(window->RGThemeSpeciality->button(3)), QStringLiteral("Speciality: High"));
-    QCOMPARE(spoken(window->RGLevelType->button(1)), QStringLiteral("Level type: Bonus level"));
-    QCOMPARE(spoken(window->RGDrawCube->button(12)), QStringLiteral("Draw: Wine"));
+    QCOMPARE(spoken(control<TComboBox>(window, "CBNextElements")), QStringLiteral("Next elements shown"));
+    QCOMPARE(spoken(control<TRadioGroup>(window, "RGLetterAppearance")->button(0)), QStringLiteral("Letter appearance: None"));
+    QCOMPARE(spoken(control<TRadioGroup>(window, "RGThemeSpeciality")->button(0)), QStringLiteral("Speciality: None"));
+    QCOMPARE(spoken(control<TRadioGroup>(window, "RGThemeSpeciality")->button(3)), QStringLiteral("Speciality: High"));
+    QCOMPARE(spoken(control<TRadioGroup>(window, "RGLevelType")->button(1)), QStringLiteral("Level type: Bonus level"));
+    QCOMPARE(spoken(control<TRadioGroup>(window, "RGDrawCube")->button(12)), QStringLiteral("Draw: Wine"));
     // The captions on show stay as they were.
-    QCOMPARE(window->RGThemeSpeciality->title(), QStringLiteral(" Specialitys : "));
-    QCOMPARE(window->RGLetterAppearance->button(0)->text(), QStringLiteral("None"));
+    QCOMPARE(control<TRadioGroup>(window, "RGThemeSpeciality")->title(), QStringLiteral(" Specialitys : "));
+    QCOMPARE(control<TRadioGroup>(window, "RGLetterAppearance")->button(0)->text(), QStringLiteral("None"));
     QStringList names;
     QStringList twice;
     for (QRadioButton *radio : window->findChildren<QRadioButton *>()) {
@@ -882,8 +883,8 @@ void TestKeyboard::aLevelRowSaysWhatWouldStopASave()
     levelAt(*adventure, 4).EndSpeed = 8;
     auto window = shownWindow();
     openCrafted(*window, m_dir.filePath("rows.zdv"), *adventure);
-    QTRY_COMPARE(window->LevelsPanel->levelCount(), 4);
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->LevelsPanel->list());
+    QTRY_COMPARE(control<TLevelsPanel>(window, "LevelsPanel")->levelCount(), 4);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(control<TLevelsPanel>(window, "LevelsPanel")->list());
     QVERIFY(list && list->tableInterface());
     const auto description = [&](int row) {
         QAccessibleInterface *cell = list->tableInterface()->cellAt(row, 0);
@@ -895,7 +896,7 @@ void TestKeyboard::aLevelRowSaysWhatWouldStopASave()
     QVERIFY(list->tableInterface()->cellAt(2, 0)->text(QAccessible::Name).startsWith(QStringLiteral("03")));
     // Given a title, the level says nothing more.
     pickLevel(*window, 2);
-    typeText(window->EditLevelTitle, QStringLiteral("Third"));
+    typeText(control<TLblEdit>(window, "EditLevelTitle"), QStringLiteral("Third"));
     QTRY_COMPARE(description(2), QString());
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/windowdriver.h"
 #include "about.h"
 #include "enhlabel.h"
 #include "labeledcontrol.h"
@@ -138,13 +139,13 @@ void TestLabelledControls::hidingTheSelectorHidesItsLabel()
 {
     auto window = shownWindow();
     window->BtnNewClick();
-    QVERIFY(window->el_CBLevel->isVisible());
-    window->CBLevel->hide();
-    QVERIFY(!window->el_CBLevel->isVisible());
-    window->el_CBLevel->move(0, 0);
-    window->CBLevel->show();
-    QVERIFY(window->el_CBLevel->isVisible());
-    QCOMPARE(window->el_CBLevel->geometry().right() + 1 + 8, window->CBLevel->x());
+    QVERIFY(control<TEnhLabel>(window, "el_CBLevel")->isVisible());
+    control<TLblComboBox>(window, "CBLevel")->hide();
+    QVERIFY(!control<TEnhLabel>(window, "el_CBLevel")->isVisible());
+    control<TEnhLabel>(window, "el_CBLevel")->move(0, 0);
+    control<TLblComboBox>(window, "CBLevel")->show();
+    QVERIFY(control<TEnhLabel>(window, "el_CBLevel")->isVisible());
+    QCOMPARE(control<TEnhLabel>(window, "el_CBLevel")->geometry().right() + 1 + 8, control<TLblComboBox>(window, "CBLevel")->x());
 }
 
 void TestLabelledControls::disabledLookAndIgnoredClicks()
@@ -182,9 +183,9 @@ void TestLabelledControls::labelClickFocusesTheControl()
 {
     auto window = shownWindow();
     window->BtnNewClick();
-    window->EditNoOfLevels->setFocus();
+    control<TLblEdit>(window, "EditNoOfLevels")->setFocus();
     QTest::mouseClick(window->findChild<TEnhLabel *>("el_EditAuthor"), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), window->EditAuthor);
+    QCOMPARE(QApplication::focusWidget(), control<TLblEdit>(window, "EditAuthor"));
 }
 
 void TestLabelledControls::labelTextAndColon()
@@ -211,19 +212,20 @@ void TestLabelledControls::labelTextAndColon()
 void TestLabelledControls::renameFollowsOnlyPrefixedLabels()
 {
     TOvikMain window;
-    window.EditAuthor->setObjectName("EditWriter");
-    QCOMPARE(window.EditAuthor->LabelComponent()->objectName(), QStringLiteral("el_EditWriter"));
-    window.EditAuthorMail->setObjectName("EditMail");
-    QCOMPARE(window.EditAuthorMail->LabelComponent()->objectName(), QStringLiteral("EnhLabel1"));
+    auto *author = control<TLblEdit>(window, "EditAuthor");
+    author->setObjectName("EditWriter");
+    QCOMPARE(author->LabelComponent()->objectName(), QStringLiteral("el_EditWriter"));
+    auto *mail = control<TLblEdit>(window, "EditAuthorMail");
+    mail->setObjectName("EditMail");
+    QCOMPARE(mail->LabelComponent()->objectName(), QStringLiteral("EnhLabel1"));
 }
 
 void TestLabelledControls::destroyingAControlDestroysItsLabel()
 {
     TOvikMain window;
-    QPointer<QLabel> label = window.EditAuthor->LabelComponent();
+    QPointer<QLabel> label = control<TLblEdit>(window, "EditAuthor")->LabelComponent();
     QVERIFY(label);
-    delete window.EditAuthor;
-    window.EditAuthor = nullptr;
+    delete control<TLblEdit>(window, "EditAuthor");
     QVERIFY(label.isNull());
 }
 
@@ -250,11 +252,11 @@ void TestLabelledControls::destroyingTheWindowFreesEachLabelOnce()
 void TestLabelledControls::detachingKeepsTheLabel()
 {
     TOvikMain window;
-    QLabel *label = window.EditAuthor->LabelComponent();
-    window.EditAuthor->setLabelComponent(nullptr);
-    QCOMPARE(window.EditAuthor->LabelComponent(), nullptr);
+    QLabel *label = control<TLblEdit>(window, "EditAuthor")->LabelComponent();
+    control<TLblEdit>(window, "EditAuthor")->setLabelComponent(nullptr);
+    QCOMPARE(control<TLblEdit>(window, "EditAuthor")->LabelComponent(), nullptr);
     const QPoint place = label->pos();
-    window.EditAuthor->move(300, 30);
+    control<TLblEdit>(window, "EditAuthor")->move(300, 30);
     QCOMPARE(label->pos(), place);
     QCOMPARE(window.findChild<QLabel *>("el_EditAuthor"), label);
 }
@@ -334,7 +336,7 @@ void TestLabelledControls::aboutBox()
             stayedAfterEsc = w->isVisible();
             QTest::keyClick(w, Qt::Key_Return);
         });
-        window->AboutOVIK1->trigger();
+        action(window, "AboutOVIK1")->trigger();
         QCOMPARE(answers.seen, QStringList{"About OVIK"});
         QVERIFY(stayedAfterEsc);
         QVERIFY(answers.allAnswered());

@@ -4,6 +4,7 @@
 // menus, panels, dialogs and questions is translated, Qt's own dialogs
 // included; menus keep their &-letters apart; and the editor's font has the
 // language's letters.
+#include "support/windowdriver.h"
 #include "about.h"
 #include "compareview.h"
 #include "editorfont.h"
@@ -144,10 +145,10 @@ QList<TText> walkTheEditor()
     QList<TText> texts;
     auto window = shownWindow();
     window->BtnNewClick();
-    for (int tab = 0; tab < window->PageControl->count(); ++tab) {
-        window->PageControl->setCurrentIndex(tab);
+    for (int tab = 0; tab < control<QTabWidget>(window, "PageControl")->count(); ++tab) {
+        control<QTabWidget>(window, "PageControl")->setCurrentIndex(tab);
         for (int type : {0, 1}) {
-            window->RGLevelType->button(type)->click();
+            control<TRadioGroup>(window, "RGLevelType")->button(type)->click();
             QApplication::processEvents();
             addTextsUnder(texts, QStringLiteral("tab%1-%2").arg(tab).arg(type), window->centralWidget());
         }
@@ -160,7 +161,7 @@ QList<TText> walkTheEditor()
         texts.append({QStringLiteral("menu bar/") + action->objectName(), action->text()});
     addTextsUnder(texts, QStringLiteral("status"), window->statusBar());
     window->setPanelWanted(window->overviewDock(), true);
-    window->setPanelWanted(window->HistoryDock, true);
+    window->setPanelWanted(control<QDockWidget>(window, "HistoryDock"), true);
     QApplication::processEvents();
     for (QDockWidget *dock : window->findChildren<QDockWidget *>())
         addTextsUnder(texts, QStringLiteral("dock"), dock);
@@ -176,13 +177,13 @@ QList<TText> walkTheEditor()
 
     // The questions, each answered the safe way.
     addQuestionTexts(texts, QStringLiteral("reset high scores"), [&] { window->BtnResetHighScoresClick(); });
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     addQuestionTexts(texts, QStringLiteral("clear grid"), [&] { window->BtnClearAllBricksClick(); });
     addQuestionTexts(texts, QStringLiteral("delete level"), [&] { window->LevelDelete1Click(); });
     // Qt's own file dialog, with nothing unsaved to ask about first.
     window->document()->setModified(false);
     addQuestionTexts(texts, QStringLiteral("open"), [&] { window->BtnOpenClick(); });
-    typeText(window->EditAdventureTitle, QStringLiteral("x"));
+    typeText(control<TLblEdit>(window, "EditAdventureTitle"), QStringLiteral("x"));
     addQuestionTexts(texts, QStringLiteral("new over work"), [&] { window->BtnNewClick(); });
     addQuestionTexts(texts, QStringLiteral("exit"), [&] { window->BtnExitClick(); });
     window->document()->setModified(false);
@@ -276,8 +277,8 @@ QHash<QString, QStringList> mnemonicGroups()
         }
         return texts;
     };
-    for (int tab = 0; tab < window->PageControl->count(); ++tab)
-        groups[QStringLiteral("tab %1").arg(tab)] = controls(window->PageControl->widget(tab));
+    for (int tab = 0; tab < control<QTabWidget>(window, "PageControl")->count(); ++tab)
+        groups[QStringLiteral("tab %1").arg(tab)] = controls(control<QTabWidget>(window, "PageControl")->widget(tab));
     window->FindReplaceCells1Click();
     if (auto *find = window->findChild<QDialog *>(QStringLiteral("FindReplaceDialog")))
         groups[QStringLiteral("find and replace")] = controls(find);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The levels panel, the Level menu and levels through the clipboard.
+#include "support/windowdriver.h"
 #include "adventurejson.h"
 #include "gridmouse.h"
 #include "levelorder.h"
@@ -152,7 +153,7 @@ void TestLevels::levelManagement()
     adventure->HighScores[0].Score = 99;
     auto window = openWith(*adventure);
     pickLevel(*window, place - 1);
-    window->PageControl->setCurrentIndex(1);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(1);
     const QByteArray before = recordBytes(window->adventure());
 
     // The expectation, worked out on a list of slots.
@@ -201,18 +202,18 @@ void TestLevels::levelManagement()
         QCOMPARE(answers.seen, QStringList{QStringLiteral("Question|You are about to delete level %1. Do you wish to proceed?").arg(place)});
     }
     QVERIFY2(recordBytes(window->adventure()) == expected.bytes(), "the record holds the levels in their new places");
-    QCOMPARE(window->EditNoOfLevels->text(), QString::number(expectedCount));
+    QCOMPARE(control<TLblEdit>(window, "EditNoOfLevels")->text(), QString::number(expectedCount));
     QCOMPARE(window->currentLevel(), quint8(expectedShown - 1));
-    QCOMPARE(window->CBLevel->currentIndex(), expectedShown - 1);
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->currentIndex(), expectedShown - 1);
     const bool changed = expected.bytes() != before;
     QCOMPARE(window->document()->undoStack()->count(), changed ? 1 : 0);
     if (!changed)
         return;
-    QCOMPARE(window->PageControl->currentIndex(), 1);
-    window->Undo1->trigger();
+    QCOMPARE(control<QTabWidget>(window, "PageControl")->currentIndex(), 1);
+    ::action(window, "Undo1")->trigger();
     QVERIFY2(recordBytes(window->adventure()) == before, "undo puts every level back");
-    QCOMPARE(window->EditNoOfLevels->text(), QString::number(count));
-    window->Redo1->trigger();
+    QCOMPARE(control<TLblEdit>(window, "EditNoOfLevels")->text(), QString::number(count));
+    ::action(window, "Redo1")->trigger();
     QVERIFY(recordBytes(window->adventure()) == expected.bytes());
 }
 
@@ -228,7 +229,7 @@ void TestLevels::insertedLevelSavesAfterItIsFilledIn()
     answers.button(1);
     QVERIFY(!window->BtnSaveClick());
     QCOMPARE(answers.seen, QStringList{"Error|Level 2 title is missing!"});
-    typeText(window->EditLevelTitle, "Between");
+    typeText(control<TLblEdit>(window, "EditLevelTitle"), "Between");
     window->BtnSelectClassicElementsClick();
     QVERIFY(window->BtnSaveClick());
     auto saved = zeroAdventure();
@@ -242,7 +243,7 @@ void TestLevels::draggingAThumbnailMovesTheLevel()
 {
     auto window = openWith(*validAdventure(6));
     QApplication::processEvents();
-    TLevelList *list = window->LevelsPanel->list();
+    TLevelList *list = control<TLevelsPanel>(window, "LevelsPanel")->list();
     QCOMPARE(list->count(), 6);
     // Where a drop lands: onto a row, or above or below it.
     const QPoint onFourth = list->visualItemRect(list->item(3)).center();
@@ -266,23 +267,23 @@ void TestLevels::draggingAThumbnailMovesTheLevel()
 void TestLevels::panelFollowsEdits()
 {
     auto window = openWith(*validAdventure(3));
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     QApplication::processEvents();
-    const QListWidgetItem *second = window->LevelsPanel->list()->item(1);
+    const QListWidgetItem *second = control<TLevelsPanel>(window, "LevelsPanel")->list()->item(1);
     const QImage before = second->icon().pixmap(60, 60).toImage();
     pickLevel(*window, 1);
     selectItem(*window, 0);
     press(*window, cellCentre(10, 20));
     release(*window, cellCentre(10, 20));
-    typeText(window->EditLevelTitle, "Red brick");
+    typeText(control<TLblEdit>(window, "EditLevelTitle"), "Red brick");
     QApplication::processEvents();
     const QImage after = second->icon().pixmap(60, 60).toImage();
     QCOMPARE(after.pixel(9 * 2, 19 * 2), qRgb(255, 0, 0));
     QCOMPARE(before.pixel(9 * 2, 19 * 2), qRgb(255, 255, 255));
     QCOMPARE(second->text(), QStringLiteral("02  Red brick"));
     // Undo is followed too.
-    window->Undo1->trigger();
-    window->Undo1->trigger();
+    ::action(window, "Undo1")->trigger();
+    ::action(window, "Undo1")->trigger();
     QApplication::processEvents();
     QCOMPARE(second->icon().pixmap(60, 60).toImage().pixel(9 * 2, 19 * 2), qRgb(255, 255, 255));
     QCOMPARE(second->text(), QStringLiteral("02  Level 2"));
@@ -295,8 +296,8 @@ void TestLevels::panelMarksProblems()
     levelAt(*adventure, 2).EndSpeed = 3;
     auto window = openWith(*adventure);
     QApplication::processEvents();
-    QLabel *summary = window->LevelsPanel->summary();
-    QListWidget *list = window->LevelsPanel->list();
+    QLabel *summary = control<TLevelsPanel>(window, "LevelsPanel")->summary();
+    QListWidget *list = control<TLevelsPanel>(window, "LevelsPanel")->list();
     QCOMPARE(summary->text(), QStringLiteral("1 level would stop a Save."));
     QCOMPARE(list->item(1)->toolTip(), QStringLiteral("Level 2. Start speed greated than end speed."));
     QCOMPARE(list->item(0)->toolTip(), QString());
@@ -307,18 +308,18 @@ void TestLevels::panelMarksProblems()
     QCOMPARE(list->item(3)->toolTip(), QStringLiteral("Level 4. No elements selected!"));
     window->BtnSelectAllElementsClick();
     pickLevel(*window, 1);
-    window->CBEndSpeed->setCurrentIndex(16);
-    emit window->CBEndSpeed->activated(16);
+    control<TLblComboBox>(window, "CBEndSpeed")->setCurrentIndex(16);
+    emit control<TLblComboBox>(window, "CBEndSpeed")->activated(16);
     QApplication::processEvents();
     QCOMPARE(summary->text(), QStringLiteral("The adventure would save cleanly."));
     // The number of levels and the title, read as Save reads them.
     DialogAnswerer answers;
-    typeText(window->EditNoOfLevels, "0");
+    typeText(control<TLblEdit>(window, "EditNoOfLevels"), "0");
     QApplication::processEvents();
     QCOMPARE(summary->text(), QStringLiteral("Adventure number of levels must be between 1 and 100!"));
     QCOMPARE(list->count(), 0);
-    typeText(window->EditNoOfLevels, "2");
-    typeText(window->EditAdventureTitle, "");
+    typeText(control<TLblEdit>(window, "EditNoOfLevels"), "2");
+    typeText(control<TLblEdit>(window, "EditAdventureTitle"), "");
     QApplication::processEvents();
     QCOMPARE(summary->text(), QStringLiteral("Adventure title is missing!"));
     QCOMPARE(list->count(), 2);
@@ -328,11 +329,11 @@ void TestLevels::clickingALevelShowsIt()
 {
     auto window = openWith(*validAdventure(5));
     QApplication::processEvents();
-    QListWidget *list = window->LevelsPanel->list();
+    QListWidget *list = control<TLevelsPanel>(window, "LevelsPanel")->list();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
     QCOMPARE(window->currentLevel(), quint8(3));
-    QCOMPARE(window->CBLevel->currentText(), QStringLiteral("04"));
-    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level 4"));
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->currentText(), QStringLiteral("04"));
+    QCOMPARE(control<TLblEdit>(window, "EditLevelTitle")->text(), QStringLiteral("Level 4"));
     QVERIFY(window->isModified());
     // Picking in the selector selects the level in the panel.
     pickLevel(*window, 1);
@@ -342,34 +343,34 @@ void TestLevels::clickingALevelShowsIt()
 void TestLevels::panelShowsAndHides()
 {
     auto window = shownWindow();
-    QVERIFY(!window->LevelsDock->isVisible());
-    QVERIFY(!window->ViewLevels1->isEnabled());
-    QCOMPARE(window->ViewLevels1->text(), QStringLiteral("&Levels panel"));
-    QCOMPARE(window->ViewLevels1->shortcut(), QKeySequence(Qt::Key_F2));
+    QVERIFY(!control<QDockWidget>(window, "LevelsDock")->isVisible());
+    QVERIFY(!::action(window, "ViewLevels1")->isEnabled());
+    QCOMPARE(::action(window, "ViewLevels1")->text(), QStringLiteral("&Levels panel"));
+    QCOMPARE(::action(window, "ViewLevels1")->shortcut(), QKeySequence(Qt::Key_F2));
     window->BtnNewClick();
-    QVERIFY(window->LevelsDock->isVisible());
-    QVERIFY(window->ViewLevels1->isChecked());
+    QVERIFY(control<QDockWidget>(window, "LevelsDock")->isVisible());
+    QVERIFY(::action(window, "ViewLevels1")->isChecked());
     // Beside the client area, never over it.
     QWidget *client = window->centralWidget();
     QCOMPARE(client->height(), 552);
-    QVERIFY(window->LevelsDock->geometry().left() >= client->geometry().right());
+    QVERIFY(control<QDockWidget>(window, "LevelsDock")->geometry().left() >= client->geometry().right());
     // The window grows to hold it as far as the screen allows.
     const QRect available = window->screen()->availableGeometry();
     const int frame = window->frameGeometry().width() - window->width();
     QVERIFY(available.contains(window->frameGeometry()));
-    QVERIFY(window->width() >= qMin(641 + window->LevelsDock->width(), available.width() - frame));
-    window->ViewLevels1->trigger();
-    QVERIFY(!window->LevelsDock->isVisible());
+    QVERIFY(window->width() >= qMin(641 + control<QDockWidget>(window, "LevelsDock")->width(), available.width() - frame));
+    ::action(window, "ViewLevels1")->trigger();
+    QVERIFY(!control<QDockWidget>(window, "LevelsDock")->isVisible());
     DialogAnswerer answers;
     answers.button(2);
     window->BtnCloseClick();
     window->BtnNewClick();
-    QVERIFY2(!window->LevelsDock->isVisible(), "hidden by the user, it stays hidden");
-    window->ViewLevels1->trigger();
-    QVERIFY(window->LevelsDock->isVisible());
+    QVERIFY2(!control<QDockWidget>(window, "LevelsDock")->isVisible(), "hidden by the user, it stays hidden");
+    ::action(window, "ViewLevels1")->trigger();
+    QVERIFY(control<QDockWidget>(window, "LevelsDock")->isVisible());
     answers.button(2);
     window->BtnCloseClick();
-    QVERIFY(!window->LevelsDock->isVisible());
+    QVERIFY(!control<QDockWidget>(window, "LevelsDock")->isVisible());
 }
 
 void TestLevels::copyInOneWindowPasteInAnother()
@@ -385,7 +386,7 @@ void TestLevels::copyInOneWindowPasteInAnother()
     setShortStringBytes(level.Title, QByteArray("Tr\xE9sor")); // é in the code page
     auto first = openWith(*source);
     pickLevel(*first, 1);
-    first->LevelCopy1->trigger();
+    ::action(first, "LevelCopy1")->trigger();
     const QMimeData *data = QApplication::clipboard()->mimeData();
     QVERIFY(data->hasFormat(QStringLiteral("application/x-ovik-level+json")));
     QVERIFY(data->text().contains(QStringLiteral("\"format\": \"ovik-level\"")));
@@ -393,18 +394,18 @@ void TestLevels::copyInOneWindowPasteInAnother()
     auto second = openWith(*validAdventure(4));
     pickLevel(*second, 3);
     const QByteArray before = recordBytes(second->adventure());
-    second->LevelPaste1->trigger();
-    QCOMPARE(second->Undo1->text(), QStringLiteral("&Undo Paste level in level 4"));
+    ::action(second, "LevelPaste1")->trigger();
+    QCOMPARE(::action(second, "Undo1")->text(), QStringLiteral("&Undo Paste level in level 4"));
     const TLevel &pasted = levelAt(second->adventure(), 4);
     QVERIFY(std::memcmp(&pasted, &levelAt(first->adventure(), 2), sizeof(TLevel)) == 0);
-    QCOMPARE(second->EditLevelTitle->text(), QString::fromUtf8("Trésor"));
-    QCOMPARE(second->RGLevelType->itemIndex(), 1);
+    QCOMPARE(control<TLblEdit>(second, "EditLevelTitle")->text(), QString::fromUtf8("Trésor"));
+    QCOMPARE(control<TRadioGroup>(second, "RGLevelType")->itemIndex(), 1);
     QCOMPARE(centreOf(*second, 9, 9), qRgb(0, 255, 0));
     // Only that level changed; undo gives the old one back.
     Slots expected(before);
     expected.levels[3] = QByteArray(reinterpret_cast<const char *>(&pasted), sizeof(TLevel));
     QVERIFY(recordBytes(second->adventure()) == expected.bytes());
-    second->Undo1->trigger();
+    ::action(second, "Undo1")->trigger();
     QVERIFY(recordBytes(second->adventure()) == before);
 }
 
@@ -440,7 +441,7 @@ void TestLevels::pasteRefusals()
     const QByteArray before = recordBytes(window->adventure());
     DialogAnswerer answers;
     answers.button(1);
-    window->LevelPaste1->trigger();
+    ::action(window, "LevelPaste1")->trigger();
     QCOMPARE(answers.seen.size(), 1);
     if (problem.isEmpty()) {
         QCOMPARE(answers.seen[0], QStringLiteral("Error|The clipboard holds no level."));
@@ -461,7 +462,7 @@ void TestLevels::problemMarkShowsOnTheSelectedRow()
     auto window = openWith(*adventure);
     pickLevel(*window, 1);
     QApplication::processEvents();
-    QListWidget *list = window->LevelsPanel->list();
+    QListWidget *list = control<TLevelsPanel>(window, "LevelsPanel")->list();
     QVERIFY(list->item(1)->isSelected());
     const QImage shown = list->viewport()->grab().toImage();
     // The left edge of each row: red where a Save would stop, selected or not.

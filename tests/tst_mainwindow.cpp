@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/windowdriver.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -56,15 +57,15 @@ void TestMainWindow::everyControlHasItsName()
 void TestMainWindow::stateRightAfterStart()
 {
     auto window = shownWindow();
-    QVERIFY(!window->PageControl->isVisible());
-    QVERIFY(!window->CBLevel->isVisible());
-    QVERIFY(!window->el_CBLevel->isVisible());
-    QVERIFY(!window->BtnSave->isEnabled());
-    QVERIFY(!window->BtnClose->isEnabled());
-    QVERIFY(!window->Save1->isEnabled());
-    QVERIFY(!window->Close1->isEnabled());
-    QVERIFY(window->BtnNew->isEnabled() && window->BtnOpen->isEnabled() && window->BtnExit->isEnabled());
-    QVERIFY(window->AboutOVIK1->isEnabled());
+    QVERIFY(!control<QTabWidget>(window, "PageControl")->isVisible());
+    QVERIFY(!control<TLblComboBox>(window, "CBLevel")->isVisible());
+    QVERIFY(!control<TEnhLabel>(window, "el_CBLevel")->isVisible());
+    QVERIFY(!control<QToolButton>(window, "BtnSave")->isEnabled());
+    QVERIFY(!control<QToolButton>(window, "BtnClose")->isEnabled());
+    QVERIFY(!action(window, "Save1")->isEnabled());
+    QVERIFY(!action(window, "Close1")->isEnabled());
+    QVERIFY(control<QToolButton>(window, "BtnNew")->isEnabled() && control<QToolButton>(window, "BtnOpen")->isEnabled() && control<QToolButton>(window, "BtnExit")->isEnabled());
+    QVERIFY(action(window, "AboutOVIK1")->isEnabled());
     QCOMPARE(window->isModified(), false);
     QCOMPARE(window->SavedNoticeTicks, -1);
     QVERIFY(window->AdventuresDir.endsWith(QStringLiteral("/Adventures/")));
@@ -78,11 +79,11 @@ void TestMainWindow::stateRightAfterStart()
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
     QTest::qWait(50);
     QCOMPARE(answers.seen, QStringList());
-    QVERIFY(!window->PageControl->isVisible());
+    QVERIFY(!control<QTabWidget>(window, "PageControl")->isVisible());
 
     // The notice is hidden from the first tick on.
     window->TimerTimer();
-    QVERIFY(!window->LabelSaved->isVisible());
+    QVERIFY(!control<QLabel>(window, "LabelSaved")->isVisible());
 }
 
 void TestMainWindow::windowShell()
@@ -90,32 +91,32 @@ void TestMainWindow::windowShell()
     auto window = shownWindow();
     QVERIFY(window->windowTitle().startsWith(QStringLiteral("Zindra Adventure Level Editor")));
     QCOMPARE(window->centralWidget()->size(), QSize(641, 552));
-    QCOMPARE(window->ToolBar->geometry(), QRect(0, 0, 641, 27));
-    QCOMPARE(window->PageControl->geometry(), QRect(0, 31, 641, 521));
+    QCOMPARE(control<QFrame>(window, "ToolBar")->geometry(), QRect(0, 0, 641, 27));
+    QCOMPARE(control<QTabWidget>(window, "PageControl")->geometry(), QRect(0, 31, 641, 521));
     const struct {
         QToolButton *button;
         int left;
         const char *tip;
-    } buttons[] = {{window->BtnNew, 1, "New"},
-                   {window->BtnOpen, 26, "Open"},
-                   {window->BtnClose, 49, "Close"},
-                   {window->BtnSave, 74, "Save"},
-                   {window->BtnExit, 616, "Exit"}};
+    } buttons[] = {{control<QToolButton>(window, "BtnNew"), 1, "New"},
+                   {control<QToolButton>(window, "BtnOpen"), 26, "Open"},
+                   {control<QToolButton>(window, "BtnClose"), 49, "Close"},
+                   {control<QToolButton>(window, "BtnSave"), 74, "Save"},
+                   {control<QToolButton>(window, "BtnExit"), 616, "Exit"}};
     for (const auto &b : buttons) {
         QCOMPARE(b.button->geometry(), QRect(b.left, 2, 23, 23));
         QCOMPARE(b.button->toolTip(), QString::fromLatin1(b.tip));
         QVERIFY(b.button->autoRaise());
         QVERIFY(!b.button->icon().isNull());
     }
-    QCOMPARE(window->LabelSaved->x(), 104);
-    QCOMPARE(window->CBLevel->geometry().left(), 568);
-    QCOMPARE(window->CBLevel->width(), 41);
-    QCOMPARE(window->Timer->interval(), 10);
-    QVERIFY(window->Timer->isActive());
+    QCOMPARE(control<QLabel>(window, "LabelSaved")->x(), 104);
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->geometry().left(), 568);
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->width(), 41);
+    QCOMPARE(control<QTimer>(window, "Timer")->interval(), 10);
+    QVERIFY(control<QTimer>(window, "Timer")->isActive());
     const QStringList tabs = {"Adventure", "Level settings", "Logical scheme", " Elements", "Letters"};
-    QCOMPARE(window->PageControl->count(), 5);
+    QCOMPARE(control<QTabWidget>(window, "PageControl")->count(), 5);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(window->PageControl->tabText(i), tabs[i]);
+        QCOMPARE(control<QTabWidget>(window, "PageControl")->tabText(i), tabs[i]);
     // Made at its design size, it can be resized (see tst_windowfit).
     QVERIFY(window->minimumSize() != window->maximumSize());
 }
@@ -123,13 +124,13 @@ void TestMainWindow::windowShell()
 void TestMainWindow::levelSelectorItems()
 {
     TOvikMain window;
-    QCOMPARE(window.CBLevel->count(), 100);
-    QCOMPARE(window.CBLevel->itemText(0), QStringLiteral("01"));
-    QCOMPARE(window.CBLevel->itemText(8), QStringLiteral("09"));
-    QCOMPARE(window.CBLevel->itemText(98), QStringLiteral("99"));
-    QCOMPARE(window.CBLevel->itemText(99), QStringLiteral("100"));
-    QCOMPARE(window.CBLevel->maxVisibleItems(), 40);
-    QVERIFY2(!window.CBLevel->isEditable(), "the selector is list-only");
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->count(), 100);
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->itemText(0), QStringLiteral("01"));
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->itemText(8), QStringLiteral("09"));
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->itemText(98), QStringLiteral("99"));
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->itemText(99), QStringLiteral("100"));
+    QCOMPARE(control<TLblComboBox>(window, "CBLevel")->maxVisibleItems(), 40);
+    QVERIFY2(!control<TLblComboBox>(window, "CBLevel")->isEditable(), "the selector is list-only");
 }
 
 void TestMainWindow::fileMenuOrderAndShortcuts()
@@ -147,46 +148,46 @@ void TestMainWindow::fileMenuOrderAndShortcuts()
     // two ways back to work thrown away, after another.
     QCOMPARE(items.size(), 15);
     QVERIFY(items[9]->isSeparator());
-    QCOMPARE(items[10]->menu(), window.OpenRecent1);
-    QCOMPARE(items[11], window.CompareWith1);
+    QCOMPARE(items[10]->menu(), control<QMenu>(window, "OpenRecent1"));
+    QCOMPARE(items[11], action(window, "CompareWith1"));
     QVERIFY(items[12]->isSeparator());
-    QCOMPARE(items[13], window.RecoverDiscarded1);
+    QCOMPARE(items[13], action(window, "RecoverDiscarded1"));
     QCOMPARE(items[13]->objectName(), QStringLiteral("RecoverDiscarded1"));
     QCOMPARE(items[13]->text(), QStringLiteral("Recover &discarded work..."));
-    QCOMPARE(items[14], window.RecoverNow1);
+    QCOMPARE(items[14], action(window, "RecoverNow1"));
     QCOMPARE(items[14]->objectName(), QStringLiteral("RecoverNow1"));
     QCOMPARE(items[14]->text(), QStringLiteral("Reco&ver..."));
     // Nothing to recover in a window that keeps nothing.
-    QVERIFY(!window.RecoverDiscarded1->isEnabled());
-    QVERIFY(!window.RecoverNow1->isEnabled());
-    QCOMPARE(items[0], window.New1);
+    QVERIFY(!action(window, "RecoverDiscarded1")->isEnabled());
+    QVERIFY(!action(window, "RecoverNow1")->isEnabled());
+    QCOMPARE(items[0], action(window, "New1"));
     QVERIFY(items[1]->isSeparator());
-    QCOMPARE(items[2], window.Open1);
-    QCOMPARE(items[3], window.Close1);
+    QCOMPARE(items[2], action(window, "Open1"));
+    QCOMPARE(items[3], action(window, "Close1"));
     QVERIFY(items[4]->isSeparator());
-    QCOMPARE(items[5], window.Save1);
-    QCOMPARE(items[6], window.SaveAs1); // right after Save
+    QCOMPARE(items[5], action(window, "Save1"));
+    QCOMPARE(items[6], action(window, "SaveAs1")); // right after Save
     QVERIFY(items[7]->isSeparator());
-    QCOMPARE(items[8], window.Quit1);
+    QCOMPARE(items[8], action(window, "Quit1"));
     const struct {
         QAction *item;
         const char *caption;
         QKeySequence shortcut;
     } expected[] = {
-        {window.New1, "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {window.Open1, "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {window.Close1, "&Close", QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {window.SaveAs1, "Save &as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {window.Save1, "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {window.Quit1, "&Exit", QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {action(window, "New1"), "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {action(window, "Open1"), "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {action(window, "Close1"), "&Close", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {action(window, "SaveAs1"), "Save &as...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {action(window, "Save1"), "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {action(window, "Quit1"), "&Exit", QKeySequence(Qt::ALT | Qt::Key_F4)},
     };
     for (const auto &e : expected) {
         QCOMPARE(e.item->text(), QString::fromLatin1(e.caption));
         QCOMPARE(e.item->shortcut(), e.shortcut);
         QVERIFY(!e.item->icon().isNull());
     }
-    QCOMPARE(window.AboutOVIK1->text(), QStringLiteral("About OVIK"));
-    QVERIFY(!window.AboutOVIK1->icon().isNull());
+    QCOMPARE(action(window, "AboutOVIK1")->text(), QStringLiteral("About OVIK"));
+    QVERIFY(!action(window, "AboutOVIK1")->icon().isNull());
 }
 
 void TestMainWindow::fileDialogs()
@@ -196,8 +197,8 @@ void TestMainWindow::fileDialogs()
         QFileDialog *dialog;
         const char *title;
         QFileDialog::AcceptMode mode;
-    } dialogs[] = {{window->OpenDialog, "Open Zindra Adventure", QFileDialog::AcceptOpen},
-                   {window->SaveDialog, "Save Zindra Adventure", QFileDialog::AcceptSave}};
+    } dialogs[] = {{control<QFileDialog>(window, "OpenDialog"), "Open Zindra Adventure", QFileDialog::AcceptOpen},
+                   {control<QFileDialog>(window, "SaveDialog"), "Save Zindra Adventure", QFileDialog::AcceptSave}};
     for (const auto &d : dialogs) {
         QCOMPARE(d.dialog->windowTitle(), QString::fromLatin1(d.title));
         QCOMPARE(d.dialog->acceptMode(), d.mode);
@@ -206,36 +207,36 @@ void TestMainWindow::fileDialogs()
         QVERIFY(!d.dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QVERIFY(!d.dialog->testOption(QFileDialog::ReadOnly));
     }
-    QCOMPARE(window->OpenDialog->fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(control<QFileDialog>(window, "OpenDialog")->fileMode(), QFileDialog::ExistingFile);
 }
 
 void TestMainWindow::laterActivationsDoNothing()
 {
     auto window = shownWindow();
     window->BtnNewClick();
-    QVERIFY(window->PageControl->isVisible());
+    QVERIFY(control<QTabWidget>(window, "PageControl")->isVisible());
     window->hide();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
     QTest::qWait(20);
-    QVERIFY(window->PageControl->isVisible());
-    QVERIFY(window->CBLevel->isVisible());
-    QVERIFY(window->BtnSave->isEnabled());
+    QVERIFY(control<QTabWidget>(window, "PageControl")->isVisible());
+    QVERIFY(control<TLblComboBox>(window, "CBLevel")->isVisible());
+    QVERIFY(control<QToolButton>(window, "BtnSave")->isEnabled());
 }
 
 void TestMainWindow::toolbarAndMenuShareHandlers()
 {
     auto window = shownWindow();
-    window->New1->trigger();
-    QVERIFY(window->PageControl->isVisible());
+    action(window, "New1")->trigger();
+    QVERIFY(control<QTabWidget>(window, "PageControl")->isVisible());
     QVERIFY(window->isModified());
     DialogAnswerer answers;
     answers.button(2); // "No": drop the new adventure
-    QTest::mouseClick(window->BtnClose, Qt::LeftButton);
+    QTest::mouseClick(control<QToolButton>(window, "BtnClose"), Qt::LeftButton);
     QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
-    QVERIFY(!window->PageControl->isVisible());
-    QVERIFY(!window->Close1->isEnabled());
+    QVERIFY(!control<QTabWidget>(window, "PageControl")->isVisible());
+    QVERIFY(!action(window, "Close1")->isEnabled());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -2,6 +2,7 @@
 // Several levels selected in the levels panel: the Level menu acting on all
 // of them, levels through the clipboard, the selection keys, and the
 // settings of the selected levels changed at once.
+#include "support/windowdriver.h"
 #include "gridmouse.h"
 #include "levelscontroller.h"
 #include "levelspanel.h"
@@ -56,7 +57,7 @@ QStringList titles(const TOvikMain &window, int count)
     return list;
 }
 
-QListWidget *levelList(TOvikMain &window) { return window.LevelsPanel->list(); }
+QListWidget *levelList(TOvikMain &window) { return control<TLevelsPanel>(window, "LevelsPanel")->list(); }
 
 void clickLevel(TOvikMain &window, int level, Qt::KeyboardModifiers modifiers = {})
 {
@@ -176,7 +177,7 @@ void TestMultiLevel::operationsOnSelectedLevels()
     QApplication::processEvents();
     QVERIFY(answers.allAnswered());
     QCOMPARE(answers.seen, message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(window->EditNoOfLevels->text(), QString::number(countAfter));
+    QCOMPARE(control<TLblEdit>(window, "EditNoOfLevels")->text(), QString::number(countAfter));
     QCOMPARE(selected(*window), selectedAfter);
     if (after.isEmpty()) {
         QVERIFY2(recordBytes(window->adventure()) == before, "nothing changes");
@@ -185,10 +186,10 @@ void TestMultiLevel::operationsOnSelectedLevels()
     }
     QCOMPARE(titles(*window, after.size()), after);
     QCOMPARE(window->document()->undoStack()->count(), steps + 1);
-    window->Undo1->trigger();
+    ::action(window, "Undo1")->trigger();
     QVERIFY2(recordBytes(window->adventure()) == before, "one undo puts every level back");
-    QCOMPARE(window->EditNoOfLevels->text(), QString::number(count));
-    window->Redo1->trigger();
+    QCOMPARE(control<TLblEdit>(window, "EditNoOfLevels")->text(), QString::number(count));
+    ::action(window, "Redo1")->trigger();
     QCOMPARE(titles(*window, after.size()), after);
 }
 
@@ -213,7 +214,7 @@ void TestMultiLevel::copyAndPasteSeveralLevels()
     QFETCH(QString, refusal);
     auto source = openWith(*titledAdventure(5, 'A'));
     selectLevels(*source, {2, 4});
-    source->LevelCopy1->trigger();
+    ::action(source, "LevelCopy1")->trigger();
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\"format\": \"ovik-levels\"")));
 
     auto target = openWith(*titledAdventure(count, 'B'));
@@ -222,7 +223,7 @@ void TestMultiLevel::copyAndPasteSeveralLevels()
     DialogAnswerer answers;
     if (!refusal.isEmpty())
         answers.button(1);
-    target->LevelPaste1->trigger();
+    ::action(target, "LevelPaste1")->trigger();
     QApplication::processEvents();
     QVERIFY(answers.allAnswered());
     if (!refusal.isEmpty()) {
@@ -232,7 +233,7 @@ void TestMultiLevel::copyAndPasteSeveralLevels()
         return;
     }
     QCOMPARE(answers.seen, QStringList());
-    QCOMPARE(target->EditNoOfLevels->text(), QString::number(count + 2));
+    QCOMPARE(control<TLblEdit>(target, "EditNoOfLevels")->text(), QString::number(count + 2));
     if (count == 98) {
         QCOMPARE(titles(*target, 100).mid(96), (QStringList{"B97", "B98", "A2", "A4"}));
     } else {
@@ -243,8 +244,8 @@ void TestMultiLevel::copyAndPasteSeveralLevels()
     QCOMPARE(selected(*target), (QList<int>{shown + 1, shown + 2}));
     QCOMPARE(target->currentLevel(), quint8(shown));
     QCOMPARE(target->document()->undoStack()->count(), 1);
-    QCOMPARE(target->Undo1->text(), QStringLiteral("&Undo Paste 2 levels"));
-    target->Undo1->trigger();
+    QCOMPARE(::action(target, "Undo1")->text(), QStringLiteral("&Undo Paste 2 levels"));
+    ::action(target, "Undo1")->trigger();
     QVERIFY(recordBytes(target->adventure()) == before);
 }
 
@@ -317,7 +318,7 @@ void TestMultiLevel::changeSelectedLevels()
             dialog->findChild<QCheckBox *>(QLatin1String(letter))->setChecked(true);
         dialog->findChild<QPushButton *>(QStringLiteral("BtnOK"))->click();
     });
-    window->ChangeLevels1->trigger();
+    ::action(window, "ChangeLevels1")->trigger();
     QVERIFY(answers.allAnswered());
     QCOMPARE(answers.unexpected, 0);
     const QByteArray after = recordBytes(window->adventure());
@@ -343,11 +344,11 @@ void TestMultiLevel::changeSelectedLevels()
     }
     QVERIFY2(after == expected, "levels 2 and 4 and every other byte stay as they were");
     QCOMPARE(window->document()->undoStack()->count(), 1);
-    QCOMPARE(window->Undo1->text(), QStringLiteral("&Undo Change 2 levels"));
-    QCOMPARE(window->CBStartSpeed->currentText(), QStringLiteral("16")); // level 1 on show
-    window->Undo1->trigger();
+    QCOMPARE(::action(window, "Undo1")->text(), QStringLiteral("&Undo Change 2 levels"));
+    QCOMPARE(control<TLblComboBox>(window, "CBStartSpeed")->currentText(), QStringLiteral("16")); // level 1 on show
+    ::action(window, "Undo1")->trigger();
     QVERIFY2(recordBytes(window->adventure()) == before, "undo gives back the bytes before");
-    QCOMPARE(window->CBStartSpeed->currentText(), QStringLiteral("5"));
+    QCOMPARE(control<TLblComboBox>(window, "CBStartSpeed")->currentText(), QStringLiteral("5"));
 }
 
 void TestMultiLevel::changeSpecialityAndLetterAppearanceApart_data()
@@ -391,7 +392,7 @@ void TestMultiLevel::changeSpecialityAndLetterAppearanceApart()
         choose("ComboLetterAppearance", "CheckLetterAppearance", letterAppearance);
         w->findChild<QPushButton *>(QStringLiteral("BtnOK"))->click();
     });
-    window->ChangeLevels1->trigger();
+    ::action(window, "ChangeLevels1")->trigger();
     QVERIFY(answers.allAnswered());
     QCOMPARE(answers.unexpected, 0);
     const QByteArray after = recordBytes(window->adventure());
@@ -472,7 +473,7 @@ void TestMultiLevel::changeRefusesValuesOutOfReach()
     });
     if (stored == Refused)
         answers.button(1);
-    window->ChangeLevels1->trigger();
+    ::action(window, "ChangeLevels1")->trigger();
     QVERIFY(answers.allAnswered());
     QCOMPARE(answers.unexpected, 0);
     if (stored == Refused) {
@@ -502,7 +503,7 @@ void TestMultiLevel::panelRowDrawnAgainOnlyForWhatItShows()
     QApplication::processEvents();
     QCOMPARE(first->icon().cacheKey(), drawn);
     // One cell of the grid, nothing else, is a new picture.
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     selectItem(*window, 0);
     press(*window, cellCentre(10, 20));
     release(*window, cellCentre(10, 20));

@@ -2,6 +2,7 @@
 // The adventure overview in the real window: the table of every level's
 // figures, its sorting, copying rows, the chart under it, and both following
 // edits and the level on show.
+#include "support/windowdriver.h"
 #include "gridmouse.h"
 #include "levelchart.h"
 #include "statsfixture.h"
@@ -162,7 +163,7 @@ void TestOverview::clickOrEnterOnARowShowsItsLevel()
     table(*window)->sortByColumn(int(StatColumn::StartSpeed), Qt::AscendingOrder);
     clickRow(*window, 0); // level 4, start speed 0
     QCOMPARE(int(window->currentLevel()), 3);
-    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Wide open"));
+    QCOMPARE(control<TLblEdit>(window, "EditLevelTitle")->text(), QStringLiteral("Wide open"));
     clickRow(*window, 4); // level 3
     QCOMPARE(int(window->currentLevel()), 2);
     table(*window)->setFocus();
@@ -238,8 +239,8 @@ void TestOverview::followsTheLevelOnShow()
 void TestOverview::strokeAndUndoUpdateTheCounts()
 {
     auto window = overviewWindow();
-    window->PageControl->setCurrentIndex(2);
-    window->BtnPencil->click();
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
+    control<QToolButton>(window, "BtnPencil")->click();
     selectItem(*window, 1); // Breakable
     // Four clear cells of level 1.
     press(*window, cellCentre(5, 5));
@@ -257,14 +258,14 @@ void TestOverview::strokeAndUndoUpdateTheCounts()
     QCOMPARE(chart(*window)->accessibleDescription(),
              QStringLiteral("Clear by level: level 1: 855 (far out), level 2: 0, level 3: 0, level 4: 900 (far out), "
                             "level 5: 0. Level 1 is on show."));
-    window->Undo1->trigger();
+    action(window, "Undo1")->trigger();
     QCOMPARE(cell(*window, 0, StatColumn::Breakable), QStringLiteral("10"));
     QCOMPARE(cell(*window, 0, StatColumn::Clear), QStringLiteral("859"));
     QCOMPARE(chart(*window)->accessibleDescription(),
              QStringLiteral("Clear by level: level 1: 859 (far out), level 2: 0, level 3: 0, level 4: 900 (far out), "
                             "level 5: 0. Level 1 is on show."));
     // A level moved: its figures move with it.
-    window->LevelMoveDown1->trigger();
+    action(window, "LevelMoveDown1")->trigger();
     QCOMPARE(levelOrder(*window), (QList<int>{1, 2, 3, 4, 5}));
     QCOMPARE(cell(*window, 0, StatColumn::Title), QStringLiteral("Bricks, \"big\" ones"));
     QCOMPARE(cell(*window, 1, StatColumn::Title), QStringLiteral("Intro"));
@@ -283,8 +284,8 @@ void TestOverview::anEditToTheLastCountedLevelIsFollowed()
     const TChartLayout layout = chartLayout(series, picture->size());
     const QPoint oldTop(chartBarRect(layout, 5, 3).center().x(), chartValueY(layout, 9) + 1);
     QCOMPARE(picture->grab().toImage().pixel(oldTop), ChartColor::Shown);
-    window->CBStartSpeed->setCurrentIndex(3);
-    emit window->CBStartSpeed->activated(3);
+    control<TLblComboBox>(window, "CBStartSpeed")->setCurrentIndex(3);
+    emit control<TLblComboBox>(window, "CBStartSpeed")->activated(3);
     QCOMPARE(int(levelAt(window->adventure(), 5).StartSpeed), 3);
     QCOMPARE(cell(*window, 4, StatColumn::StartSpeed), QStringLiteral("3"));
     QCOMPARE(cell(*window, 3, StatColumn::StartSpeed), QStringLiteral("0"));
@@ -306,7 +307,7 @@ void TestOverview::catchesUpWhenShownAgain()
     auto *dock = window->findChild<QDockWidget *>(QStringLiteral("OverviewDock"));
     pressF3(*window);
     QVERIFY(!dock->isVisible());
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     selectItem(*window, 0); // Solid
     press(*window, cellCentre(20, 20));
     release(*window, cellCentre(20, 20));
@@ -319,10 +320,10 @@ void TestOverview::catchesUpWhenShownAgain()
 void TestOverview::rowsFollowTheNumberOfLevels()
 {
     auto window = overviewWindow();
-    window->PageControl->setCurrentIndex(0);
-    typeText(window->EditNoOfLevels, QStringLiteral("3"));
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(0);
+    typeText(control<TLblEdit>(window, "EditNoOfLevels"), QStringLiteral("3"));
     QCOMPARE(levelOrder(*window), (QList<int>{1, 2, 3}));
-    typeText(window->EditNoOfLevels, QStringLiteral("6"));
+    typeText(control<TLblEdit>(window, "EditNoOfLevels"), QStringLiteral("6"));
     QCOMPARE(levelOrder(*window), (QList<int>{1, 2, 3, 4, 5, 6}));
     QCOMPARE(cell(*window, 5, StatColumn::Title), QStringLiteral("Hidden"));
 }
@@ -351,7 +352,7 @@ void TestOverview::ctrlCCopiesTheSelectedRows()
                             "4\tWide open\t7 (unknown)\t300\t0\t16\t2147483647\t0\t9 (unknown)\tNone\t1\t1\t0\t0\t0\t900\t0\t0\t0\t\n"
                             "2\tBricks, \"big\" ones\tBonus level\t120\t7\t7\t15\t3\tMedium\tLow\t18\t3\t0\t90\t805\t0\t2\t0\t3\t\n"));
     // Ctrl+C here is no Close.
-    QVERIFY(window->PageControl->isVisible());
+    QVERIFY(control<QTabWidget>(window, "PageControl")->isVisible());
 }
 
 QTEST_MAIN(TestOverview)

@@ -5,6 +5,7 @@
 // always stays whole on the grid. Pasted into a selection near the edge, it
 // moves inside. Zoomed, it looks as it will once placed, and the view
 // scrolls under it only as time passes while the pointer rests at the edge.
+#include "support/windowdriver.h"
 #include "cellsfixture.h"
 
 #include <QAction>
@@ -121,9 +122,9 @@ void TestPasteFloating::floatsAtTheCursorOrUnderThePointer()
     if (gridHasFocus)
         window->gridImage()->setFocus();
     else
-        window->EditCopyGrid->setFocus();
+        control<QLineEdit>(window, "EditCopyGrid")->setFocus();
     QCOMPARE(window->gridImage()->hasFocus(), gridHasFocus);
-    window->PasteCells1->trigger();
+    action(window, "PasteCells1")->trigger();
     QCOMPARE(floating(*window), QRect(topLeft, QSize(3, 2)));
     QVERIFY(selected(*window).isNull());
     QCOMPARE(history(*window)->count(), 0);
@@ -177,7 +178,7 @@ void TestPasteFloating::arrowsMoveItAndEnterPlacesIt()
     const QRgb solid = picture.pixel(cellCentre(3, 2));
     QVERIFY(picture.pixel(cellCentre(topLeft.x(), topLeft.y())) != solid);
     QCOMPARE(shownAt(*window, topLeft), solid);
-    QVERIFY(window->PointerStatus->text().contains(
+    QVERIFY(control<QLabel>(window, "PointerStatus")->text().contains(
         QStringLiteral("pasting 3 x 2 cells at column %1, row %2").arg(topLeft.x()).arg(topLeft.y())));
 
     QTest::keyClick(grid, Qt::Key_Return);
@@ -214,15 +215,15 @@ void TestPasteFloating::thePointerMovesItAndAClickPlacesIt()
     QFETCH(QPoint, topLeft);
     auto window = blockWindow(m_dir);
     if (tool == QLatin1String("pencil"))
-        window->BtnPencil->click();
+        control<QToolButton>(window, "BtnPencil")->click();
     else if (tool == QLatin1String("line"))
-        window->BtnLine->click();
+        control<QToolButton>(window, "BtnLine")->click();
     putOnClipboard(blockJson(SmallBlock));
     const auto original = std::make_unique<TAdventure>(window->adventure());
     const QImage picture = window->gridImage()->picture();
-    window->EditCopyGrid->setFocus();
+    control<QLineEdit>(window, "EditCopyGrid")->setFocus();
     pointAt(*window, {12, 12});
-    window->PasteCells1->trigger();
+    action(window, "PasteCells1")->trigger();
     QCOMPARE(floating(*window), QRect(12, 12, 3, 2));
     pointAt(*window, {20, 20});
     QCOMPARE(floating(*window), QRect(20, 20, 3, 2));
@@ -257,7 +258,7 @@ void TestPasteFloating::droppedByEscAnotherToolTabOrLevel()
     if (way == QLatin1String("undo")) {
         // A step to undo: a flip of the block.
         dragSelect(*window, {3, 2}, {5, 3});
-        window->FlipHorizontal1->trigger();
+        action(window, "FlipHorizontal1")->trigger();
         window->findChild<QAction *>(QStringLiteral("CancelDrag"))->trigger();
         QVERIFY(selected(*window).isNull());
     }
@@ -266,15 +267,15 @@ void TestPasteFloating::droppedByEscAnotherToolTabOrLevel()
     const auto original = std::make_unique<TAdventure>(window->adventure());
     grid->setFocus();
     grid->setCursorCell({12, 12});
-    window->PasteCells1->trigger();
+    action(window, "PasteCells1")->trigger();
     QCOMPARE(floating(*window), QRect(12, 12, 3, 2));
     if (way == QLatin1String("Esc")) {
         QTest::keyClick(grid, Qt::Key_Escape);
     } else if (way == QLatin1String("another tool")) {
-        window->BtnPencil->click();
+        control<QToolButton>(window, "BtnPencil")->click();
     } else if (way == QLatin1String("another tab")) {
-        window->PageControl->setCurrentIndex(1);
-        window->PageControl->setCurrentIndex(2);
+        control<QTabWidget>(window, "PageControl")->setCurrentIndex(1);
+        control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     } else if (way == QLatin1String("another level")) {
         pickLevel(*window, 1);
         pickLevel(*window, 0);
@@ -285,9 +286,9 @@ void TestPasteFloating::droppedByEscAnotherToolTabOrLevel()
         QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
     }
     QVERIFY(floating(*window).isNull());
-    QVERIFY(!window->PointerStatus->text().contains(QStringLiteral("pasting")));
+    QVERIFY(!control<QLabel>(window, "PointerStatus")->text().contains(QStringLiteral("pasting")));
     // Nothing lands later either: neither Enter nor a click places a block.
-    window->BtnSelect->click();
+    control<QToolButton>(window, "BtnSelect")->click();
     const QByteArray after = recordBytes(window->adventure());
     if (way != QLatin1String("undo"))
         QVERIFY(after == recordBytes(*original));
@@ -307,7 +308,7 @@ void TestPasteFloating::theP1SourceTravelsWithTheFloatingBlock()
     putOnClipboard(blockJson({{{ccP1Source, 0}, {ccSolid, 0}}}, QStringLiteral(", \"p1Source\": [1, 1]")));
     window->gridImage()->setFocus();
     window->gridImage()->setCursorCell({20, 5});
-    window->PasteCells1->trigger();
+    action(window, "PasteCells1")->trigger();
     QCOMPARE(shownAt(*window, {20, 5}), marker);
     QCOMPARE(int(window->currentLevelRecord().P1Source.Col), 10);
     QTest::keyClick(window->gridImage(), Qt::Key_Return);
@@ -342,7 +343,7 @@ void TestPasteFloating::intoASelectionNearTheEdgeItMovesInside()
     putOnClipboard(blockJson(LargeBlock));
     const auto original = std::make_unique<TAdventure>(window->adventure());
     dragSelect(*window, corner, corner + QPoint(1, 1));
-    window->PasteCells1->trigger();
+    action(window, "PasteCells1")->trigger();
     QVERIFY(floating(*window).isNull());
     QVERIFY(recordBytes(window->adventure()) == withBlock(*original, LargeBlock, topLeft));
     QCOMPARE(selected(*window), QRect(topLeft, QSize(5, 5)));
@@ -358,10 +359,10 @@ void TestPasteFloating::looksAsPlacedBetweenTheZoomSteps()
     TGridImage *grid = window->gridImage();
     window->setGridZoom(173);
     putOnClipboard(blockJson(SmallBlock));
-    window->EditCopyGrid->setFocus(); // no cell cursor; the block under the pointer
+    control<QLineEdit>(window, "EditCopyGrid")->setFocus(); // no cell cursor; the block under the pointer
     const QPoint at = grid->shownCell({12, 7}).center();
     dragTo(*window, at, Qt::NoButton);
-    window->PasteCells1->trigger();
+    action(window, "PasteCells1")->trigger();
     QCOMPARE(floating(*window), QRect(12, 7, 3, 2));
     const QImage floatingShown = grid->grab().toImage();
     press(*window, at);
@@ -401,7 +402,7 @@ void TestPasteFloating::nearTheViewsEdgeItScrollsOnlyAsTimePasses()
     auto window = blockWindow(m_dir);
     TGridImage *grid = window->gridImage();
     window->setGridZoom(400);
-    QScrollArea *scroll = window->GridScroll;
+    QScrollArea *scroll = control<QScrollArea>(window, "GridScroll");
     QWidget *view = scroll->viewport();
     const auto scrolled = [scroll] {
         return QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value());
@@ -409,7 +410,7 @@ void TestPasteFloating::nearTheViewsEdgeItScrollsOnlyAsTimePasses()
     auto *timer = window->findChild<QTimer *>(QStringLiteral("EdgeScrollTimer"));
     QVERIFY(timer);
     putOnClipboard(blockJson(SmallBlock));
-    window->EditCopyGrid->setFocus();
+    control<QLineEdit>(window, "EditCopyGrid")->setFocus();
     const auto onGrid = [&](QPoint inView) { return grid->mapFrom(view, inView); };
     // The cell under a point of the view, 64 pixels a cell, the block kept whole on the grid.
     const auto blockAt = [&](QPoint inView) {
@@ -417,7 +418,7 @@ void TestPasteFloating::nearTheViewsEdgeItScrollsOnlyAsTimePasses()
         return QRect(qMin(shown.x() / 64 + 1, 28), qMin(shown.y() / 64 + 1, 29), 3, 2);
     };
     dragTo(*window, onGrid({100, 100}), Qt::NoButton);
-    window->PasteCells1->trigger();
+    action(window, "PasteCells1")->trigger();
     QCOMPARE(floating(*window), blockAt({100, 100}));
     const QPoint inView(fromRight ? view->width() + pointer.x() : pointer.x(),
                         fromBottom ? view->height() + pointer.y() : pointer.y());

@@ -3,6 +3,7 @@
 // give the answer that changes nothing, Enter the default, a letter alone
 // the answer it underlines; the record and the file are compared byte for
 // byte after each.
+#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "windowfixture.h"
 
@@ -146,7 +147,7 @@ void TestQuestions::everyWayOut()
                          && question != Question::ClearGrid && question != Question::DeleteLevel
                          && question != Question::ReloadNothingUnsaved;
     if (unsaved)
-        typeText(window->EditAuthor, QStringLiteral("Mine"));
+        typeText(control<TLblEdit>(window, "EditAuthor"), QStringLiteral("Mine"));
     if (question == Question::ReloadNothingUnsaved || question == Question::ReloadUnsaved
         || question == Question::Overwrite) {
         auto theirs = fixture();
@@ -199,7 +200,7 @@ void TestQuestions::everyWayOut()
         QVERIFY2(recordAfter == recordBefore, "the record changed");
         QVERIFY2(fileAfter == fileBefore, "the file changed");
         QVERIFY(window->isVisible());
-        QVERIFY(window->PageControl->isVisible());
+        QVERIFY(control<QTabWidget>(window, "PageControl")->isVisible());
         QCOMPARE(window->adventureFileName(), file);
         break;
     case After::SavedThenNew:
@@ -215,7 +216,7 @@ void TestQuestions::everyWayOut()
         break;
     case After::SavedThenClosed:
         QVERIFY2(fileAfter == recordBefore, "the work was not saved");
-        QVERIFY(window->PageControl->isHidden());
+        QVERIFY(control<QTabWidget>(window, "PageControl")->isHidden());
         break;
     case After::Reloaded:
         QVERIFY2(recordAfter == fileBefore, "the record is not the file's");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Crash recovery with the editor as a child process: killed with SIGKILL,
 // started again, and its work recovered, discarded or kept for later.
+#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "editorstartup.h"
 #include "recoverykeeper.h"
@@ -310,10 +311,10 @@ void TestRecovery::aCopyIsWrittenOnlyAfterADelay()
     QVERIFY2(!QFile::exists(keeper->copyPath()), "no copy of what the file already holds");
     QElapsedTimer clock;
     clock.start();
-    window.EditAuthor->setText(QStringLiteral("A"));
+    control<TLblEdit>(window, "EditAuthor")->setText(QStringLiteral("A"));
     keeper->flush();
     QVERIFY2(!QFile::exists(keeper->copyPath()), "not at every keystroke");
-    window.EditAuthor->setText(QStringLiteral("AB"));
+    control<TLblEdit>(window, "EditAuthor")->setText(QStringLiteral("AB"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keeper->copyPath()), 5000);
     QVERIFY(clock.elapsed() >= 1900);
     keeper->flush();
@@ -335,7 +336,7 @@ void TestRecovery::workBeforeTheKeeperIsKept()
     TOvikMain window;
     window.show();
     QVERIFY(window.openAdventureFile(m_file));
-    window.EditAuthor->setText(QStringLiteral("Before the keeper"));
+    control<TLblEdit>(window, "EditAuthor")->setText(QStringLiteral("Before the keeper"));
     QVERIFY(window.isModified());
     auto *keeper = keepRecoveryFor(&window, m_home->filePath(QStringLiteral("data/OVIK/recovery")));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keeper->copyPath()), 5000);
@@ -388,7 +389,7 @@ void TestRecovery::aLinkPlantedAtTheCopyIsNotFollowed()
     QVERIFY(QFile(victim).open(QIODevice::WriteOnly));
     QCOMPARE(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(keeper->copyPath()).constData()), 0);
     QVERIFY(window.openAdventureFile(m_file));
-    window.EditAuthor->setText(QStringLiteral("Planted"));
+    control<TLblEdit>(window, "EditAuthor")->setText(QStringLiteral("Planted"));
     keeper->writeCopy();
     keeper->flush();
     QCOMPARE(QFileInfo(victim).size(), 0);
@@ -543,7 +544,7 @@ void TestRecovery::recoveryThatCannotWriteSaysSo()
     QVERIFY(window.openAdventureFile(m_file));
     window.statusBar()->clearMessage();
     // At the next change it says so again, and tries again.
-    window.EditAuthor->setText(QStringLiteral("Again"));
+    control<TLblEdit>(window, "EditAuthor")->setText(QStringLiteral("Again"));
     QVERIFY2(window.statusBar()->currentMessage().startsWith(off), qPrintable(window.statusBar()->currentMessage()));
     keeper->writeCopy();
     keeper->flush();
@@ -800,11 +801,11 @@ void TestRecovery::aFileOpenInAnotherEditorIsAskedAbout()
     if (outcome == QLatin1String("unchanged")) {
         QCOMPARE(window.adventureFileName(), before);
         QCOMPARE(window.windowTitle(), ProgramTitle + QStringLiteral(" - before.zdv[*]"));
-        QCOMPARE(window.EditNoOfLevels->text(), QStringLiteral("2"));
+        QCOMPARE(control<TLblEdit>(window, "EditNoOfLevels")->text(), QStringLiteral("2"));
         return;
     }
     QCOMPARE(window.adventureFileName(), m_file);
-    QCOMPARE(window.EditNoOfLevels->text(), QStringLiteral("3"));
+    QCOMPARE(control<TLblEdit>(window, "EditNoOfLevels")->text(), QStringLiteral("3"));
     if (outcome == QLatin1String("read-only")) {
         QCOMPARE(window.windowTitle(), ProgramTitle + QStringLiteral(" - work.zdv (read-only)[*]"));
         QVERIFY2(!window.statusBar()->currentMessage().contains(QStringLiteral("also open")),
@@ -820,7 +821,7 @@ void TestRecovery::aFileOpenInAnotherEditorIsAskedAbout()
                  QStringLiteral("This adventure is also open in another editor (process %1); saving here may "
                                 "overwrite changes made there.")
                      .arg(other->processId()));
-    window.EditAuthor->setText(QStringLiteral("Saved anyway"));
+    control<TLblEdit>(window, "EditAuthor")->setText(QStringLiteral("Saved anyway"));
     DialogAnswerer none;
     QVERIFY(window.BtnSaveClick());
     QCOMPARE(none.seen, QStringList());
@@ -862,7 +863,7 @@ void TestRecovery::aFileOpenedReadOnlyIsNeverSavedOver()
     }
     QCOMPARE(window.windowTitle(), ProgramTitle + QStringLiteral(" - work.zdv (read-only)[*]"));
     const QByteArray onDisk = fileBytes(m_file);
-    window.EditAuthor->setText(QStringLiteral("Read only"));
+    control<TLblEdit>(window, "EditAuthor")->setText(QStringLiteral("Read only"));
     QVERIFY(window.isWindowModified());
 
     const QString link = m_home->filePath(QStringLiteral("link.zdv"));
@@ -902,7 +903,7 @@ void TestRecovery::aFileOpenedReadOnlyIsNeverSavedOver()
     QCOMPARE(shortStringBytes(record->Author), QByteArray("Read only"));
     QCOMPARE(QDir(m_home->filePath(QStringLiteral("data/OVIK/open"))).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 2);
     // Saved again: no name asked, the file written.
-    window.EditAuthor->setText(QStringLiteral("Again"));
+    control<TLblEdit>(window, "EditAuthor")->setText(QStringLiteral("Again"));
     DialogAnswerer none;
     QVERIFY(window.BtnSaveClick());
     QCOMPARE(none.seen, QStringList());

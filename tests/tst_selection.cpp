@@ -2,6 +2,7 @@
 // Parts of a level in the real window: the Select tool, moving the selected
 // cells, the clipboard, delete, flips and the quarter turn, the keys, and
 // the menu items' states.
+#include "support/windowdriver.h"
 #include "cellsfixture.h"
 
 #include <QAction>
@@ -46,12 +47,12 @@ std::unique_ptr<TOvikMain> TestSelection::selectWindow() { return blockWindow(m_
 void TestSelection::selectingIsViewState()
 {
     auto window = selectWindow();
-    QCOMPARE(window->BtnSelect->toolTip(), QStringLiteral("Select (S)"));
+    QCOMPARE(control<QToolButton>(window, "BtnSelect")->toolTip(), QStringLiteral("Select (S)"));
     const QByteArray bytes = recordBytes(window->adventure());
     const QImage picture = window->gridImage()->picture();
     dragSelect(*window, {8, 4}, {4, 2}); // from bottom right to top left
     QCOMPARE(selected(*window), QRect(4, 2, 5, 3));
-    QVERIFY(window->PointerStatus->text().contains(QStringLiteral("selection 5 x 3, from column 4, row 2")));
+    QVERIFY(control<QLabel>(window, "PointerStatus")->text().contains(QStringLiteral("selection 5 x 3, from column 4, row 2")));
     QVERIFY(recordBytes(window->adventure()) == bytes);
     QCOMPARE(history(*window)->count(), 0);
     // Drawn over the picture, never in it.
@@ -182,7 +183,7 @@ void TestSelection::copyAndPasteThroughTheClipboard()
 {
     auto window = selectWindow();
     dragSelect(*window, {4, 2}, {5, 3});
-    window->CopyCells1->trigger();
+    action(window, "CopyCells1")->trigger();
     const QMimeData *data = QApplication::clipboard()->mimeData();
     QVERIFY(data->hasFormat(QStringLiteral("application/x-ovik-cells+json")));
     const QJsonObject json = QJsonDocument::fromJson(data->text().toUtf8()).object();
@@ -200,7 +201,7 @@ void TestSelection::copyAndPasteThroughTheClipboard()
     QCOMPARE(history(*window)->count(), 0);
 
     dragSelect(*window, {20, 21}, {22, 22});
-    window->PasteCells1->trigger();
+    action(window, "PasteCells1")->trigger();
     QCOMPARE(row(*window, 21, 20, 22), (QStringList{"2/5", "1/0", "4/0"}));
     QCOMPARE(row(*window, 22, 20, 21), (QStringList{"13/0", "7/0"}));
     QCOMPARE(selected(*window), QRect(20, 21, 2, 2));
@@ -210,14 +211,14 @@ void TestSelection::copyAndPasteThroughTheClipboard()
     clickCell(*window, {15, 16});
     QVERIFY(selected(*window).isNull());
     const QByteArray beforeFloating = recordBytes(window->adventure());
-    window->PasteCells1->trigger();
+    action(window, "PasteCells1")->trigger();
     QCOMPARE(window->gridImage()->floatingArea(), QRect(15, 16, 2, 2));
     QVERIFY(recordBytes(window->adventure()) == beforeFloating);
     QTest::keyClick(window->gridImage(), Qt::Key_Return);
     QCOMPARE(row(*window, 16, 15, 16), (QStringList{"2/5", "1/0"}));
     QCOMPARE(history(*window)->count(), 2);
     dragSelect(*window, {30, 30}, {30, 30});
-    window->SelectAllCells1->trigger();
+    action(window, "SelectAllCells1")->trigger();
     press(*window, cellCentre(15, 15)); // inside: no new selection
     release(*window, cellCentre(15, 15));
     QCOMPARE(selected(*window), QRect(1, 1, 30, 30));
@@ -250,7 +251,7 @@ void TestSelection::pasteRefusals()
     dragSelect(*window, {12, 12}, {13, 13});
     putOnClipboard(text);
     const QByteArray bytes = recordBytes(window->adventure());
-    window->PasteCells1->trigger();
+    action(window, "PasteCells1")->trigger();
     if (message.isEmpty()) {
         QCOMPARE(history(*window)->count(), 1);
         QCOMPARE(selected(*window), QRect(12, 12, 1, 1));
@@ -265,14 +266,14 @@ void TestSelection::cutAndDelete()
 {
     auto window = selectWindow();
     dragSelect(*window, {3, 2}, {4, 2});
-    window->CutCells1->trigger();
+    action(window, "CutCells1")->trigger();
     QCOMPARE(row(*window, 2, 3, 5), (QStringList{"4/0", "4/0", "1/0"}));
     QCOMPARE(history(*window)->undoText(), QStringLiteral("Cut cells in level 1"));
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("ovik-cells")));
     dragSelect(*window, {5, 3}, {5, 3}); // a click: no selection
-    QVERIFY(!window->DeleteCells1->isEnabled());
+    QVERIFY(!action(window, "DeleteCells1")->isEnabled());
     dragSelect(*window, {3, 3}, {4, 3});
-    window->DeleteCells1->trigger();
+    action(window, "DeleteCells1")->trigger();
     QCOMPARE(row(*window, 3, 3, 5), (QStringList{"4/0", "4/0", "7/0"}));
     QCOMPARE(history(*window)->count(), 2);
     QCOMPARE(history(*window)->undoText(), QStringLiteral("Delete cells in level 1"));
@@ -283,27 +284,27 @@ void TestSelection::flipsAndTheQuarterTurn()
     auto window = selectWindow();
     const QByteArray opened = recordBytes(window->adventure());
     dragSelect(*window, {3, 2}, {5, 3});
-    window->FlipHorizontal1->trigger();
+    action(window, "FlipHorizontal1")->trigger();
     QCOMPARE(row(*window, 2, 3, 5), (QStringList{"1/0", "2/5", "3/0"}));
     QCOMPARE(row(*window, 3, 3, 5), (QStringList{"7/0", "13/0", "5/0"}));
-    window->FlipVertical1->trigger();
+    action(window, "FlipVertical1")->trigger();
     QCOMPARE(row(*window, 2, 3, 5), (QStringList{"7/0", "13/0", "5/0"}));
     QCOMPARE(row(*window, 3, 3, 5), (QStringList{"1/0", "2/5", "3/0"}));
-    window->FlipVertical1->trigger();
-    window->FlipHorizontal1->trigger();
+    action(window, "FlipVertical1")->trigger();
+    action(window, "FlipHorizontal1")->trigger();
     QVERIFY(recordBytes(window->adventure()) == opened);
     QCOMPARE(history(*window)->count(), 4);
 
     // A quarter turn clockwise: the 3 x 2 block becomes 2 x 3, the left
     // column's bottom cell at the top left.
-    window->RotateCells1->trigger();
+    action(window, "RotateCells1")->trigger();
     QCOMPARE(selected(*window), QRect(3, 2, 2, 3));
     QCOMPARE(row(*window, 2, 3, 5), (QStringList{"5/0", "3/0", "4/0"}));
     QCOMPARE(row(*window, 3, 3, 5), (QStringList{"13/0", "2/5", "4/0"}));
     QCOMPARE(row(*window, 4, 3, 4), (QStringList{"7/0", "1/0"}));
     QCOMPARE(history(*window)->undoText(), QStringLiteral("Rotate cells in level 1"));
     for (int turn = 2; turn <= 4; ++turn)
-        window->RotateCells1->trigger();
+        action(window, "RotateCells1")->trigger();
     QVERIFY(recordBytes(window->adventure()) == opened);
     QCOMPARE(selected(*window), QRect(3, 2, 3, 2));
 }
@@ -314,13 +315,13 @@ void TestSelection::aTurnThatDoesNotFitChangesNothing()
     // 5 wide, 1 high at row 30: turned it would need rows 30 to 34.
     dragSelect(*window, {3, 30}, {7, 30});
     const QByteArray bytes = recordBytes(window->adventure());
-    window->RotateCells1->trigger();
+    action(window, "RotateCells1")->trigger();
     QVERIFY(recordBytes(window->adventure()) == bytes);
     QCOMPARE(selected(*window), QRect(3, 30, 5, 1));
     QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("The turned block does not fit in the grid")));
     // 1 x 2 at row 29 turns into 2 x 1: it fits.
     dragSelect(*window, {29, 29}, {29, 30});
-    window->RotateCells1->trigger();
+    action(window, "RotateCells1")->trigger();
     QCOMPARE(selected(*window), QRect(29, 29, 2, 1));
 }
 
@@ -333,45 +334,45 @@ void TestSelection::ctrlCCopiesOnlyFromTheGridWithASelection()
     dragSelect(*window, {3, 2}, {4, 2});
     QTest::keyClick(window->gridImage(), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("ovik-cells")));
-    QVERIFY(!window->PageControl->isHidden());
+    QVERIFY(!control<QTabWidget>(window, "PageControl")->isHidden());
     // Without a selection Ctrl+C is Close, as always.
     window->findChild<QAction *>(QStringLiteral("CancelDrag"))->trigger();
     DialogAnswerer answers;
     answers.button(2); // unsaved work: No
     QTest::keyClick(window->gridImage(), Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(window->PageControl->isHidden());
+    QVERIFY(control<QTabWidget>(window, "PageControl")->isHidden());
 }
 
 void TestSelection::itemsAndKeysFollowTheTabAndTheSelection()
 {
     auto window = selectWindow();
-    const QList<QAction *> needSelection = {window->CutCells1, window->CopyCells1, window->DeleteCells1,
-                                            window->FlipHorizontal1, window->FlipVertical1, window->RotateCells1};
+    const QList<QAction *> needSelection = {action(window, "CutCells1"), action(window, "CopyCells1"), action(window, "DeleteCells1"),
+                                            action(window, "FlipHorizontal1"), action(window, "FlipVertical1"), action(window, "RotateCells1")};
     for (QAction *action : needSelection)
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
-    QVERIFY(window->PasteCells1->isEnabled());
-    QVERIFY(window->SelectAllCells1->isEnabled());
+    QVERIFY(action(window, "PasteCells1")->isEnabled());
+    QVERIFY(action(window, "SelectAllCells1")->isEnabled());
     dragSelect(*window, {3, 2}, {5, 3});
     for (QAction *action : needSelection)
         QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
     // On another tab nothing of the grid's acts.
-    window->PageControl->setCurrentIndex(0);
-    for (QAction *action : needSelection + QList<QAction *>{window->PasteCells1, window->SelectAllCells1})
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(0);
+    for (QAction *action : needSelection + QList<QAction *>{action(window, "PasteCells1"), action(window, "SelectAllCells1")})
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     // X flips; typed into a text box it is a letter.
     window->gridImage()->setFocus();
     QTest::keyClick(window->gridImage(), Qt::Key_X);
     QCOMPARE(row(*window, 2, 3, 5), (QStringList{"1/0", "2/5", "3/0"}));
-    window->EditCopyGrid->setFocus();
-    QTest::keyClick(window->EditCopyGrid, Qt::Key_X);
+    control<QLineEdit>(window, "EditCopyGrid")->setFocus();
+    QTest::keyClick(control<QLineEdit>(window, "EditCopyGrid"), Qt::Key_X);
     QCOMPARE(row(*window, 2, 3, 5), (QStringList{"1/0", "2/5", "3/0"}));
-    QCOMPARE(window->EditCopyGrid->text(), QStringLiteral("x"));
+    QCOMPARE(control<QLineEdit>(window, "EditCopyGrid")->text(), QStringLiteral("x"));
     // S chooses the tool.
-    window->BtnPencil->click();
+    control<QToolButton>(window, "BtnPencil")->click();
     window->gridImage()->setFocus();
     QTest::keyClick(window->gridImage(), Qt::Key_S);
-    QVERIFY(window->BtnSelect->isChecked());
+    QVERIFY(control<QToolButton>(window, "BtnSelect")->isChecked());
 }
 
 void TestSelection::theP1SourceTravelsWithItsCell()
@@ -387,7 +388,7 @@ void TestSelection::theP1SourceTravelsWithItsCell()
     QCOMPARE(int(cellAt(level, 13, 14).Code), int(ccP1Source));
     QCOMPARE(int(cellAt(level, 10, 10).Code), int(ccClear));
     // Deleting it takes the marker away, as the pencil does.
-    window->DeleteCells1->trigger();
+    action(window, "DeleteCells1")->trigger();
     QCOMPARE(int(level.P1Source.Col), 0);
 }
 
@@ -397,7 +398,7 @@ void TestSelection::anotherLevelLetsTheSelectionGo()
     dragSelect(*window, {3, 2}, {5, 3});
     pickLevel(*window, 1);
     QVERIFY(selected(*window).isNull());
-    QVERIFY(!window->CutCells1->isEnabled());
+    QVERIFY(!action(window, "CutCells1")->isEnabled());
 }
 
 QTEST_MAIN(TestSelection)

@@ -3,6 +3,7 @@
 // select again what a step found and left, Alt+arrows merge into one step
 // but never with a drag, a click moves the cell cursor, and the status line
 // tells cuts and selections only while the grid is shown.
+#include "support/windowdriver.h"
 #include "cellsfixture.h"
 
 #include <QAction>
@@ -72,17 +73,17 @@ void TestSelectionHistory::undoAndRedoSelectAgain()
     } else if (step == QLatin1String("flip")) {
         QTest::keyClick(grid, Qt::Key_Y);
     } else if (step == QLatin1String("paste")) {
-        window->CopyCells1->trigger();
+        action(window, "CopyCells1")->trigger();
         dragSelect(*window, {20, 20}, {21, 21});
         QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     } else if (step == QLatin1String("float")) {
-        window->CopyCells1->trigger();
+        action(window, "CopyCells1")->trigger();
         escape(*window);
         grid->setCursorCell({12, 14});
         QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(grid, Qt::Key_Return);
     } else if (step == QLatin1String("cut")) {
-        window->CutCells1->trigger();
+        action(window, "CutCells1")->trigger();
     } else {
         QTest::keyClick(grid, Qt::Key_Delete);
     }
@@ -95,11 +96,11 @@ void TestSelectionHistory::undoAndRedoSelectAgain()
     // comes back with what it had selected.
     dragSelect(*window, {25, 25}, {26, 27});
     pickLevel(*window, 1);
-    window->PageControl->setCurrentIndex(0);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(0);
     QVERIFY(selected(*window).isNull());
     history(*window)->undo();
     QCOMPARE(window->currentLevel(), quint8(0));
-    QCOMPARE(window->PageControl->currentIndex(), 2);
+    QCOMPARE(control<QTabWidget>(window, "PageControl")->currentIndex(), 2);
     QCOMPARE(selected(*window), before);
     escape(*window);
     dragSelect(*window, {25, 25}, {26, 27});
@@ -165,9 +166,9 @@ void TestSelectionHistory::aClickMovesTheCellCursor()
     QFETCH(QString, spaceAfter);
     auto window = blockWindow(m_dir);
     if (tool == QLatin1String("pencil"))
-        window->BtnPencil->click();
+        control<QToolButton>(window, "BtnPencil")->click();
     else if (tool == QLatin1String("brush"))
-        window->BtnBrush->click();
+        control<QToolButton>(window, "BtnBrush")->click();
     selectItem(*window, 0);
     QCOMPARE(window->gridImage()->cursorCell(), QPoint(1, 1));
     clickCell(*window, {12, 14}, Qt::MouseButton(button));
@@ -187,39 +188,39 @@ void TestSelectionHistory::theStatusLineTellsCutsAndSelections()
     TGridImage *grid = window->gridImage();
     grid->setFocus();
     dragSelect(*window, {3, 2}, {5, 6});
-    window->CutCells1->trigger();
+    action(window, "CutCells1")->trigger();
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Cut 3 x 5 cells."));
-    window->CopyCells1->trigger();
+    action(window, "CopyCells1")->trigger();
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Copied 3 x 5 cells."));
     // Ctrl+A: the new selection is told at once, no older message over it.
     QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(selected(*window), QRect(1, 1, 30, 30));
     QCOMPARE(window->statusBar()->currentMessage(), QString());
-    QVERIFY2(window->PointerStatus->isVisible(), "hidden behind a message");
-    QVERIFY2(window->PointerStatus->text().contains(QStringLiteral("selection 30 x 30, from column 1, row 1")),
-             qPrintable(window->PointerStatus->text()));
+    QVERIFY2(control<QLabel>(window, "PointerStatus")->isVisible(), "hidden behind a message");
+    QVERIFY2(control<QLabel>(window, "PointerStatus")->text().contains(QStringLiteral("selection 30 x 30, from column 1, row 1")),
+             qPrintable(control<QLabel>(window, "PointerStatus")->text()));
 }
 
 void TestSelectionHistory::noGridWordsOnOtherTabs()
 {
     auto window = blockWindow(m_dir);
     dragSelect(*window, {3, 2}, {5, 3});
-    QVERIFY(window->PointerStatus->text().contains(QStringLiteral("selection 3 x 2, from column 3, row 2")));
-    QVERIFY(window->PointerStatus->text().contains(QStringLiteral("column 5, row 3")));
+    QVERIFY(control<QLabel>(window, "PointerStatus")->text().contains(QStringLiteral("selection 3 x 2, from column 3, row 2")));
+    QVERIFY(control<QLabel>(window, "PointerStatus")->text().contains(QStringLiteral("column 5, row 3")));
     for (int tab : {0, 1, 3, 4}) {
-        window->PageControl->setCurrentIndex(tab);
-        QVERIFY2(window->PointerStatus->text().isEmpty(), qPrintable(window->PointerStatus->text()));
+        control<QTabWidget>(window, "PageControl")->setCurrentIndex(tab);
+        QVERIFY2(control<QLabel>(window, "PointerStatus")->text().isEmpty(), qPrintable(control<QLabel>(window, "PointerStatus")->text()));
     }
     // A selection that goes while another tab is shown says nothing either.
-    window->PageControl->setCurrentIndex(1);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(1);
     pickLevel(*window, 1);
-    QVERIFY2(window->PointerStatus->text().isEmpty(), qPrintable(window->PointerStatus->text()));
+    QVERIFY2(control<QLabel>(window, "PointerStatus")->text().isEmpty(), qPrintable(control<QLabel>(window, "PointerStatus")->text()));
     pickLevel(*window, 0);
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     dragSelect(*window, {3, 2}, {5, 3});
-    window->PageControl->setCurrentIndex(0);
-    window->PageControl->setCurrentIndex(2);
-    QVERIFY(window->PointerStatus->text().contains(QStringLiteral("selection 3 x 2, from column 3, row 2")));
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(0);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
+    QVERIFY(control<QLabel>(window, "PointerStatus")->text().contains(QStringLiteral("selection 3 x 2, from column 3, row 2")));
 }
 
 QTEST_MAIN(TestSelectionHistory)

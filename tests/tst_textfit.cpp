@@ -2,6 +2,7 @@
 // Every caption has its room: on every tab, in the About box and in the
 // message dialogs, each text measured with its own font fits its control, no
 // control sticks out of its parent, and no control covers another's text.
+#include "support/windowdriver.h"
 #include "about.h"
 #include "compareview.h"
 #include "languages.h"
@@ -244,13 +245,13 @@ void TestTextFit::everyTab()
     QFETCH(int, tab);
     auto window = shownWindow();
     window->BtnNewClick();
-    window->PageControl->setCurrentIndex(tab);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(tab);
     // Both goal captions.
     for (int type : {0, 1}) {
-        window->RGLevelType->button(type)->click();
+        control<TRadioGroup>(window, "RGLevelType")->button(type)->click();
         QApplication::processEvents();
         QStringList problems = problemsUnder(window->centralWidget());
-        QTabBar *bar = window->PageControl->tabBar();
+        QTabBar *bar = control<QTabWidget>(window, "PageControl")->tabBar();
         for (int i = 0; i < bar->count(); ++i)
             if (bar->tabRect(i).width() < QFontMetrics(bar->font()).horizontalAdvance(bar->tabText(i)) + 12)
                 problems << QStringLiteral("tab \"%1\" is cut").arg(bar->tabText(i));
@@ -301,7 +302,7 @@ void TestTextFit::otherWindows()
         problems = problemsUnder(compare);
     } else if (name == QLatin1String("panels")) {
         window->setPanelWanted(window->overviewDock(), true);
-        window->setPanelWanted(window->HistoryDock, true);
+        window->setPanelWanted(control<QDockWidget>(window, "HistoryDock"), true);
         // The panels lay out after their contents come, later under load.
         for (int wait = 0; wait < 40; ++wait) {
             QTest::qWait(50);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a new user tripped over: the file dialogs' leftovers, sizes and
 // folders, the saved notice, files dropped on the window, the About box.
+#include "support/windowdriver.h"
 #include "enhlabel.h"
 #include "windowfixture.h"
 
@@ -96,9 +97,9 @@ void TestUserTrips::enterInTheNameBoxLeavesNothingBehind()
     QCOMPARE(window->adventureFileName(), file);
     QVERIFY2(!popupShowing(), "nothing of the dialog stays on screen");
     // The next click goes where the user aimed.
-    QTabBar *tabs = window->PageControl->tabBar();
+    QTabBar *tabs = control<QTabWidget>(window, "PageControl")->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
-    QCOMPARE(window->PageControl->currentIndex(), 2);
+    QCOMPARE(control<QTabWidget>(window, "PageControl")->currentIndex(), 2);
 }
 
 void TestUserTrips::fileDialogColumnsShowWhole()
@@ -196,17 +197,17 @@ void TestUserTrips::savedNoticeKeepsLeftOfTheSelector()
     QVERIFY(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/adventure.zdv");
     auto window = shownWindow();
-    window->Timer->stop();
+    control<QTimer>(window, "Timer")->stop();
     openCrafted(*window, file, *validAdventure(1));
     QVERIFY(window->BtnSaveClick());
     window->TimerTimer();
-    QVERIFY(window->LabelSaved->isVisible());
-    QVERIFY2(window->LabelSaved->geometry().right() < window->el_CBLevel->geometry().left(),
+    QVERIFY(control<QLabel>(window, "LabelSaved")->isVisible());
+    QVERIFY2(control<QLabel>(window, "LabelSaved")->geometry().right() < control<TEnhLabel>(window, "el_CBLevel")->geometry().left(),
              "the notice never covers CURRENT LEVEL :");
-    QVERIFY(window->LabelSaved->text().startsWith(QStringLiteral("File saved to ")));
-    QVERIFY(window->LabelSaved->text().contains(QChar(0x2026)));
-    QVERIFY(window->LabelSaved->text().endsWith(QStringLiteral("adventure.zdv")));
-    QCOMPARE(window->LabelSaved->toolTip(), QStringLiteral("File saved to ") + file);
+    QVERIFY(control<QLabel>(window, "LabelSaved")->text().startsWith(QStringLiteral("File saved to ")));
+    QVERIFY(control<QLabel>(window, "LabelSaved")->text().contains(QChar(0x2026)));
+    QVERIFY(control<QLabel>(window, "LabelSaved")->text().endsWith(QStringLiteral("adventure.zdv")));
+    QCOMPARE(control<QLabel>(window, "LabelSaved")->toolTip(), QStringLiteral("File saved to ") + file);
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Saved to ") + file);
 }
 
@@ -219,14 +220,14 @@ void TestUserTrips::aFileDroppedOnATextBoxOpens()
     auto window = shownWindow();
     window->BtnNewClick();
     window->setModified(false);
-    dropFiles(window->EditAuthor, {QUrl::fromLocalFile(file)});
+    dropFiles(control<TLblEdit>(window, "EditAuthor"), {QUrl::fromLocalFile(file)});
     QCOMPARE(window->adventureFileName(), file);
-    QCOMPARE(window->EditAuthor->text(), QStringLiteral("From the drop"));
+    QCOMPARE(control<TLblEdit>(window, "EditAuthor")->text(), QStringLiteral("From the drop"));
     // Anywhere else on the window too.
     const QString second = path("second.zdv");
     QVERIFY(writeAdventureFile(second, *validAdventure(3)));
     window->setModified(false);
-    dropFiles(window->PageControl->currentWidget(), {QUrl::fromLocalFile(second)});
+    dropFiles(control<QTabWidget>(window, "PageControl")->currentWidget(), {QUrl::fromLocalFile(second)});
     QCOMPARE(window->adventureFileName(), second);
 }
 
@@ -239,9 +240,9 @@ void TestUserTrips::otherDropsInsertNothing()
     notes.close();
     auto window = shownWindow();
     window->BtnNewClick();
-    typeText(window->EditAuthor, "Kept");
-    dropFiles(window->EditAuthor, {QUrl::fromLocalFile(text)});
-    QCOMPARE(window->EditAuthor->text(), QStringLiteral("Kept"));
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Kept");
+    dropFiles(control<TLblEdit>(window, "EditAuthor"), {QUrl::fromLocalFile(text)});
+    QCOMPARE(control<TLblEdit>(window, "EditAuthor")->text(), QStringLiteral("Kept"));
     QVERIFY(window->adventureFileName().isEmpty());
 }
 
@@ -251,15 +252,15 @@ void TestUserTrips::droppingAsksAboutUnsavedWork()
     QVERIFY(writeAdventureFile(file, *validAdventure(2)));
     auto window = shownWindow();
     window->BtnNewClick();
-    typeText(window->EditAuthor, "Unsaved");
+    typeText(control<TLblEdit>(window, "EditAuthor"), "Unsaved");
     DialogAnswerer answers;
     answers.button(3); // Cancel
-    dropFiles(window->EditAuthor, {QUrl::fromLocalFile(file)});
+    dropFiles(control<TLblEdit>(window, "EditAuthor"), {QUrl::fromLocalFile(file)});
     QTRY_VERIFY(answers.allAnswered());
     QTest::qWait(50);
     QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
     QVERIFY(window->adventureFileName().isEmpty());
-    QCOMPARE(window->EditAuthor->text(), QStringLiteral("Unsaved"));
+    QCOMPARE(control<TLblEdit>(window, "EditAuthor")->text(), QStringLiteral("Unsaved"));
 }
 
 void TestUserTrips::aboutBoxOfAWindowOnItsOwn()
@@ -268,7 +269,7 @@ void TestUserTrips::aboutBoxOfAWindowOnItsOwn()
     window.show();
     DialogAnswerer answers;
     answers.key(Qt::Key_Return);
-    window.AboutOVIK1->trigger();
+    action(window, "AboutOVIK1")->trigger();
     QCOMPARE(answers.seen, QStringList{"About OVIK"});
 }
 

@@ -4,6 +4,7 @@
 // scrolling its page, larger the room given to the pages; the grid fitted to
 // the room the page shows, on screens of their own in a child process; and
 // the window's size, place and panels kept from one start to the next.
+#include "support/windowdriver.h"
 #include "editorstartup.h"
 #include "gridimage.h"
 #include "gridmouse.h"
@@ -82,7 +83,7 @@ void settle() { QCoreApplication::processEvents(); }
 
 QScrollArea *pageScroll(TOvikMain &w, int tab)
 {
-    return w.PageControl->widget(tab)->findChild<QScrollArea *>();
+    return control<QTabWidget>(w, "PageControl")->widget(tab)->findChild<QScrollArea *>();
 }
 
 QRect placeIn(const QWidget *widget, const QWidget *ancestor)
@@ -134,10 +135,10 @@ int fitProbe()
     window.showMaximized();
     if (!QTest::qWaitForWindowExposed(&window) || !writeAdventureFile(file, *record) || !window.openAdventureFile(file))
         return 1;
-    window.PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     settle();
-    window.ZoomFit1->trigger();
-    TGridImage *grid = window.GridImage;
+    action(window, "ZoomFit1")->trigger();
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     grid->clearFocus(); // no cell cursor over the lines
     settle();
     QScrollArea *page = pageScroll(window, 2);
@@ -153,12 +154,12 @@ int fitProbe()
     const QList<int> rows = blackRuns(shown.transformed(QTransform(0, 1, 1, 0, 0, 0)), middle, &columnLineWidth);
     QStringList numbers;
     const int scrolls =
-        window.GridScroll->horizontalScrollBar()->maximum() + window.GridScroll->verticalScrollBar()->maximum();
+        control<QScrollArea>(window, "GridScroll")->horizontalScrollBar()->maximum() + control<QScrollArea>(window, "GridScroll")->verticalScrollBar()->maximum();
     for (const int value : {window.gridZoom(), scrolls, page->viewport()->width(), page->viewport()->height(), panelInView.x(),
                             panelInView.y(), panelInView.width(), panelInView.height(), gridInView.x(), gridInView.y(),
                             gridInView.width(), gridInView.height(), lineWidth, columnLineWidth})
         numbers << QString::number(value);
-    numbers << window.LblZoom->text();
+    numbers << control<QLabel>(window, "LblZoom")->text();
     for (const QList<int> &lines : {columns, rows}) {
         QStringList starts;
         for (int x : lines)
@@ -225,17 +226,17 @@ void TestWindowFit::designPlaces()
     QFETCH(QRect, place);
     auto window = openedWindow();
     // Without the levels panel, at the size the window is made at.
-    window->ViewLevels1->trigger();
+    action(window, "ViewLevels1")->trigger();
     window->resize(window->sizeHint());
     QWidget *client = window->centralWidget();
     QCOMPARE(client->size(), QSize(641, 552));
-    QCOMPARE(window->PageControl->geometry(), QRect(0, 31, 641, 521));
+    QCOMPARE(control<QTabWidget>(window, "PageControl")->geometry(), QRect(0, 31, 641, 521));
     if (tab >= 0)
-        window->PageControl->setCurrentIndex(tab);
+        control<QTabWidget>(window, "PageControl")->setCurrentIndex(tab);
     settle();
     auto *control = window->findChild<QWidget *>(name);
     QVERIFY(control);
-    const int top = tab < 0 ? 0 : 31 + window->PageControl->tabBar()->height();
+    const int top = tab < 0 ? 0 : 31 + ::control<QTabWidget>(window, "PageControl")->tabBar()->height();
     QCOMPARE(placeIn(control, client), place.translated(0, top));
     if (tab >= 0) {
         // Nothing to scroll at the design size.
@@ -251,17 +252,17 @@ void TestWindowFit::pagesAddNoOffset()
     // Every named control of every page stands where its panel puts it, as
     // the panel stood in the page before pages scrolled.
     auto window = openedWindow();
-    window->ViewLevels1->trigger();
+    action(window, "ViewLevels1")->trigger();
     window->resize(window->sizeHint());
     QWidget *client = window->centralWidget();
     int checked = 0;
-    for (int tab = 0; tab < window->PageControl->count(); ++tab) {
-        window->PageControl->setCurrentIndex(tab);
+    for (int tab = 0; tab < control<QTabWidget>(window, "PageControl")->count(); ++tab) {
+        control<QTabWidget>(window, "PageControl")->setCurrentIndex(tab);
         settle();
         QWidget *panel = pageScroll(*window, tab)->widget();
         QCOMPARE(panel->objectName(), QStringLiteral("Tab%1Panel").arg(tab + 1));
         QCOMPARE(panel->geometry(), QRect(0, 0, 635, 493));
-        const QPoint pageTop(0, 31 + window->PageControl->tabBar()->height());
+        const QPoint pageTop(0, 31 + ::control<QTabWidget>(window, "PageControl")->tabBar()->height());
         for (QWidget *control : panel->findChildren<QWidget *>()) {
             if (control->objectName().isEmpty())
                 continue;
@@ -278,22 +279,22 @@ void TestWindowFit::resizableAndMaximisable()
     QVERIFY(window->minimumSize().width() < 641 && window->minimumSize().height() < 400);
     QCOMPARE(window->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    window->ViewLevels1->trigger();
+    action(window, "ViewLevels1")->trigger();
     window->resize(900, 700);
     QWidget *client = window->centralWidget();
     QCOMPARE(client->width(), 900);
     // The toolbar spans the window, its right end keeping to the right edge.
-    QCOMPARE(window->ToolBar->width(), 900);
-    QCOMPARE(placeIn(window->BtnExit, client), QRect(900 - 25, 2, 23, 23));
-    QCOMPARE(placeIn(window->CBLevel, client), QRect(900 - 73, 3, 41, 21));
-    QCOMPARE(placeIn(window->BtnSave, client), QRect(74, 2, 23, 23));
+    QCOMPARE(control<QFrame>(window, "ToolBar")->width(), 900);
+    QCOMPARE(placeIn(control<QToolButton>(window, "BtnExit"), client), QRect(900 - 25, 2, 23, 23));
+    QCOMPARE(placeIn(control<TLblComboBox>(window, "CBLevel"), client), QRect(900 - 73, 3, 41, 21));
+    QCOMPARE(placeIn(control<QToolButton>(window, "BtnSave"), client), QRect(74, 2, 23, 23));
     // The pages get the room; the grid keeps its place at the top left.
-    QCOMPARE(window->PageControl->geometry(), QRect(0, 31, 900, client->height() - 31));
-    window->PageControl->setCurrentIndex(2);
+    QCOMPARE(control<QTabWidget>(window, "PageControl")->geometry(), QRect(0, 31, 900, client->height() - 31));
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     settle();
     QScrollArea *scroll = pageScroll(*window, 2);
     QCOMPARE(scroll->widget()->size(), QSize(635 + 259, 493 + client->height() - 552));
-    QCOMPARE(window->GridImage->geometry(), QRect(143, 4, 481, 481));
+    QCOMPARE(control<TGridImage>(window, "GridImage")->geometry(), QRect(143, 4, 481, 481));
     QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
     window->showMaximized();
     QTRY_VERIFY(window->isMaximized());
@@ -313,8 +314,8 @@ void TestWindowFit::everyControlReachable()
 {
     QFETCH(QSize, screen);
     auto window = openedWindow();
-    window->ViewHistory1->trigger();
-    QVERIFY(window->LevelsDock->isVisible() && window->HistoryDock->isVisible());
+    action(window, "ViewHistory1")->trigger();
+    QVERIFY(control<QDockWidget>(window, "LevelsDock")->isVisible() && control<QDockWidget>(window, "HistoryDock")->isVisible());
     const QSize size = screen - QSize(0, TitleBar);
     QVERIFY2(window->minimumSize().width() <= size.width() && window->minimumSize().height() <= size.height(),
              qPrintable(QStringLiteral("smallest %1x%2").arg(window->minimumSize().width()).arg(window->minimumSize().height())));
@@ -322,24 +323,24 @@ void TestWindowFit::everyControlReachable()
     QCOMPARE(window->size(), size);
     const QRect inside = window->rect();
     // The frame's parts.
-    for (QWidget *part : std::initializer_list<QWidget *>{window->menuBar(), window->statusBar(), window->LevelsDock,
-                                                          window->HistoryDock, window->ToolBar})
+    for (QWidget *part : std::initializer_list<QWidget *>{window->menuBar(), window->statusBar(), control<QDockWidget>(window, "LevelsDock"),
+                                                          control<QDockWidget>(window, "HistoryDock"), control<QFrame>(window, "ToolBar")})
         QVERIFY2(inside.contains(placeIn(part, window.get())), qPrintable(part->objectName()));
     // The toolbar's controls, side by side.
     QList<QWidget *> bar;
-    for (QWidget *control : window->ToolBar->findChildren<QWidget *>())
+    for (QWidget *control : control<QFrame>(window, "ToolBar")->findChildren<QWidget *>())
         if (control->isVisible())
             bar << control;
     QVERIFY(bar.size() >= 7);
     for (QWidget *control : bar) {
-        QVERIFY2(window->ToolBar->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        QVERIFY2(::control<QFrame>(window, "ToolBar")->rect().contains(control->geometry()), qPrintable(control->objectName()));
         for (QWidget *other : bar)
             QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
                      qPrintable(control->objectName() + QStringLiteral(" meets ") + other->objectName()));
     }
     // Every control of every page, scrolled to.
-    for (int tab = 0; tab < window->PageControl->count(); ++tab) {
-        window->PageControl->setCurrentIndex(tab);
+    for (int tab = 0; tab < control<QTabWidget>(window, "PageControl")->count(); ++tab) {
+        control<QTabWidget>(window, "PageControl")->setCurrentIndex(tab);
         settle();
         QScrollArea *scroll = pageScroll(*window, tab);
         QWidget *viewport = scroll->viewport();
@@ -369,34 +370,34 @@ void TestWindowFit::focusScrollsIntoView()
 {
     auto window = openedWindow();
     window->resize(QSize(800, 500 - TitleBar));
-    window->PageControl->setCurrentIndex(2);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     settle();
     QScrollArea *scroll = pageScroll(*window, 2);
     QCOMPARE(scroll->verticalScrollBar()->value(), 0);
     QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
     // Below the page's bottom until it has the focus.
-    QVERIFY(placeIn(window->BtnCopyGrid, scroll->viewport()).bottom() >= scroll->viewport()->height());
+    QVERIFY(placeIn(control<QPushButton>(window, "BtnCopyGrid"), scroll->viewport()).bottom() >= scroll->viewport()->height());
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    window->BtnCopyGrid->setFocus(Qt::ShortcutFocusReason);
-    QVERIFY(window->BtnCopyGrid->hasFocus());
+    control<QPushButton>(window, "BtnCopyGrid")->setFocus(Qt::ShortcutFocusReason);
+    QVERIFY(control<QPushButton>(window, "BtnCopyGrid")->hasFocus());
     QVERIFY(scroll->verticalScrollBar()->value() > 0);
-    QVERIFY(scroll->viewport()->rect().contains(placeIn(window->BtnCopyGrid, scroll->viewport())));
+    QVERIFY(scroll->viewport()->rect().contains(placeIn(control<QPushButton>(window, "BtnCopyGrid"), scroll->viewport())));
 }
 
 void TestWindowFit::panelsGoToEitherSideOrFloat()
 {
     auto window = openedWindow();
-    for (QDockWidget *dock : {window->LevelsDock, window->HistoryDock}) {
+    for (QDockWidget *dock : {control<QDockWidget>(window, "LevelsDock"), control<QDockWidget>(window, "HistoryDock")}) {
         QCOMPARE(dock->allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
         QVERIFY(dock->features() & QDockWidget::DockWidgetFloatable);
         QVERIFY(dock->features() & QDockWidget::DockWidgetMovable);
         QVERIFY(dock->features() & QDockWidget::DockWidgetClosable);
     }
-    window->addDockWidget(Qt::LeftDockWidgetArea, window->LevelsDock);
+    window->addDockWidget(Qt::LeftDockWidgetArea, control<QDockWidget>(window, "LevelsDock"));
     settle();
-    QCOMPARE(window->dockWidgetArea(window->LevelsDock), Qt::LeftDockWidgetArea);
-    QVERIFY(window->LevelsDock->geometry().right() < window->centralWidget()->geometry().left());
+    QCOMPARE(window->dockWidgetArea(control<QDockWidget>(window, "LevelsDock")), Qt::LeftDockWidgetArea);
+    QVERIFY(control<QDockWidget>(window, "LevelsDock")->geometry().right() < window->centralWidget()->geometry().left());
 }
 
 void TestWindowFit::aPanelWidensTheWindowWithinTheScreen()
@@ -404,22 +405,22 @@ void TestWindowFit::aPanelWidensTheWindowWithinTheScreen()
     auto window = shownWindow();
     QCOMPARE(window->centralWidget()->size(), QSize(641, 552));
     window->BtnNewClick();
-    QVERIFY(window->LevelsDock->isVisible());
+    QVERIFY(control<QDockWidget>(window, "LevelsDock")->isVisible());
     const QRect available = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
     QVERIFY2(available.contains(frame), qPrintable(describe(frame) + QStringLiteral(" on ") + describe(available)));
     // As wide as the screen lets it, up to the client's design width beside the panel.
-    const int wanted = 641 + window->LevelsDock->width();
+    const int wanted = 641 + control<QDockWidget>(window, "LevelsDock")->width();
     QVERIFY(window->width() >= qMin(wanted, available.width() - (frame.width() - window->width())));
-    QVERIFY(window->LevelsDock->geometry().left() > window->centralWidget()->geometry().right());
+    QVERIFY(control<QDockWidget>(window, "LevelsDock")->geometry().left() > window->centralWidget()->geometry().right());
     // On an 800-pixel screen the panel narrows before the client does: the
     // client keeps its design width and the right end of the toolbar its place.
     if (available.width() >= 800) {
         QCOMPARE(window->centralWidget()->width(), 641);
-        QCOMPARE(placeIn(window->BtnExit, window->centralWidget()), QRect(616, 2, 23, 23));
+        QCOMPARE(placeIn(control<QToolButton>(window, "BtnExit"), window->centralWidget()), QRect(616, 2, 23, 23));
     }
     // Hidden again, it gives the room back.
-    window->ViewLevels1->trigger();
+    action(window, "ViewLevels1")->trigger();
     QCOMPARE(window->centralWidget()->size(), QSize(641, 552));
 }
 
@@ -455,7 +456,7 @@ void TestWindowFit::panelsShowTheirTitlesWhole()
     auto window = openedWindow();
     QDockWidget *overview = window->overviewDock();
     const QList<std::pair<QChar, QDockWidget *>> docks{
-        {QLatin1Char('L'), window->LevelsDock}, {QLatin1Char('H'), window->HistoryDock}, {QLatin1Char('O'), overview}};
+        {QLatin1Char('L'), control<QDockWidget>(window, "LevelsDock")}, {QLatin1Char('H'), control<QDockWidget>(window, "HistoryDock")}, {QLatin1Char('O'), overview}};
     for (const auto &[letter, dock] : docks)
         if (panels.contains(letter) != window->isPanelWanted(dock))
             dock->toggleViewAction()->trigger();
@@ -645,16 +646,16 @@ void TestWindowFit::fitFillsTheRoomTheScreenGives()
 void TestWindowFit::fitToWindowFitsAgainOnEveryResize()
 {
     auto window = openedWindow();
-    window->ViewLevels1->trigger(); // the pages have the window's width
-    window->PageControl->setCurrentIndex(2);
+    action(window, "ViewLevels1")->trigger(); // the pages have the window's width
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     settle();
     QScrollArea *page = pageScroll(*window, 2);
-    QAction *fitWindow = window->ZoomFitWindow1;
+    QAction *fitWindow = action(window, "ZoomFitWindow1");
     QVERIFY(fitWindow->isCheckable() && fitWindow->isEnabled());
     QVERIFY(!fitWindow->isChecked());
     QVERIFY(window->findChild<QMenu *>(QStringLiteral("View1"))->actions().contains(fitWindow));
     const auto wholeGridShows = [&] {
-        const QRect grid(window->GridImage->mapTo(page->viewport(), QPoint(0, 0)), window->GridImage->size());
+        const QRect grid(control<TGridImage>(window, "GridImage")->mapTo(page->viewport(), QPoint(0, 0)), control<TGridImage>(window, "GridImage")->size());
         return page->viewport()->rect().contains(grid);
     };
     // Rooms: the part of the grid's panel the page shows, less 154 x 12
@@ -681,25 +682,25 @@ void TestWindowFit::fitToWindowFitsAgainOnEveryResize()
         window->resize(size.window);
         settle();
         QCOMPARE(window->gridZoom(), size.zoom);
-        QCOMPARE(window->LblZoom->text(), QStringLiteral("%1%").arg(size.zoom));
+        QCOMPARE(control<QLabel>(window, "LblZoom")->text(), QStringLiteral("%1%").arg(size.zoom));
         QVERIFY(wholeGridShows());
     }
     // Fit itself keeps it; any other zoom chosen ends it, and the window's
     // size no longer changes the zoom.
-    window->ZoomFit1->trigger();
+    action(window, "ZoomFit1")->trigger();
     QVERIFY(fitWindow->isChecked());
     const struct {
         const char *name;
         std::function<void()> choose;
         int zoom; // from 122%
     } choices[] = {
-        {"Zoom in", [&] { window->ZoomIn1->trigger(); }, 150},
-        {"Zoom out", [&] { window->ZoomOut1->trigger(); }, 100},
-        {"Actual size", [&] { window->ZoomActual1->trigger(); }, 100},
+        {"Zoom in", [&] { action(window, "ZoomIn1")->trigger(); }, 150},
+        {"Zoom out", [&] { action(window, "ZoomOut1")->trigger(); }, 100},
+        {"Actual size", [&] { action(window, "ZoomActual1")->trigger(); }, 100},
         {"Ctrl+wheel", [&] {
-             QWheelEvent wheel(QPointF(10, 10), window->GridImage->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+             QWheelEvent wheel(QPointF(10, 10), control<TGridImage>(window, "GridImage")->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
                                Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-             QApplication::sendEvent(window->GridImage, &wheel);
+             QApplication::sendEvent(control<TGridImage>(window, "GridImage"), &wheel);
          }, 150},
     };
     for (const auto &choice : choices) {
@@ -722,7 +723,7 @@ void TestWindowFit::fitToWindowKeptWithTheWindow()
         {
             auto window = openedWindow();
             window->setGridZoom(300);
-            window->ZoomFitWindow1->setChecked(fits);
+            action(window, "ZoomFitWindow1")->setChecked(fits);
             window->resize(900, 700);
             settle();
             rememberWindow(*window);
@@ -734,11 +735,11 @@ void TestWindowFit::fitToWindowKeptWithTheWindow()
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.completeWindow();
-        QCOMPARE(window.ZoomFitWindow1->isChecked(), fits);
+        QCOMPARE(action(window, "ZoomFitWindow1")->isChecked(), fits);
         window.BtnNewClick();
-        window.ViewLevels1->trigger();
+        action(window, "ViewLevels1")->trigger();
         window.resize(900, 700);
-        window.PageControl->setCurrentIndex(2);
+        control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
         settle();
         // 122%, fitted to 900 x 700 (fitToWindowFitsAgainOnEveryResize); 300% kept otherwise.
         QCOMPARE(window.gridZoom(), fits ? 122 : 300);
@@ -750,9 +751,9 @@ void TestWindowFit::settingsRestoreTheWindow()
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     {
         auto window = openedWindow();
-        window->ViewLevels1->trigger(); // hidden
-        window->ViewHistory1->trigger(); // shown
-        window->addDockWidget(Qt::LeftDockWidgetArea, window->HistoryDock);
+        action(window, "ViewLevels1")->trigger(); // hidden
+        action(window, "ViewHistory1")->trigger(); // shown
+        window->addDockWidget(Qt::LeftDockWidgetArea, control<QDockWidget>(window, "HistoryDock"));
         window->resize(700, 500);
         window->move(30, 40);
         rememberWindow(*window);
@@ -766,14 +767,14 @@ void TestWindowFit::settingsRestoreTheWindow()
     QVERIFY(restoreWindow(window));
     QCOMPARE(window.size(), QSize(700, 500));
     QCOMPARE(window.pos(), QPoint(30, 40));
-    QVERIFY(!window.isPanelWanted(window.LevelsDock));
-    QVERIFY(window.isPanelWanted(window.HistoryDock));
-    QCOMPARE(window.dockWidgetArea(window.HistoryDock), Qt::LeftDockWidgetArea);
+    QVERIFY(!window.isPanelWanted(control<QDockWidget>(window, "LevelsDock")));
+    QVERIFY(window.isPanelWanted(control<QDockWidget>(window, "HistoryDock")));
+    QCOMPARE(window.dockWidgetArea(control<QDockWidget>(window, "HistoryDock")), Qt::LeftDockWidgetArea);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.BtnNewClick();
-    QVERIFY(window.HistoryDock->isVisible());
-    QVERIFY(!window.LevelsDock->isVisible());
+    QVERIFY(control<QDockWidget>(window, "HistoryDock")->isVisible());
+    QVERIFY(!control<QDockWidget>(window, "LevelsDock")->isVisible());
 
     // A place off every screen comes back onto it.
     settings.setValue(QStringLiteral("window/position"), QPoint(available.right() + 500, 40));
@@ -869,7 +870,7 @@ void TestWindowFit::exitKeepsTheWindowAndResetForgetsIt()
         TOvikMain &window = *session.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.BtnNewClick();
-        typeText(window.EditAuthor, QStringLiteral("someone"));
+        typeText(control<TLblEdit>(window, "EditAuthor"), QStringLiteral("someone"));
         window.resize(720, 520);
         // Cancel keeps the window and keeps nothing.
         DialogAnswerer answers;

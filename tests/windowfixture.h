@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Helpers for tests that drive the real window.
+#include "support/windowdriver.h"
 #include "dialoganswerer.h"
 #include "enhlabel.h"
 #include "labeledcontrol.h"
@@ -71,8 +72,8 @@ inline void craftLevelOnShow(TOvikMain &window, const std::function<void(TLevel 
 // Picks a level in the selector as the user does.
 inline void pickLevel(TOvikMain &window, int index)
 {
-    window.CBLevel->setCurrentIndex(index);
-    emit window.CBLevel->activated(index);
+    control<TLblComboBox>(window, "CBLevel")->setCurrentIndex(index);
+    emit control<TLblComboBox>(window, "CBLevel")->activated(index);
 }
 
 // Replaces the text of an edit box as typing would, one change.
