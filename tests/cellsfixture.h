@@ -2,10 +2,10 @@
 #pragma once
 // A window showing a level with a small block of cells, and helpers to read
 // and drive its grid, for the tests of parts of a level.
-#include "support/windowdriver.h"
 #include "cellcodes.h"
 #include "gridmouse.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QClipboard>
 #include <QMimeData>

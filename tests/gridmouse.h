@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The mouse on the grid picture, and what the picture shows, for window tests.
-#include "support/windowdriver.h"
 #include "gridimage.h"
 #include "ovikmain.h"
 #include "radiogroup.h"
+#include "support/windowdriver.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,13 +3,13 @@
 // the outlined cells and the difference lines, the keys between
 // differences, each take and its undo, the three-way merge settled both
 // ways in the window and by the ovik program, and git mergetool using it.
-#include "support/windowdriver.h"
 #include "comparefixture.h"
 #include "comparegrid.h"
 #include "comparestartup.h"
 #include "compareview.h"
 #include "gridmouse.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // At home on a desktop: the command line, Open Recent, the user's adventures
 // folder, the thumbnailer, the desktop files, and a quiet ovik-tool.
-#include "support/windowdriver.h"
 #include "editorstartup.h"
 #include "recoverykeeper.h"
 #include "windowfixture.h"
 
 #include "cellcodes.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QDir>
@@ -225,7 +225,7 @@ void TestDesktop::usersAdventuresFolderWhenInstalled()
         folders << qobject_cast<QFileDialog *>(w)->directory().absolutePath();
         qobject_cast<QFileDialog *>(w)->reject();
     });
-    session.window->BtnOpenClick();
+    click(session.window, "BtnOpen");
     QCOMPARE(folders, QStringList{mine});
     // Beside a program with its own folder nothing changes.
     QVERIFY(QDir().mkpath(beside));
@@ -415,7 +415,7 @@ void TestDesktop::theTitleTellsTheFileAndChanges()
     auto window = shownWindow();
     QCOMPARE(window->windowTitle(), program);
     QVERIFY(!window->isWindowModified());
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QCOMPARE(window->windowTitle(), program + QStringLiteral(" - new adventure[*]"));
     QVERIFY(!window->isWindowModified());
     typeText(control<TLblEdit>(window, "EditAuthor"), QStringLiteral("Someone"));
@@ -440,7 +440,7 @@ void TestDesktop::theTitleTellsTheFileAndChanges()
     QVERIFY(window->isWindowModified());
     QVERIFY(window->BtnSaveClick());
     QVERIFY(!window->isWindowModified());
-    window->BtnCloseClick();
+    click(window, "BtnClose");
     QCOMPARE(window->windowTitle(), program);
 }
 

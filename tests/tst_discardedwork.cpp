@@ -4,7 +4,6 @@
 // it expire, its clock set by the test; in the window, the copy a crash left
 // of a file is offered as that file is opened, and File > Recover offers the
 // copies put off with Later.
-#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "dialoganswerer.h"
 #include "discardedwork.h"
@@ -13,6 +12,7 @@
 #include "ovikmain.h"
 #include "recoverykeeper.h"
 #include "testadventures.h"
+#include "support/windowdriver.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "gridimage.h"
 #include "gridpicture.h"
 #include "radiogroup.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -71,11 +71,11 @@ void TestDocument::exitAtStartAsksToExit()
     auto window = shownWindow();
     DialogAnswerer answers;
     answers.button(2);
-    window->BtnExitClick();
+    click(window, "BtnExit");
     QCOMPARE(answers.seen, QStringList{"Question|Do you want to exit OVIK?"});
     QVERIFY(window->isVisible());
     answers.button(1);
-    window->BtnExitClick();
+    click(window, "BtnExit");
     QVERIFY(!window->isVisible());
 }
 
@@ -94,7 +94,7 @@ void TestDocument::exitWithUnsavedWork()
     QFETCH(int, answer);
     QFETCH(bool, ends);
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     DialogAnswerer answers;
     if (answer > 0)
         answers.button(answer);
@@ -102,7 +102,7 @@ void TestDocument::exitWithUnsavedWork()
         answers.key(Qt::Key_Escape);
     else
         answers.closeBox();
-    window->BtnExitClick();
+    click(window, "BtnExit");
     QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
     QCOMPARE(window->isVisible(), !ends);
 }
@@ -110,7 +110,7 @@ void TestDocument::exitWithUnsavedWork()
 void TestDocument::closeBoxGoesThroughExit()
 {
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     DialogAnswerer answers;
     answers.button(3);
     window->close();
@@ -135,7 +135,7 @@ void TestDocument::newGivesNewValues()
     openCrafted(*window, file, *full);
     DialogAnswerer answers;
     answers.button(2);
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
     QVERIFY(window->isModified());
     QVERIFY(window->adventureFileName().isEmpty());
@@ -165,7 +165,7 @@ void TestDocument::newGivesNewValues()
     answers.cancelFile();
     typeText(control<TLblEdit>(window, "EditAdventureTitle"), "A");
     typeText(control<TLblEdit>(window, "EditLevelTitle"), "L");
-    window->BtnSelectAllElementsClick();
+    click(window, "BtnSelectAllElements");
     window->BtnSaveClick();
     QCOMPARE(answers.seen.last(), QStringLiteral("FileDialog|Save Zindra Adventure"));
 }
@@ -224,7 +224,7 @@ void TestDocument::openFailureChangesNothing()
     }
     DialogAnswerer answers;
     answers.button(2).chooseFile(shortFile).then([](QWidget *w) { w->close(); });
-    window->BtnOpenClick();
+    click(window, "BtnOpen");
     QCOMPARE(answers.seen.size(), 3);
     QCOMPARE(answers.seen[2],
              QStringLiteral("OVIK|Read beyond end of file: %1 is 191,479 bytes; an adventure is 191,480.").arg(shortFile));
@@ -238,7 +238,7 @@ void TestDocument::openCancelledChangesNothing()
     auto window = shownWindow();
     DialogAnswerer answers;
     answers.cancelFile();
-    window->BtnOpenClick();
+    click(window, "BtnOpen");
     QCOMPARE(answers.seen, QStringList{"FileDialog|Open Zindra Adventure"});
     QVERIFY(!control<QTabWidget>(window, "PageControl")->isVisible());
     QVERIFY(!window->isModified());
@@ -313,7 +313,7 @@ void TestDocument::saveChecksInOrder()
 void TestDocument::saveChecksConversionError()
 {
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     typeText(control<TLblEdit>(window, "EditAdventureTitle"), "T");
     DialogAnswerer answers;
     answers.button(1);
@@ -327,10 +327,10 @@ void TestDocument::saveChecksConversionError()
 void TestDocument::saveNewAdventureAsksForAFile()
 {
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     typeText(control<TLblEdit>(window, "EditAdventureTitle"), "New one");
     typeText(control<TLblEdit>(window, "EditLevelTitle"), "First");
-    window->BtnSelectClassicElementsClick();
+    click(window, "BtnSelectClassicElements");
     const QString file = path("new.zdv");
     DialogAnswerer answers;
     answers.chooseFile(file);
@@ -353,10 +353,10 @@ void TestDocument::saveNewAdventureAsksForAFile()
 void TestDocument::saveCancelledWritesNothing()
 {
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     typeText(control<TLblEdit>(window, "EditAdventureTitle"), "T");
     typeText(control<TLblEdit>(window, "EditLevelTitle"), "L");
-    window->BtnSelectAllElementsClick();
+    click(window, "BtnSelectAllElements");
     window->setModified(false);
     DialogAnswerer answers;
     answers.cancelFile();
@@ -457,7 +457,7 @@ void TestDocument::unsavedQuestionCancelAndNo()
     QFETCH(int, answer);
     QFETCH(bool, goesOn);
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     typeText(control<TLblEdit>(window, "EditAdventureTitle"), "Work");
     DialogAnswerer answers;
     if (answer > 0)
@@ -469,11 +469,11 @@ void TestDocument::unsavedQuestionCancelAndNo()
     if (command == "Open")
         answers.cancelFile();
     if (command == "New")
-        window->BtnNewClick();
+        click(window, "BtnNew");
     else if (command == "Open")
-        window->BtnOpenClick();
+        click(window, "BtnOpen");
     else
-        window->BtnCloseClick();
+        click(window, "BtnClose");
     QCOMPARE(answers.seen.first(), QStringLiteral("Question|You have some unsaved work. Save now?"));
     QCOMPARE(answers.seen.size(), command == "Open" && goesOn ? 2 : 1);
     if (command == "New")
@@ -486,16 +486,16 @@ void TestDocument::yesWithAFailedSaveStopsTheCommand()
 {
     for (const char *command : {"New", "Open", "Close"}) {
         auto window = shownWindow();
-        window->BtnNewClick();
+        click(window, "BtnNew");
         typeText(control<TLblEdit>(window, "EditAuthor"), "Someone"); // no title: the save check fails
         DialogAnswerer answers;
         answers.button(1).button(1);
         if (QByteArray(command) == "New")
-            window->BtnNewClick();
+            click(window, "BtnNew");
         else if (QByteArray(command) == "Open")
-            window->BtnOpenClick();
+            click(window, "BtnOpen");
         else
-            window->BtnCloseClick();
+            click(window, "BtnClose");
         QCOMPARE(answers.seen, (QStringList{"Question|You have some unsaved work. Save now?",
                                             "Error|Adventure title is missing!"}));
         QCOMPARE(control<TLblEdit>(window, "EditAuthor")->text(), QStringLiteral("Someone"));
@@ -512,7 +512,7 @@ void TestDocument::yesWithASaveGoesOn()
     typeText(control<TLblEdit>(window, "EditAuthor"), "Changed author");
     DialogAnswerer answers;
     answers.button(1);
-    window->BtnCloseClick();
+    click(window, "BtnClose");
     QVERIFY(control<QTabWidget>(window, "PageControl")->isHidden());
     auto loaded = zeroAdventure();
     QVERIFY(LoadAdventureFile(file, *loaded).ok);
@@ -556,13 +556,13 @@ void TestDocument::singleControlEditsAreUnsavedWork()
     DialogAnswerer answers;
     if (!changes) {
         answers.button(2);
-        window->BtnExitClick();
+        click(window, "BtnExit");
         QCOMPARE(answers.seen, QStringList{"Question|Do you want to exit OVIK?"});
         return;
     }
     // Close asks, and Yes writes the edit: nothing is thrown away unasked.
     answers.button(1);
-    window->BtnCloseClick();
+    click(window, "BtnClose");
     QCOMPARE(answers.seen, QStringList{"Question|You have some unsaved work. Save now?"});
     QVERIFY(control<QTabWidget>(window, "PageControl")->isHidden());
     QVERIFY(fileBytes(file) != saved);
@@ -571,10 +571,10 @@ void TestDocument::singleControlEditsAreUnsavedWork()
 void TestDocument::closeHidesSelectorAndDisablesSave()
 {
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     DialogAnswerer answers;
     answers.button(2);
-    window->BtnCloseClick();
+    click(window, "BtnClose");
     QVERIFY(!window->isModified());
     QVERIFY(control<TLblComboBox>(window, "CBLevel")->isHidden());
     QVERIFY(control<TEnhLabel>(window, "el_CBLevel")->isHidden());
@@ -622,7 +622,7 @@ void TestDocument::pickBeyondTheNumberOfLevels()
     QFETCH(int, pick);
     QFETCH(QString, message);
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     pickLevel(*window, 0);
     control<TLblEdit>(window, "EditNoOfLevels")->setText(count);
     DialogAnswerer answers;
@@ -636,7 +636,7 @@ void TestDocument::pickBeyondTheNumberOfLevels()
 void TestDocument::pickWithABadNumberOfLevels()
 {
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     DialogAnswerer answers;
     answers.button(1);
     control<TLblEdit>(window, "EditNoOfLevels")->setText("x");

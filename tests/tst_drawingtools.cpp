@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Line, rectangle, fill and the picker: the shapes as plain functions, then
 // the tools driven with the mouse in the real window.
-#include "support/windowdriver.h"
 #include "cellcodes.h"
 #include "gridmouse.h"
 #include "gridshapes.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "gridimage.h"
 #include "gridpicture.h"
@@ -8,6 +7,7 @@
 #include "combobox.h"
 #include "gridmouse.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -69,7 +69,7 @@ namespace {
 std::unique_ptr<TOvikMain> windowWithNew()
 {
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     return window;
 }
@@ -311,7 +311,7 @@ void TestEditing::setButtons()
     QFETCH(QString, button);
     QFETCH(int, selected);
     auto window = windowWithNew();
-    window->BtnSelectAllElementsClick();
+    click(window, "BtnSelectAllElements");
     craftRecord(*window, [](TAdventure &a) { levelAt(a, 1).Elements[9] = 2; });
     window->setModified(false);
     window->findChild<QPushButton *>(button)->click();
@@ -614,7 +614,7 @@ void TestEditing::copyGridRefusals()
 void TestEditing::authorAnAdventureFromScratch()
 {
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     typeText(control<TLblEdit>(window, "EditAdventureTitle"), QString::fromUtf8("Cesta do Žiliny"));
     typeText(control<TLblEdit>(window, "EditAuthor"), "Author");
     typeText(control<TLblEdit>(window, "EditAuthorMail"), "author@example.org");

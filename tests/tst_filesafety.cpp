@@ -2,11 +2,11 @@
 // Files that are not what they seem, saves that keep a file's identity,
 // file-size limits, names that are not text, writers killed mid-save, and
 // changes made to the open file by other programs.
-#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "filewriter.h"
 #include "toolrun.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -696,9 +696,9 @@ void TestFileSafety::secondEditorIsToldTheFileIsOpen()
     // Once the first has closed it, nobody else has it open.
     DialogAnswerer answers;
     answers.button(2).button(2);
-    first->BtnCloseClick();
+    click(first, "BtnClose");
     auto third = shownWindow();
-    second->BtnCloseClick();
+    click(second, "BtnClose");
     QVERIFY(third->openAdventureFile(file));
     QVERIFY(third->statusBar()->currentMessage().isEmpty());
 }

@@ -4,8 +4,8 @@
 // line, a drop, Open Recent), Save and Save as with their questions. A
 // shorter file is refused naming both sizes; a longer one is never cut
 // without a word.
-#include "support/windowdriver.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -336,7 +336,7 @@ void TestFileSizes::openingALongerFileAsks()
         answers.key(Qt::Key_Return);
 
     if (door == "dialog") {
-        window->BtnOpenClick();
+        click(window, "BtnOpen");
     } else if (door == "command line") {
         window->openAdventureFile(file);
     } else if (door == "drop") {
@@ -413,7 +413,7 @@ void TestFileSizes::aShorterFileIsRefusedNamingBothSizes()
     DialogAnswerer answers;
     if (door == "dialog") {
         answers.chooseFile(file).button(1);
-        window->BtnOpenClick();
+        click(window, "BtnOpen");
     } else {
         answers.button(1);
         QVERIFY(!window->openAdventureFile(file));

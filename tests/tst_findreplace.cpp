@@ -2,13 +2,13 @@
 // Edit > Find and replace cells in the real window: each scope, the
 // Breakable variants, the P1 source, the marks and counts a Find shows,
 // walking the matches, and the range of levels.
-#include "support/windowdriver.h"
 #include "cellsfixture.h"
 
 #include "findreplacecontroller.h"
 #include "findreplacedialog.h"
 #include "levelscontroller.h"
 #include "levelspanel.h"
+#include "support/windowdriver.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,7 +6,6 @@
 // Ctrl+wheel, tools at 200% and 50%, frames between the steps, the scroll
 // area and a drag resting at its edge, the status bar and the zoom kept
 // with the window.
-#include "support/windowdriver.h"
 #include "cellselection.h"
 #include "gridimage.h"
 #include "gridmouse.h"
@@ -15,6 +14,7 @@
 #include "editorpicture.h"
 #include "windowfixture.h"
 #include "windowmemory.h"
+#include "support/windowdriver.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -455,7 +455,7 @@ void TestGridZoom::keysAndMenuStepTheZoom()
     // Closed: the items rest and the percentage hides.
     DialogAnswerer answers;
     answers.button(2); // "No": not saved
-    window->BtnCloseClick();
+    click(window, "BtnClose");
     QVERIFY(answers.allAnswered());
     QVERIFY(!action(window, "ZoomIn1")->isEnabled() && !action(window, "ZoomFit1")->isEnabled());
     QVERIFY(!control<QLabel>(window, "LblZoom")->isVisible());

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The edit history: every change is one undo step that restores the record
 // byte for byte, and undo shows the step's level, tab and values again.
-#include "support/windowdriver.h"
 #include "gridmouse.h"
 #include "windowfixture.h"
 
 #include "cellcodes.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QMenu>
@@ -272,11 +272,11 @@ void TestHistory::historyStartsEmptyOnNewOpenClose()
     typeText(control<TLblEdit>(window, "EditAuthor"), "Someone else");
     DialogAnswerer answers;
     answers.button(2);
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QCOMPARE(history(*window)->count(), 0);
     typeText(control<TLblEdit>(window, "EditAuthor"), "New author");
     answers.button(2);
-    window->BtnCloseClick();
+    click(window, "BtnClose");
     QCOMPARE(history(*window)->count(), 0);
     QVERIFY(!::action(window, "Undo1")->isEnabled() && !::action(window, "Redo1")->isEnabled());
     // A failed Open keeps both the record and its history.
@@ -287,7 +287,7 @@ void TestHistory::historyStartsEmptyOnNewOpenClose()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(100, 'x')) == 100);
     file.close();
     answers.button(2).chooseFile(shortFile).button(1);
-    window->BtnOpenClick();
+    click(window, "BtnOpen");
     QCOMPARE(history(*window)->count(), 1);
     QVERIFY(answers.allAnswered());
 }
@@ -375,7 +375,7 @@ void TestHistory::editMenuNamesTheStep()
     QCOMPARE(::action(window, "Undo1")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     QCOMPARE(::action(window, "Redo1")->shortcuts(),
              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QVERIFY(!::action(window, "Undo1")->isEnabled());
     answerYes(*window, control<QPushButton>(window, "BtnClearAllBricks"));
     QVERIFY(!::action(window, "Undo1")->isEnabled()); // the new grid was clear already

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // View > History: the steps by name, the saved state marked, a click going
 // to any state with the record and the window following as with Edit > Undo.
-#include "support/windowdriver.h"
 #include "gridmouse.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -113,7 +113,7 @@ void TestHistoryPanel::viewMenuItem()
     letters.removeDuplicates();
     QCOMPARE(letters.size(), count);
 
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QVERIFY(item->isEnabled());
     QVERIFY2(!control<QDockWidget>(window, "HistoryDock")->isVisible(), "shown when asked for");
     item->trigger();
@@ -121,10 +121,10 @@ void TestHistoryPanel::viewMenuItem()
     QVERIFY(item->isChecked());
     DialogAnswerer answers;
     answers.button(2);
-    window->BtnCloseClick();
+    click(window, "BtnClose");
     QVERIFY(!control<QDockWidget>(window, "HistoryDock")->isVisible());
     QVERIFY(!item->isEnabled());
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QVERIFY2(control<QDockWidget>(window, "HistoryDock")->isVisible(), "asked for, it comes back with the next adventure");
     item->trigger();
     QVERIFY(!control<QDockWidget>(window, "HistoryDock")->isVisible());
@@ -215,7 +215,7 @@ void TestHistoryPanel::savedStateIsMarked()
     // A new adventure is its own start.
     DialogAnswerer answers;
     answers.button(2);
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QCOMPARE(marked(), QList<int>{0});
 }
 

@@ -3,13 +3,13 @@
 // cell cursor, drawing with Space and Enter, the item keys, the picker key,
 // names for every control, unique mnemonics, the grid as a table, which keys
 // act where the focus is, and where the focus goes once an adventure opens.
-#include "support/windowdriver.h"
 #include "cellcodes.h"
 #include "cellselection.h"
 #include "gridmouse.h"
 #include "levelspanel.h"
 #include "radiogroup.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -438,7 +438,7 @@ void TestKeyboard::questionsHaveANoWithAMnemonic()
     answers.then(readButtons).then(readButtons).then(readButtons);
     control<QPushButton>(window, "BtnClearAllBricks")->click(); // clear the grid?
     control<QPushButton>(window, "BtnResetHighScores")->click(); // reset the scores?
-    window->BtnCloseClick(); // unsaved work: save?
+    click(window, "BtnClose"); // unsaved work: save?
     QVERIFY(answers.allAnswered());
     QCOMPARE(captions.count(QStringLiteral("&No")), 3);
     QVERIFY(!captions.contains(QStringLiteral("No")));
@@ -792,7 +792,7 @@ void TestKeyboard::theFocusGoesToTheWork()
     if (how == "recent") {
         QVERIFY(window->openAdventureFile(file));
         window->setModified(false);
-        window->BtnCloseClick();
+        click(window, "BtnClose");
         QVERIFY(control<QTabWidget>(window, "PageControl")->isHidden());
     }
     control<QToolButton>(window, "BtnOpen")->setFocus(Qt::TabFocusReason);

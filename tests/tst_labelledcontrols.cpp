@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "support/windowdriver.h"
 #include "about.h"
 #include "enhlabel.h"
 #include "labeledcontrol.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -119,7 +119,7 @@ void TestLabelledControls::windowLabelsStandBesideTheirControls()
     QFETCH(QString, caption);
     QFETCH(int, margin);
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     auto *widget = window->findChild<QWidget *>(control);
     auto *labelled = dynamic_cast<TLabelledControl *>(widget);
     QVERIFY(labelled);
@@ -138,7 +138,7 @@ void TestLabelledControls::windowLabelsStandBesideTheirControls()
 void TestLabelledControls::hidingTheSelectorHidesItsLabel()
 {
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QVERIFY(control<TEnhLabel>(window, "el_CBLevel")->isVisible());
     control<TLblComboBox>(window, "CBLevel")->hide();
     QVERIFY(!control<TEnhLabel>(window, "el_CBLevel")->isVisible());
@@ -182,7 +182,7 @@ void TestLabelledControls::disabledLookAndIgnoredClicks()
 void TestLabelledControls::labelClickFocusesTheControl()
 {
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     control<TLblEdit>(window, "EditNoOfLevels")->setFocus();
     QTest::mouseClick(window->findChild<TEnhLabel *>("el_EditAuthor"), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), control<TLblEdit>(window, "EditAuthor"));
@@ -328,7 +328,7 @@ void TestLabelledControls::aboutBox()
     QVERIFY(!about.findChild<QLabel *>("ProgramIcon")->pixmap().isNull());
     for (int state = 0; state < 2; ++state) {
         if (state == 1)
-            window->BtnNewClick();
+            click(window, "BtnNew");
         DialogAnswerer answers;
         bool stayedAfterEsc = false;
         answers.then([&stayedAfterEsc](QWidget *w) {

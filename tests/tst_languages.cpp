@@ -4,7 +4,6 @@
 // menus, panels, dialogs and questions is translated, Qt's own dialogs
 // included; menus keep their &-letters apart; and the editor's font has the
 // language's letters.
-#include "support/windowdriver.h"
 #include "about.h"
 #include "compareview.h"
 #include "editorfont.h"
@@ -12,6 +11,7 @@
 #include "languages.h"
 #include "radiogroup.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -144,7 +144,7 @@ QList<TText> walkTheEditor()
 {
     QList<TText> texts;
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     for (int tab = 0; tab < control<QTabWidget>(window, "PageControl")->count(); ++tab) {
         control<QTabWidget>(window, "PageControl")->setCurrentIndex(tab);
         for (int type : {0, 1}) {
@@ -168,24 +168,24 @@ QList<TText> walkTheEditor()
 
     TAbout about(window.get());
     addTextsUnder(texts, QStringLiteral("about"), &about);
-    window->FindReplaceCells1Click();
+    ::trigger(window, "FindReplaceCells1");
     if (auto *find = window->findChild<QDialog *>(QStringLiteral("FindReplaceDialog")))
         addTextsUnder(texts, QStringLiteral("find"), find);
-    addQuestionTexts(texts, QStringLiteral("change levels"), [&] { window->ChangeLevels1Click(); });
+    addQuestionTexts(texts, QStringLiteral("change levels"), [&] { ::trigger(window, "ChangeLevels1"); });
     if (TCompareView *compare = window->compareWith(window->adventure(), QStringLiteral("other.zdv")))
         addTextsUnder(texts, QStringLiteral("compare"), compare);
 
     // The questions, each answered the safe way.
-    addQuestionTexts(texts, QStringLiteral("reset high scores"), [&] { window->BtnResetHighScoresClick(); });
+    addQuestionTexts(texts, QStringLiteral("reset high scores"), [&] { click(window, "BtnResetHighScores"); });
     control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
-    addQuestionTexts(texts, QStringLiteral("clear grid"), [&] { window->BtnClearAllBricksClick(); });
-    addQuestionTexts(texts, QStringLiteral("delete level"), [&] { window->LevelDelete1Click(); });
+    addQuestionTexts(texts, QStringLiteral("clear grid"), [&] { click(window, "BtnClearAllBricks"); });
+    addQuestionTexts(texts, QStringLiteral("delete level"), [&] { ::trigger(window, "LevelDelete1"); });
     // Qt's own file dialog, with nothing unsaved to ask about first.
     window->document()->setModified(false);
-    addQuestionTexts(texts, QStringLiteral("open"), [&] { window->BtnOpenClick(); });
+    addQuestionTexts(texts, QStringLiteral("open"), [&] { click(window, "BtnOpen"); });
     typeText(control<TLblEdit>(window, "EditAdventureTitle"), QStringLiteral("x"));
-    addQuestionTexts(texts, QStringLiteral("new over work"), [&] { window->BtnNewClick(); });
-    addQuestionTexts(texts, QStringLiteral("exit"), [&] { window->BtnExitClick(); });
+    addQuestionTexts(texts, QStringLiteral("new over work"), [&] { click(window, "BtnNew"); });
+    addQuestionTexts(texts, QStringLiteral("exit"), [&] { click(window, "BtnExit"); });
     window->document()->setModified(false);
     return texts;
 }
@@ -254,7 +254,7 @@ QHash<QString, QStringList> mnemonicGroups()
 {
     QHash<QString, QStringList> groups;
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     for (QAction *action : window->menuBar()->actions())
         groups[QStringLiteral("menu bar")] << action->text();
     for (QMenu *menu : window->menuBar()->findChildren<QMenu *>()) {
@@ -279,7 +279,7 @@ QHash<QString, QStringList> mnemonicGroups()
     };
     for (int tab = 0; tab < control<QTabWidget>(window, "PageControl")->count(); ++tab)
         groups[QStringLiteral("tab %1").arg(tab)] = controls(control<QTabWidget>(window, "PageControl")->widget(tab));
-    window->FindReplaceCells1Click();
+    ::trigger(window, "FindReplaceCells1");
     if (auto *find = window->findChild<QDialog *>(QStringLiteral("FindReplaceDialog")))
         groups[QStringLiteral("find and replace")] = controls(find);
     DialogAnswerer answers;
@@ -287,7 +287,7 @@ QHash<QString, QStringList> mnemonicGroups()
         groups[QStringLiteral("change levels")] = controls(dialog);
         dialog->close();
     });
-    window->ChangeLevels1Click();
+    ::trigger(window, "ChangeLevels1");
     // The buttons of each question, and of the compare window, as they are asked for.
     const auto words = [](const char *context, std::initializer_list<const char *> texts) {
         QStringList list;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The levels panel, the Level menu and levels through the clipboard.
-#include "support/windowdriver.h"
 #include "adventurejson.h"
 #include "gridmouse.h"
 #include "levelorder.h"
@@ -9,6 +8,7 @@
 #include "windowfixture.h"
 
 #include "adventurefile.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QJsonObject>
@@ -230,7 +230,7 @@ void TestLevels::insertedLevelSavesAfterItIsFilledIn()
     QVERIFY(!window->BtnSaveClick());
     QCOMPARE(answers.seen, QStringList{"Error|Level 2 title is missing!"});
     typeText(control<TLblEdit>(window, "EditLevelTitle"), "Between");
-    window->BtnSelectClassicElementsClick();
+    click(window, "BtnSelectClassicElements");
     QVERIFY(window->BtnSaveClick());
     auto saved = zeroAdventure();
     QVERIFY(LoadAdventureFile(file, *saved).ok);
@@ -302,11 +302,11 @@ void TestLevels::panelMarksProblems()
     QCOMPARE(list->item(1)->toolTip(), QStringLiteral("Level 2. Start speed greated than end speed."));
     QCOMPARE(list->item(0)->toolTip(), QString());
     pickLevel(*window, 3);
-    window->BtnDeselectAllElementsClick();
+    click(window, "BtnDeselectAllElements");
     QApplication::processEvents();
     QCOMPARE(summary->text(), QStringLiteral("2 levels would stop a Save."));
     QCOMPARE(list->item(3)->toolTip(), QStringLiteral("Level 4. No elements selected!"));
-    window->BtnSelectAllElementsClick();
+    click(window, "BtnSelectAllElements");
     pickLevel(*window, 1);
     control<TLblComboBox>(window, "CBEndSpeed")->setCurrentIndex(16);
     emit control<TLblComboBox>(window, "CBEndSpeed")->activated(16);
@@ -347,7 +347,7 @@ void TestLevels::panelShowsAndHides()
     QVERIFY(!::action(window, "ViewLevels1")->isEnabled());
     QCOMPARE(::action(window, "ViewLevels1")->text(), QStringLiteral("&Levels panel"));
     QCOMPARE(::action(window, "ViewLevels1")->shortcut(), QKeySequence(Qt::Key_F2));
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QVERIFY(control<QDockWidget>(window, "LevelsDock")->isVisible());
     QVERIFY(::action(window, "ViewLevels1")->isChecked());
     // Beside the client area, never over it.
@@ -363,13 +363,13 @@ void TestLevels::panelShowsAndHides()
     QVERIFY(!control<QDockWidget>(window, "LevelsDock")->isVisible());
     DialogAnswerer answers;
     answers.button(2);
-    window->BtnCloseClick();
-    window->BtnNewClick();
+    click(window, "BtnClose");
+    click(window, "BtnNew");
     QVERIFY2(!control<QDockWidget>(window, "LevelsDock")->isVisible(), "hidden by the user, it stays hidden");
     ::action(window, "ViewLevels1")->trigger();
     QVERIFY(control<QDockWidget>(window, "LevelsDock")->isVisible());
     answers.button(2);
-    window->BtnCloseClick();
+    click(window, "BtnClose");
     QVERIFY(!control<QDockWidget>(window, "LevelsDock")->isVisible());
 }
 

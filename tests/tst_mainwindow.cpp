@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "support/windowdriver.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -213,7 +213,7 @@ void TestMainWindow::fileDialogs()
 void TestMainWindow::laterActivationsDoNothing()
 {
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QVERIFY(control<QTabWidget>(window, "PageControl")->isVisible());
     window->hide();
     window->show();

@@ -2,11 +2,11 @@
 // Several levels selected in the levels panel: the Level menu acting on all
 // of them, levels through the clipboard, the selection keys, and the
 // settings of the selected levels changed at once.
-#include "support/windowdriver.h"
 #include "gridmouse.h"
 #include "levelscontroller.h"
 #include "levelspanel.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -2,11 +2,11 @@
 // The adventure overview in the real window: the table of every level's
 // figures, its sorting, copying rows, the chart under it, and both following
 // edits and the level on show.
-#include "support/windowdriver.h"
 #include "gridmouse.h"
 #include "levelchart.h"
 #include "statsfixture.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -98,7 +98,7 @@ void TestOverview::menuItem()
     // Closing the adventure hides it; the next one brings it back as left.
     DialogAnswerer answers;
     answers.button(2); // "No": not saved
-    window->BtnCloseClick();
+    click(window, "BtnClose");
     QVERIFY(answers.allAnswered());
     QVERIFY(!dock->isVisible());
     QVERIFY(!item->isEnabled());

@@ -5,8 +5,8 @@
 // always stays whole on the grid. Pasted into a selection near the edge, it
 // moves inside. Zoomed, it looks as it will once placed, and the view
 // scrolls under it only as time passes while the pointer rests at the edge.
-#include "support/windowdriver.h"
 #include "cellsfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,9 +3,9 @@
 // give the answer that changes nothing, Enter the default, a letter alone
 // the answer it underlines; the record and the file are compared byte for
 // byte after each.
-#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -172,14 +172,14 @@ void TestQuestions::everyWayOut()
         answers.cancelFile();
 
     switch (question) {
-    case Question::NewUnsaved: window->BtnNewClick(); break;
-    case Question::OpenUnsaved: window->BtnOpenClick(); break;
-    case Question::CloseUnsaved: window->BtnCloseClick(); break;
+    case Question::NewUnsaved: click(window, "BtnNew"); break;
+    case Question::OpenUnsaved: click(window, "BtnOpen"); break;
+    case Question::CloseUnsaved: click(window, "BtnClose"); break;
     case Question::ExitUnsaved:
-    case Question::Exit: window->BtnExitClick(); break;
-    case Question::ResetHighScores: window->BtnResetHighScoresClick(); break;
-    case Question::ClearGrid: window->BtnClearAllBricksClick(); break;
-    case Question::DeleteLevel: window->LevelDelete1Click(); break;
+    case Question::Exit: click(window, "BtnExit"); break;
+    case Question::ResetHighScores: click(window, "BtnResetHighScores"); break;
+    case Question::ClearGrid: click(window, "BtnClearAllBricks"); break;
+    case Question::DeleteLevel: ::trigger(window, "LevelDelete1"); break;
     case Question::ReloadNothingUnsaved:
     case Question::ReloadUnsaved:
         QApplication::setActiveWindow(nullptr);

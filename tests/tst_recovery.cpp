@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Crash recovery with the editor as a child process: killed with SIGKILL,
 // started again, and its work recovered, discarded or kept for later.
-#include "support/windowdriver.h"
 #include "adventurefile.h"
 #include "editorstartup.h"
 #include "recoverykeeper.h"
@@ -9,6 +8,7 @@
 #include "ovikmain.h"
 #include "privatefiles.h"
 #include "testadventures.h"
+#include "support/windowdriver.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -792,7 +792,7 @@ void TestRecovery::aFileOpenInAnotherEditorIsAskedAbout()
         answers.closeBox();
     else if (!answer.isEmpty())
         answers.button(answer.toInt());
-    window.BtnOpenClick();
+    click(window, "BtnOpen");
     QVERIFY(answers.allAnswered());
     QCOMPARE(answers.unexpected, 0);
     QCOMPARE(answers.seen.mid(1), lock == QLatin1String("ended") ? QStringList() : QStringList{question});
@@ -858,7 +858,7 @@ void TestRecovery::aFileOpenedReadOnlyIsNeverSavedOver()
     {
         DialogAnswerer answers;
         answers.chooseFile(m_file).button(1);
-        window.BtnOpenClick();
+        click(window, "BtnOpen");
         QVERIFY(answers.allAnswered());
     }
     QCOMPARE(window.windowTitle(), ProgramTitle + QStringLiteral(" - work.zdv (read-only)[*]"));

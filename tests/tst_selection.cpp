@@ -2,8 +2,8 @@
 // Parts of a level in the real window: the Select tool, moving the selected
 // cells, the clipboard, delete, flips and the quarter turn, the keys, and
 // the menu items' states.
-#include "support/windowdriver.h"
 #include "cellsfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QClipboard>

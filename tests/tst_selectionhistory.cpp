@@ -3,8 +3,8 @@
 // select again what a step found and left, Alt+arrows merge into one step
 // but never with a drag, a click moves the cell cursor, and the status line
 // tells cuts and selections only while the grid is shown.
-#include "support/windowdriver.h"
 #include "cellsfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QLabel>

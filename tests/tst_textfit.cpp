@@ -2,13 +2,13 @@
 // Every caption has its room: on every tab, in the About box and in the
 // message dialogs, each text measured with its own font fits its control, no
 // control sticks out of its parent, and no control covers another's text.
-#include "support/windowdriver.h"
 #include "about.h"
 #include "compareview.h"
 #include "languages.h"
 #include "messagedialog.h"
 #include "radiogroup.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QCheckBox>
 #include <QDockWidget>
@@ -244,7 +244,7 @@ void TestTextFit::everyTab()
 {
     QFETCH(int, tab);
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     control<QTabWidget>(window, "PageControl")->setCurrentIndex(tab);
     // Both goal captions.
     for (int type : {0, 1}) {
@@ -281,10 +281,10 @@ void TestTextFit::otherWindows()
 {
     QFETCH(QString, name);
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QStringList problems;
     if (name == QLatin1String("find and replace")) {
-        window->FindReplaceCells1Click();
+        ::trigger(window, "FindReplaceCells1");
         auto *find = window->findChild<QDialog *>(QStringLiteral("FindReplaceDialog"));
         QVERIFY(find && QTest::qWaitForWindowExposed(find));
         problems = problemsUnder(find);
@@ -294,7 +294,7 @@ void TestTextFit::otherWindows()
             problems = problemsUnder(dialog);
             dialog->close();
         });
-        window->ChangeLevels1Click();
+        ::trigger(window, "ChangeLevels1");
         QVERIFY(answers.allAnswered());
     } else if (name == QLatin1String("compare")) {
         TCompareView *compare = window->compareWith(window->adventure(), QStringLiteral("other.zdv"));

@@ -7,6 +7,7 @@
 #include "statsfixture.h"
 #include "toolrun.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -405,7 +406,7 @@ void TestTool::newMatchesTheEditorsNew()
 {
     QCOMPARE(run({"new", "-o", path("new.zdv")}).status, 0);
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QCOMPARE(fileBytes(path("new.zdv")), recordBytes(window->adventure()));
 }
 

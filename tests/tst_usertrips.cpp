@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What a new user tripped over: the file dialogs' leftovers, sizes and
 // folders, the saved notice, files dropped on the window, the About box.
-#include "support/windowdriver.h"
 #include "enhlabel.h"
 #include "windowfixture.h"
+#include "support/windowdriver.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -92,7 +92,7 @@ void TestUserTrips::enterInTheNameBoxLeavesNothingBehind()
         QTest::keyClicks(name, QStringLiteral(".zdv"));
         QTest::keyClick(name, Qt::Key_Return);
     });
-    window->BtnOpenClick();
+    click(window, "BtnOpen");
     QVERIFY2(listShown, "the completion list came up while typing");
     QCOMPARE(window->adventureFileName(), file);
     QVERIFY2(!popupShowing(), "nothing of the dialog stays on screen");
@@ -128,7 +128,7 @@ void TestUserTrips::fileDialogColumnsShowWhole()
             }
         dialog->reject();
     });
-    window->BtnOpenClick();
+    click(window, "BtnOpen");
     QVERIFY(answers.allAnswered());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
@@ -148,7 +148,7 @@ void TestUserTrips::theSideBarShowsWholeEveryTime()
             }
             qobject_cast<QDialog *>(w)->reject();
         });
-        window->BtnOpenClick();
+        click(window, "BtnOpen");
         QVERIFY(answers.allAnswered());
         QVERIFY(wanted > 0);
         QVERIFY2(given >= wanted, qPrintable(QStringLiteral("time %1: %2 of %3 px").arg(time).arg(given).arg(wanted)));
@@ -172,20 +172,20 @@ void TestUserTrips::dialogsOpenInTheAdventuresFolderUntilTheUserGoesElsewhere()
         note(w);
         qobject_cast<QFileDialog *>(w)->reject();
     });
-    window->BtnOpenClick();
+    click(window, "BtnOpen");
     answers.then([&](QWidget *w) {
         note(w);
         auto *name = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         name->setText(elsewhere + "/out.zdv");
         QTest::keyClick(name, Qt::Key_Return);
     });
-    window->BtnOpenClick();
+    click(window, "BtnOpen");
     answers.button(2); // unsaved work: No
     answers.then([&](QWidget *w) {
         note(w);
         qobject_cast<QFileDialog *>(w)->reject();
     });
-    window->BtnOpenClick();
+    click(window, "BtnOpen");
     QCOMPARE(folders, (QStringList{adventures, adventures, elsewhere}));
 }
 
@@ -218,7 +218,7 @@ void TestUserTrips::aFileDroppedOnATextBoxOpens()
     setShortStringBytes(adventure->Author, "From the drop");
     QVERIFY(writeAdventureFile(file, *adventure));
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     window->setModified(false);
     dropFiles(control<TLblEdit>(window, "EditAuthor"), {QUrl::fromLocalFile(file)});
     QCOMPARE(window->adventureFileName(), file);
@@ -239,7 +239,7 @@ void TestUserTrips::otherDropsInsertNothing()
     notes.write("hello");
     notes.close();
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     typeText(control<TLblEdit>(window, "EditAuthor"), "Kept");
     dropFiles(control<TLblEdit>(window, "EditAuthor"), {QUrl::fromLocalFile(text)});
     QCOMPARE(control<TLblEdit>(window, "EditAuthor")->text(), QStringLiteral("Kept"));
@@ -251,7 +251,7 @@ void TestUserTrips::droppingAsksAboutUnsavedWork()
     const QString file = path("asked.zdv");
     QVERIFY(writeAdventureFile(file, *validAdventure(2)));
     auto window = shownWindow();
-    window->BtnNewClick();
+    click(window, "BtnNew");
     typeText(control<TLblEdit>(window, "EditAuthor"), "Unsaved");
     DialogAnswerer answers;
     answers.button(3); // Cancel

@@ -4,13 +4,13 @@
 // scrolling its page, larger the room given to the pages; the grid fitted to
 // the room the page shows, on screens of their own in a child process; and
 // the window's size, place and panels kept from one start to the next.
-#include "support/windowdriver.h"
 #include "editorstartup.h"
 #include "gridimage.h"
 #include "gridmouse.h"
 #include "languages.h"
 #include "windowfixture.h"
 #include "windowmemory.h"
+#include "support/windowdriver.h"
 
 #include <QAction>
 #include <QDir>
@@ -404,7 +404,7 @@ void TestWindowFit::aPanelWidensTheWindowWithinTheScreen()
 {
     auto window = shownWindow();
     QCOMPARE(window->centralWidget()->size(), QSize(641, 552));
-    window->BtnNewClick();
+    click(window, "BtnNew");
     QVERIFY(control<QDockWidget>(window, "LevelsDock")->isVisible());
     const QRect available = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
@@ -736,7 +736,7 @@ void TestWindowFit::fitToWindowKeptWithTheWindow()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.completeWindow();
         QCOMPARE(action(window, "ZoomFitWindow1")->isChecked(), fits);
-        window.BtnNewClick();
+        click(window, "BtnNew");
         action(window, "ViewLevels1")->trigger();
         window.resize(900, 700);
         control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
@@ -772,7 +772,7 @@ void TestWindowFit::settingsRestoreTheWindow()
     QCOMPARE(window.dockWidgetArea(control<QDockWidget>(window, "HistoryDock")), Qt::LeftDockWidgetArea);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.BtnNewClick();
+    click(window, "BtnNew");
     QVERIFY(control<QDockWidget>(window, "HistoryDock")->isVisible());
     QVERIFY(!control<QDockWidget>(window, "LevelsDock")->isVisible());
 
@@ -869,18 +869,18 @@ void TestWindowFit::exitKeepsTheWindowAndResetForgetsIt()
         startEditor(session, QByteArray(), TWindowMemory::Remember);
         TOvikMain &window = *session.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.BtnNewClick();
+        click(window, "BtnNew");
         typeText(control<TLblEdit>(window, "EditAuthor"), QStringLiteral("someone"));
         window.resize(720, 520);
         // Cancel keeps the window and keeps nothing.
         DialogAnswerer answers;
         answers.button(3);
-        window.BtnExitClick();
+        click(window, "BtnExit");
         QVERIFY(answers.allAnswered());
         settings.sync();
         QVERIFY(!settings.contains(QStringLiteral("window/size")));
         answers.button(2); // do not save
-        window.BtnExitClick();
+        click(window, "BtnExit");
         QVERIFY(answers.allAnswered());
     }
     settings.sync();

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Helpers for tests that drive the real window.
-#include "support/windowdriver.h"
 #include "dialoganswerer.h"
 #include "enhlabel.h"
 #include "labeledcontrol.h"
 #include "ovikmain.h"
 #include "testadventures.h"
+#include "support/windowdriver.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ inline void openThroughDialog(TOvikMain &window, const QString &path)
 {
     DialogAnswerer answers;
     answers.chooseFile(path);
-    window.BtnOpenClick();
+    click(window, "BtnOpen");
     QVERIFY(answers.allAnswered());
 }
 
