@@ -43,6 +43,7 @@ class THistoryPanel;
 class TOverviewController;
 class QUndoView;
 class TToolController;
+class TToolRegistry;
 class TZoomController;
 class QScrollArea;
 class TFileSession;
@@ -301,6 +302,7 @@ private:
     TFindReplaceController *m_findReplace = nullptr;
     TCompareView *m_compare = nullptr;
     TZoomController *m_zoom = nullptr;
+    TToolRegistry *m_tools = nullptr;
     void buildPanels();
     void buildPanelMenu(QMenuBar *bar);
     void completePanels();
