@@ -217,7 +217,6 @@ void TOvikMain::buildMenu()
     buildEditMenu(edit);
 
     m_levels->buildMenus(bar);
-    ViewLevels1 = m_levels->ViewLevels1;
     PreviousLevel1 = m_levels->PreviousLevel1;
     NextLevel1 = m_levels->NextLevel1;
     LevelInsert1 = m_levels->LevelInsert1;
