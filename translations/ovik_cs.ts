@@ -2567,46 +2567,6 @@ Laserový paprsek</translation>
         <translation> Kreslit : </translation>
     </message>
     <message>
-        <source>Draw</source>
-        <extracomment>Tool tip of the pencil tool&apos;s button</extracomment>
-        <translation>Kreslit</translation>
-    </message>
-    <message>
-        <source>Paint</source>
-        <extracomment>Tool tip of the brush tool&apos;s button</extracomment>
-        <translation>Malovat</translation>
-    </message>
-    <message>
-        <source>Draw (P)</source>
-        <extracomment>Status tip of the pencil tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Kreslit (P)</translation>
-    </message>
-    <message>
-        <source>Paint (B)</source>
-        <extracomment>Status tip of the brush tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Malovat (B)</translation>
-    </message>
-    <message>
-        <source>Line (L)</source>
-        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Čára (L)</translation>
-    </message>
-    <message>
-        <source>Rectangle (R)</source>
-        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Obdélník (R)</translation>
-    </message>
-    <message>
-        <source>Fill (F)</source>
-        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Výplň (F)</translation>
-    </message>
-    <message>
-        <source>Select (S)</source>
-        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Výběr (S)</translation>
-    </message>
-    <message>
         <source>Clear grid</source>
         <extracomment>Button emptying the level&apos;s grid; its room is narrow
 ----------
@@ -2674,6 +2634,90 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
         <source>rectangle %1 x %2</source>
         <extracomment>the size of the rectangle being drawn: %1 columns by %2 rows</extracomment>
         <translation>obdélník %1 x %2</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the brush tool&apos;s button</extracomment>
+        <translation>Štětec</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of the brush tool&apos;s button</extracomment>
+        <translation>Malovat</translation>
+    </message>
+    <message>
+        <source>Paint (B)</source>
+        <comment>status tip</comment>
+        <extracomment>Status tip of the brush tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Malovat (B)</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the fill tool&apos;s button</extracomment>
+        <translation>Výplň</translation>
+    </message>
+    <message>
+        <source>Fill (F)</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Výplň (F)</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the line tool&apos;s button</extracomment>
+        <translation>Čára</translation>
+    </message>
+    <message>
+        <source>Line (L)</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Čára (L)</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the pencil tool&apos;s button</extracomment>
+        <translation>Tužka</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of the pencil tool&apos;s button</extracomment>
+        <translation>Kreslit</translation>
+    </message>
+    <message>
+        <source>Draw (P)</source>
+        <comment>status tip</comment>
+        <extracomment>Status tip of the pencil tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Kreslit (P)</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the rectangle tool&apos;s button</extracomment>
+        <translation>Obdélník</translation>
+    </message>
+    <message>
+        <source>Rectangle (R)</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Obdélník (R)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the Select tool&apos;s button</extracomment>
+        <translation>Výběr</translation>
+    </message>
+    <message>
+        <source>Select (S)</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Výběr (S)</translation>
     </message>
 </context>
 <context>
@@ -3245,30 +3289,6 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>Level grid</source>
         <translation>Mřížka úrovně</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Tužka</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Štětec</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Čára</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Obdélník</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Výplň</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Výběr</translation>
     </message>
     <message>
         <source>Copy grid from level number</source>

@@ -2567,46 +2567,6 @@ Promień lasera</translation>
         <translation> Rysuj : </translation>
     </message>
     <message>
-        <source>Draw</source>
-        <extracomment>Tool tip of the pencil tool&apos;s button</extracomment>
-        <translation>Rysuj</translation>
-    </message>
-    <message>
-        <source>Paint</source>
-        <extracomment>Tool tip of the brush tool&apos;s button</extracomment>
-        <translation>Maluj</translation>
-    </message>
-    <message>
-        <source>Draw (P)</source>
-        <extracomment>Status tip of the pencil tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Rysuj (P)</translation>
-    </message>
-    <message>
-        <source>Paint (B)</source>
-        <extracomment>Status tip of the brush tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Maluj (B)</translation>
-    </message>
-    <message>
-        <source>Line (L)</source>
-        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Linia (L)</translation>
-    </message>
-    <message>
-        <source>Rectangle (R)</source>
-        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Prostokąt (R)</translation>
-    </message>
-    <message>
-        <source>Fill (F)</source>
-        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Wypełnienie (F)</translation>
-    </message>
-    <message>
-        <source>Select (S)</source>
-        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
-        <translation>Zaznaczenie (S)</translation>
-    </message>
-    <message>
         <source>Clear grid</source>
         <extracomment>Button emptying the level&apos;s grid; its room is narrow
 ----------
@@ -2674,6 +2634,90 @@ Step name in the History panel and Edit &gt; Undo</extracomment>
         <source>rectangle %1 x %2</source>
         <extracomment>the size of the rectangle being drawn: %1 columns by %2 rows</extracomment>
         <translation>prostokąt %1 x %2</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the brush tool&apos;s button</extracomment>
+        <translation>Pędzel</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of the brush tool&apos;s button</extracomment>
+        <translation>Maluj</translation>
+    </message>
+    <message>
+        <source>Paint (B)</source>
+        <comment>status tip</comment>
+        <extracomment>Status tip of the brush tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Maluj (B)</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the fill tool&apos;s button</extracomment>
+        <translation>Wypełnienie</translation>
+    </message>
+    <message>
+        <source>Fill (F)</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Wypełnienie (F)</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the line tool&apos;s button</extracomment>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Line (L)</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Linia (L)</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the pencil tool&apos;s button</extracomment>
+        <translation>Ołówek</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of the pencil tool&apos;s button</extracomment>
+        <translation>Rysuj</translation>
+    </message>
+    <message>
+        <source>Draw (P)</source>
+        <comment>status tip</comment>
+        <extracomment>Status tip of the pencil tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Rysuj (P)</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the rectangle tool&apos;s button</extracomment>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Rectangle (R)</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Prostokąt (R)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>tool name</comment>
+        <extracomment>Name read by screen readers for the Select tool&apos;s button</extracomment>
+        <translation>Zaznaczenie</translation>
+    </message>
+    <message>
+        <source>Select (S)</source>
+        <comment>tool tip</comment>
+        <extracomment>Tool tip of a drawing tool&apos;s button; the letter in brackets is the tool&apos;s key and stays as it is</extracomment>
+        <translation>Zaznaczenie (S)</translation>
     </message>
 </context>
 <context>
@@ -3245,30 +3289,6 @@ Tool tip of the toolbar&apos;s New button</extracomment>
     <message>
         <source>Level grid</source>
         <translation>Siatka poziomu</translation>
-    </message>
-    <message>
-        <source>Pencil</source>
-        <translation>Ołówek</translation>
-    </message>
-    <message>
-        <source>Brush</source>
-        <translation>Pędzel</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>Linia</translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation>Prostokąt</translation>
-    </message>
-    <message>
-        <source>Fill</source>
-        <translation>Wypełnienie</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Zaznaczenie</translation>
     </message>
     <message>
         <source>Copy grid from level number</source>

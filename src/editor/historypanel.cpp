@@ -4,14 +4,12 @@
 #include "adventuredocument.h"
 #include "flatbutton.h"
 
-#include <QAction>
 #include <QDockWidget>
 #include <QMainWindow>
-#include <QMenu>
 #include <QUndoView>
 
 THistoryPanel::THistoryPanel(QMainWindow &window, TAdventureDocument *document)
-    : QObject(&window), m_window(window), m_document(document)
+    : QObject(&window), m_document(document)
 {
     //: Title of the panel listing the edit steps
     HistoryDock = new QDockWidget(tr("History"), &window);
@@ -19,8 +17,6 @@ THistoryPanel::THistoryPanel(QMainWindow &window, TAdventureDocument *document)
     HistoryDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                              | QDockWidget::DockWidgetFloatable);
     HistoryDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    window.addDockWidget(Qt::RightDockWidgetArea, HistoryDock);
-    HistoryDock->hide();
     connect(document, &TAdventureDocument::recordReplacedWhole, this, &THistoryPanel::markSavedState);
 }
 
@@ -37,29 +33,10 @@ void THistoryPanel::buildView()
     HistoryDock->setWidget(HistoryView);
 }
 
-void THistoryPanel::addMenuItem(QMenu *view)
+QString THistoryPanel::viewItemText() const
 {
-    ViewHistory1 = HistoryDock->toggleViewAction();
-    ViewHistory1->setObjectName(QStringLiteral("ViewHistory1"));
     //: View menu item; its &-letter must be unique in the View menu
-    ViewHistory1->setText(tr("&History"));
-    ViewHistory1->setEnabled(false);
-    view->addAction(ViewHistory1);
-    m_window.addAction(ViewHistory1);
-    connect(ViewHistory1, &QAction::triggered, this, [this](bool shown) { m_wanted = shown; });
-}
-
-void THistoryPanel::showIfOpen(bool open)
-{
-    m_open = open;
-    ViewHistory1->setEnabled(open);
-    HistoryDock->setVisible(open && m_wanted);
-}
-
-void THistoryPanel::setWanted(bool wanted)
-{
-    m_wanted = wanted;
-    HistoryDock->setVisible(m_open && m_wanted);
+    return tr("&History");
 }
 
 void THistoryPanel::markSavedState()

@@ -65,8 +65,6 @@ void TLevelsController::buildDock()
     LevelsDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     LevelsPanel = new TLevelsPanel(LevelsDock);
     LevelsDock->setWidget(LevelsPanel);
-    m_window.addDockWidget(Qt::RightDockWidgetArea, LevelsDock);
-    LevelsDock->hide();
     connect(LevelsPanel, &TLevelsPanel::levelClicked, this, [this](int levelNumber) {
         // Exactly as picking it in the selector.
         m_window.CBLevel->setCurrentIndex(levelNumber - 1);
@@ -117,16 +115,7 @@ void TLevelsController::buildMenus(QMenuBar *bar)
     //: Main menu; its mnemonic must differ from the other main menus'.
     QMenu *view = bar->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("View1"));
-    ViewLevels1 = LevelsDock->toggleViewAction();
-    ViewLevels1->setObjectName(QStringLiteral("ViewLevels1"));
-    //: View menu item; its mnemonic must differ from the others in the View menu.
-    ViewLevels1->setText(tr("&Levels panel"));
-    ViewLevels1->setShortcut(QKeySequence(Qt::Key_F2));
-    ViewLevels1->setShortcutContext(Qt::WindowShortcut);
-    ViewLevels1->setEnabled(false);
-    view->addAction(ViewLevels1);
-    m_window.addAction(ViewLevels1);
-    connect(ViewLevels1, &QAction::triggered, this, [this](bool shown) { m_levelsPanelWanted = shown; });
+    // The panels' items come before the separator.
     view->addSeparator();
     const auto addStep = [this, view](QAction *&action, const char *name, const char *caption, Qt::Key key, int step) {
         action = view->addAction(tr(caption));
@@ -173,21 +162,20 @@ void TLevelsController::buildMenus(QMenuBar *bar)
     addItem(ChangeLevels1, "ChangeLevels1", QT_TR_NOOP("&Change selected levels..."), {}, &TOvikMain::ChangeLevels1Click);
 }
 
-void TLevelsController::showIfOpen(bool open)
+QString TLevelsController::viewItemText() const
 {
-    for (QAction *action : {ViewLevels1, PreviousLevel1, NextLevel1, LevelInsert1, LevelDuplicate1, LevelDelete1, LevelMoveUp1, LevelMoveDown1,
+    //: View menu item; its mnemonic must differ from the others in the View menu.
+    return tr("&Levels panel");
+}
+
+void TLevelsController::openChanged(bool open)
+{
+    for (QAction *action : {PreviousLevel1, NextLevel1, LevelInsert1, LevelDuplicate1, LevelDelete1, LevelMoveUp1, LevelMoveDown1,
                             ChangeLevels1, m_window.LevelCopy1, m_window.LevelPaste1})
         action->setEnabled(open);
-    LevelsDock->setVisible(open && m_levelsPanelWanted);
     if (open)
         schedulePanelRefresh({}, true);
     noteSelection();
-}
-
-void TLevelsController::setPanelWanted(bool wanted)
-{
-    m_levelsPanelWanted = wanted;
-    LevelsDock->setVisible(adventureOpen() && wanted);
 }
 
 void TLevelsController::schedulePanelRefresh(const QVector<int> &levels, bool header)

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "adventure.h"
+#include "panelregistry.h"
 
 class QAction;
 class QDockWidget;
@@ -19,17 +20,24 @@ class TAdventureDocument;
 class TLevelsPanel;
 class TOvikMain;
 
-class TLevelsController : public QObject {
+class TLevelsController : public QObject, public TPanel {
     Q_OBJECT
 public:
     TLevelsController(TOvikMain &window, TAdventureDocument *document);
 
     void buildDock();
     void buildMenus(QMenuBar *bar);
-    // The menu items work, and the panel shows, only while an adventure is open.
-    void showIfOpen(bool open);
-    bool isPanelWanted() const { return m_levelsPanelWanted; }
-    void setPanelWanted(bool wanted);
+
+    // The levels panel: View > Levels panel (F2) first in the View menu,
+    // wanted until the user says otherwise.
+    QDockWidget *dock() const override { return LevelsDock; }
+    QString viewItemName() const override { return QStringLiteral("ViewLevels1"); }
+    QString viewItemText() const override;
+    QKeySequence viewItemShortcut() const override { return QKeySequence(Qt::Key_F2); }
+    QString settingsKey() const override { return QStringLiteral("levelsPanel"); }
+    bool wantedAtFirst() const override { return true; }
+    // The menu items work only while an adventure is open.
+    void openChanged(bool open) override;
 
     void insertLevel();
     void duplicateLevel();
@@ -49,7 +57,6 @@ public:
 
     QDockWidget *LevelsDock = nullptr;
     TLevelsPanel *LevelsPanel = nullptr;
-    QAction *ViewLevels1 = nullptr;
     QAction *PreviousLevel1 = nullptr;
     QAction *NextLevel1 = nullptr;
     QAction *LevelInsert1 = nullptr;
@@ -88,7 +95,6 @@ private:
     QVector<int> m_panelLevels; // levels to draw again in the panel
     bool m_panelCountChanged = false;
     bool m_panelRefreshScheduled = false;
-    bool m_levelsPanelWanted = true;
     QList<int> m_selectAfterRefresh;
     int m_currentAfterRefresh = 0;
     QList<int> m_selectionAnnounced;

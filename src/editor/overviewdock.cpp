@@ -40,8 +40,6 @@ void TOverviewController::buildDock()
     OverviewDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                               | QDockWidget::DockWidgetFloatable);
     OverviewDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    m_window.addDockWidget(Qt::LeftDockWidgetArea, OverviewDock);
-    OverviewDock->hide();
     connect(OverviewDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)
             follow({});
@@ -126,37 +124,18 @@ void TOverviewController::buildContents()
     OverviewDock->setWidget(panel);
 }
 
-void TOverviewController::buildMenu(QMenuBar *bar)
+QString TOverviewController::viewItemText() const
 {
-    auto *view = bar->findChild<QMenu *>(QStringLiteral("View1"));
-    ViewOverview1 = OverviewDock->toggleViewAction();
-    ViewOverview1->setObjectName(QStringLiteral("ViewOverview1"));
     //: View menu item; mnemonics unique within the View menu.
-    ViewOverview1->setText(tr("Adventure &overview"));
-    ViewOverview1->setShortcut(QKeySequence(Qt::Key_F3));
-    ViewOverview1->setShortcutContext(Qt::WindowShortcut);
-    ViewOverview1->setEnabled(false);
-    const QList<QAction *> items = view->actions();
-    const int levelsItem = int(items.indexOf(m_window.ViewLevels1));
-    view->insertAction(levelsItem >= 0 && levelsItem + 1 < items.size() ? items[levelsItem + 1] : nullptr, ViewOverview1);
-    m_window.addAction(ViewOverview1);
-    connect(ViewOverview1, &QAction::triggered, this, [this](bool shown) { m_wanted = shown; });
+    return tr("Adventure &overview");
 }
 
-void TOverviewController::showIfOpen(bool open)
+void TOverviewController::openChanged(bool open)
 {
-    ViewOverview1->setEnabled(open);
     if (!open && m_model)
         m_model->clear();
-    OverviewDock->setVisible(open && m_wanted);
     if (open)
         follow({});
-}
-
-void TOverviewController::setWanted(bool wanted)
-{
-    m_wanted = wanted;
-    OverviewDock->setVisible(ViewOverview1->isEnabled() && m_wanted);
 }
 
 void TOverviewController::follow(const QVector<int> &levels)

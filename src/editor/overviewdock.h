@@ -5,13 +5,13 @@
 // level, Ctrl+C copies rows) and a chart of one figure across the levels.
 // Both follow the record while the dock is on show, recomputing only the
 // levels whose bytes changed, and mark the level on show.
+#include "panelregistry.h"
+
 #include <QObject>
 #include <QVector>
 
-class QAction;
 class QComboBox;
 class QDockWidget;
-class QMenuBar;
 class QSortFilterProxyModel;
 class QTableView;
 class TAdventureDocument;
@@ -19,20 +19,23 @@ class TOverviewChart;
 class TOverviewModel;
 class TOvikMain;
 
-class TOverviewController : public QObject {
+class TOverviewController : public QObject, public TPanel {
     Q_OBJECT
 public:
     TOverviewController(TOvikMain &window, TAdventureDocument *document);
 
     void buildDock();
     void buildContents();
-    // View > Adventure overview, after the levels panel's item.
-    void buildMenu(QMenuBar *bar);
-    // The item works, and the dock shows when wanted, only while an adventure is open.
-    void showIfOpen(bool open);
-    // Shown whenever an adventure is open (View, the window's settings).
-    bool isWanted() const { return m_wanted; }
-    void setWanted(bool wanted);
+
+    // View > Adventure overview, after the levels panel's item; docked left.
+    QDockWidget *dock() const override { return OverviewDock; }
+    Qt::DockWidgetArea dockArea() const override { return Qt::LeftDockWidgetArea; }
+    QString viewItemName() const override { return QStringLiteral("ViewOverview1"); }
+    QString viewItemText() const override;
+    QKeySequence viewItemShortcut() const override { return QKeySequence(Qt::Key_F3); }
+    QString settingsKey() const override { return QStringLiteral("overviewPanel"); }
+    // Emptied while no adventure is open; caught up with it when one opens.
+    void openChanged(bool open) override;
 
     // The selected rows as shown (sorted), tab-separated, under a header row.
     QString selectedRowsText() const;
@@ -43,7 +46,6 @@ public:
     QTableView *OverviewTable = nullptr;
     QComboBox *CBOverviewColumn = nullptr;
     TOverviewChart *OverviewChart = nullptr;
-    QAction *ViewOverview1 = nullptr;
     TOverviewModel *model() const { return m_model; }
 
 protected:
@@ -60,5 +62,4 @@ private:
     TAdventureDocument *m_document;
     TOverviewModel *m_model = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
-    bool m_wanted = false;
 };

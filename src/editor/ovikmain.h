@@ -43,6 +43,8 @@ class THistoryPanel;
 class TOverviewController;
 class QUndoView;
 class TToolController;
+class TToolRegistry;
+class TPanelRegistry;
 class TZoomController;
 class QScrollArea;
 class TFileSession;
@@ -213,8 +215,9 @@ public:
     void ChangeLevels1Click();
     void moveLevelTo(int from, int to);
 
-    // The panels (levels, history) shown while an adventure is open, as the
-    // View menu asks; the window's settings keep them.
+    // The panels shown while an adventure is open, as the View menu asks;
+    // the window's settings keep them.
+    const TPanelRegistry &panels() const { return *m_panels; }
     bool isPanelWanted(const QDockWidget *dock) const;
     void setPanelWanted(QDockWidget *dock, bool wanted);
     QDockWidget *overviewDock() const;
@@ -301,6 +304,8 @@ private:
     TFindReplaceController *m_findReplace = nullptr;
     TCompareView *m_compare = nullptr;
     TZoomController *m_zoom = nullptr;
+    TToolRegistry *m_tools = nullptr;
+    TPanelRegistry *m_panels = nullptr;
     void buildPanels();
     void buildPanelMenu(QMenuBar *bar);
     void completePanels();

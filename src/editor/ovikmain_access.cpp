@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Names for everything a user can reach, in words, for screen readers: the
-// labelled boxes take their label's text, the tool buttons their tools', the
-// swatches their items'. The element and letter boxes are named by their page.
+// labelled boxes take their label's text, the swatches their items' (the
+// tool buttons are named by their tools). The element and letter boxes are named by their page.
 #include "ovikmain.h"
 
 #include "cellcodes.h"
@@ -63,12 +63,6 @@ void TOvikMain::nameTabControls()
         {"EditLinesToFinish", QT_TR_NOOP("Lines to finish level")},
         {"EditTimeToFinish", QT_TR_NOOP("Seconds to finish level")},
         {"GridImage", QT_TR_NOOP("Level grid")},
-        {"BtnPencil", QT_TR_NOOP("Pencil")},
-        {"BtnBrush", QT_TR_NOOP("Brush")},
-        {"BtnLine", QT_TR_NOOP("Line")},
-        {"BtnRect", QT_TR_NOOP("Rectangle")},
-        {"BtnFill", QT_TR_NOOP("Fill")},
-        {"BtnSelect", QT_TR_NOOP("Select")},
         {"EditCopyGrid", QT_TR_NOOP("Copy grid from level number")},
         {"BtnCopyGrid", QT_TR_NOOP("Copy grid from level")},
     };

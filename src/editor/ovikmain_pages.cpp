@@ -16,6 +16,7 @@
 #include "levelspanel.h"
 
 #include <QTabWidget>
+#include <QToolButton>
 
 void TOvikMain::buildPages()
 {
@@ -70,16 +71,16 @@ QWidget *TOvikMain::buildLevelSettingsTab()
 
 QWidget *TOvikMain::buildLogicalSchemeTab()
 {
-    QWidget *tab = m_gridPage->build(PageControl, this, PointerStatus);
+    QWidget *tab = m_gridPage->build(PageControl, this, PointerStatus, *m_tools);
     const TGridPage &page = *m_gridPage;
     GridImage = page.GridImage;
     RGDrawCube = page.RGDrawCube;
-    BtnPencil = page.BtnPencil;
-    BtnBrush = page.BtnBrush;
-    BtnLine = page.BtnLine;
-    BtnRect = page.BtnRect;
-    BtnFill = page.BtnFill;
-    BtnSelect = page.BtnSelect;
+    BtnPencil = PageControl->findChild<QToolButton *>(QStringLiteral("BtnPencil"));
+    BtnBrush = PageControl->findChild<QToolButton *>(QStringLiteral("BtnBrush"));
+    BtnLine = PageControl->findChild<QToolButton *>(QStringLiteral("BtnLine"));
+    BtnRect = PageControl->findChild<QToolButton *>(QStringLiteral("BtnRect"));
+    BtnFill = PageControl->findChild<QToolButton *>(QStringLiteral("BtnFill"));
+    BtnSelect = PageControl->findChild<QToolButton *>(QStringLiteral("BtnSelect"));
     BtnClearAllBricks = page.BtnClearAllBricks;
     EditCopyGrid = page.EditCopyGrid;
     BtnCopyGrid = page.BtnCopyGrid;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The panels beside the client area: the levels panel and the edit history,
-// the View menu's items for them, and the room the window makes for them.
+// The panels beside the client area, registered: the levels panel, the
+// overview and the edit history; and the room the window makes for them.
 #include "ovikmain.h"
 
 #include "clientarea.h"
-#include "docktitle.h"
 #include "historypanel.h"
 #include "levelscontroller.h"
 #include "overviewdock.h"
+#include "panelregistry.h"
 #include "windowmemory.h"
 #include "zoomcontroller.h"
 
@@ -18,6 +18,15 @@
 
 void TOvikMain::buildPanels()
 {
+    m_panels = new TPanelRegistry(*this);
+    connect(m_panels, &TPanelRegistry::dockVisibilityChanged, this, [this](QDockWidget *dock, bool visible) {
+        if (dock->isFloating())
+            return;
+        if (visible)
+            makeRoomForPanels();
+        else
+            giveBackRoomOfPanels();
+    });
     m_levels = new TLevelsController(*this, m_document);
     m_levels->buildDock();
     LevelsDock = m_levels->LevelsDock;
@@ -27,24 +36,17 @@ void TOvikMain::buildPanels()
     m_history = new THistoryPanel(*this, m_document);
     HistoryDock = m_history->HistoryDock;
     connect(this, &TOvikMain::adventureSaved, m_history, &THistoryPanel::markSaved);
-    for (QDockWidget *dock : {LevelsDock, m_overview->OverviewDock, HistoryDock}) {
-        keepTitleWhole(dock);
-        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock](bool visible) {
-            if (dock->isFloating())
-                return;
-            if (visible)
-                makeRoomForPanels();
-            else
-                giveBackRoomOfPanels();
-        });
-    }
+
+    m_panels->add(*m_levels);
+    m_panels->add(*m_overview);
+    m_panels->add(*m_history);
 }
 
 void TOvikMain::buildPanelMenu(QMenuBar *bar)
 {
-    m_overview->buildMenu(bar);
-    m_history->addMenuItem(bar->findChild<QMenu *>(QStringLiteral("View1")));
-    ViewHistory1 = m_history->ViewHistory1;
+    m_panels->placeViewItems(bar->findChild<QMenu *>(QStringLiteral("View1")));
+    ViewLevels1 = TPanelRegistry::viewItem(*m_levels);
+    ViewHistory1 = TPanelRegistry::viewItem(*m_history);
     m_zoom = new TZoomController(*this, bar->findChild<QMenu *>(QStringLiteral("View1")));
     ZoomIn1 = m_zoom->ZoomIn1;
     ZoomOut1 = m_zoom->ZoomOut1;
@@ -63,9 +65,7 @@ void TOvikMain::completePanels()
 
 void TOvikMain::showPanelsIfOpen(bool open)
 {
-    m_levels->showIfOpen(open);
-    m_overview->showIfOpen(open);
-    m_history->showIfOpen(open);
+    m_panels->showIfOpen(open);
     m_zoom->showIfOpen(open);
 }
 
@@ -79,22 +79,9 @@ void TOvikMain::setGridFitsWindow(bool fits) { m_zoom->setFitsWindow(fits); }
 
 QDockWidget *TOvikMain::overviewDock() const { return m_overview->OverviewDock; }
 
-bool TOvikMain::isPanelWanted(const QDockWidget *dock) const
-{
-    if (dock == m_overview->OverviewDock)
-        return m_overview->isWanted();
-    return dock == LevelsDock ? m_levels->isPanelWanted() : dock == HistoryDock && m_history->isWanted();
-}
+bool TOvikMain::isPanelWanted(const QDockWidget *dock) const { return m_panels->isWanted(dock); }
 
-void TOvikMain::setPanelWanted(QDockWidget *dock, bool wanted)
-{
-    if (dock == LevelsDock)
-        m_levels->setPanelWanted(wanted);
-    else if (dock == HistoryDock)
-        m_history->setWanted(wanted);
-    else if (dock == m_overview->OverviewDock)
-        m_overview->setWanted(wanted);
-}
+void TOvikMain::setPanelWanted(QDockWidget *dock, bool wanted) { m_panels->setWanted(dock, wanted); }
 
 void TOvikMain::makeRoomForPanels()
 {
@@ -121,7 +108,7 @@ void TOvikMain::panelsGiveWayToClient()
     int shortfall = TClientArea::DesignWidth - centralWidget()->width();
     QList<QDockWidget *> docks;
     QList<int> widths;
-    for (QDockWidget *dock : {LevelsDock, m_overview->OverviewDock, HistoryDock}) {
+    for (QDockWidget *dock : m_panels->docks()) {
         if (shortfall <= 0 || dock->isHidden() || dock->isFloating())
             continue;
         const int given = qBound(0, dock->width() - dock->minimumSizeHint().width(), shortfall);
@@ -142,7 +129,7 @@ void TOvikMain::giveBackRoomOfPanels()
     // Only the room made for them, and only while nobody changed the size since.
     if (m_roomMadeTo.isEmpty() || size() != m_roomMadeTo || isMaximized() || isFullScreen() || m_ending)
         return;
-    for (const QDockWidget *dock : {LevelsDock, m_overview->OverviewDock, HistoryDock})
+    for (const QDockWidget *dock : m_panels->docks())
         if (!dock->isHidden() && !dock->isFloating())
             return;
     m_roomMadeTo = QSize();

@@ -11,6 +11,7 @@
 #include "labeledcontrol.h"
 #include "levelscontroller.h"
 #include "recentfiles.h"
+#include "toolregistry.h"
 #include "pages/fieldsteps.h"
 #include "recordsize.h"
 
@@ -46,6 +47,8 @@ void TOvikMain::buildWindow()
     setCentralWidget(m_client);
 
     buildToolBar(m_client);
+    m_tools = new TToolRegistry(this);
+    registerDrawingTools(*m_tools);
     buildPanels();
     connect(m_document, &TAdventureDocument::levelsReplaced, this, &TOvikMain::showRearrangedLevels);
     buildMenu();
@@ -214,7 +217,6 @@ void TOvikMain::buildMenu()
     buildEditMenu(edit);
 
     m_levels->buildMenus(bar);
-    ViewLevels1 = m_levels->ViewLevels1;
     PreviousLevel1 = m_levels->PreviousLevel1;
     NextLevel1 = m_levels->NextLevel1;
     LevelInsert1 = m_levels->LevelInsert1;

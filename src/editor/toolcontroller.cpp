@@ -3,11 +3,7 @@
 
 #include "adventuredocument.h"
 #include "cellselection.h"
-#include "tools/brushtool.h"
-#include "tools/filltool.h"
-#include "tools/linetool.h"
-#include "tools/penciltool.h"
-#include "tools/rectangletool.h"
+#include "toolregistry.h"
 
 #include "gridimage.h"
 #include "gridpicture.h"
@@ -15,21 +11,17 @@
 #include "tools/gridtool.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QDateTime>
 #include <QLabel>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QWidget>
 
 namespace {
 
 constexpr int LogicalSchemeTab = 2;
 constexpr int StrokeStep = 2; // merge kind: every event of one press
-constexpr int BrushToolId = 1;
-constexpr int LineToolId = 2;
-constexpr int RectangleToolId = 3;
-constexpr int SelectToolId = 5;
+
+bool isKind(const TGridTool *tool, TToolKind kind) { return tool && tool->kind() == kind; }
 
 // Reseeding from the time of day in milliseconds, universal time.
 quint32 timeOfDaySeed() { return quint32(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()); }
@@ -43,8 +35,8 @@ QPoint cellCentre(QPoint cell) { return {(cell.x() - 1) * CellPitch + CellPitch 
 
 TGridTool *TToolController::currentTool() const
 {
-    const int id = m_toolButtons->checkedId();
-    return id >= 0 && size_t(id) < m_tools.size() ? m_tools[size_t(id)].get() : nullptr;
+    TGridTool *tool = m_tools.current();
+    return isKind(tool, TToolKind::Selection) ? nullptr : tool;
 }
 
 bool TToolController::followsPointer(Qt::MouseButtons buttons) const
@@ -58,7 +50,7 @@ bool TToolController::followsPointer(Qt::MouseButtons buttons) const
     return m_mouseStroke || (tool && tool->dragging()) || m_selection->dragging();
 }
 
-bool TToolController::selecting() const { return m_toolButtons->checkedId() == SelectToolId; }
+bool TToolController::selecting() const { return isKind(m_tools.current(), TToolKind::Selection); }
 
 bool TToolController::gridShown() const { return !m_tabs->isHidden() && m_tabs->currentIndex() == LogicalSchemeTab; }
 
@@ -84,7 +76,7 @@ void TToolController::mouseDown(Qt::MouseButtons buttons, const QPoint &position
         m_selection->press(cellAtPosition(position));
     else if (buttons & Qt::LeftButton) {
         useTool(ToolEvent::Press, position, m_pointerModifiers);
-        m_mouseStroke = m_toolButtons->checkedId() <= BrushToolId;
+        m_mouseStroke = isKind(currentTool(), TToolKind::Stroke);
     } else if (buttons & Qt::RightButton)
         pickItemAt(position);
     showPointer(position);
@@ -155,7 +147,7 @@ void TToolController::useTool(ToolEvent event, const QPoint &position, Qt::Keybo
     if (!tool)
         return;
     // The pencil and the brush mark the work at every event, as they always have.
-    if (m_toolButtons->checkedId() <= BrushToolId && event != ToolEvent::Release)
+    if (tool->kind() == TToolKind::Stroke && event != ToolEvent::Release)
         m_document->setModified(true);
     const int level = m_document->levelOnShow();
     const TToolInput input{cellAtPosition(position), m_items->itemIndex(), timeOfDaySeed(), modifiers};
@@ -260,26 +252,18 @@ void TToolController::showSelectionStatus()
 
 void TToolController::cancelDrag()
 {
-    for (const auto &tool : m_tools)
-        tool->cancel();
+    for (int index = 0; index < m_tools.count(); ++index)
+        m_tools.tool(index)->cancel();
     m_grid->setOverlay({}, {});
     if (m_pointer.x() >= 0)
         showPointer(m_pointer);
 }
 
 TToolController::TToolController(QWidget *window, TAdventureDocument *document, TGridImage *grid, TRadioGroup *items,
-                                 QLabel *status, QTabWidget *tabs, const QList<QToolButton *> &buttons)
+                                 QLabel *status, QTabWidget *tabs, TToolRegistry &tools)
     : QObject(window), m_window(window), m_document(document), m_grid(grid), m_items(items), m_status(status),
-      m_tabs(tabs), m_buttons(buttons)
+      m_tabs(tabs), m_tools(tools)
 {
-    m_toolButtons = new QButtonGroup(this);
-    m_toolButtons->setExclusive(true);
-    m_tools.push_back(std::make_unique<TPencilTool>());
-    m_tools.push_back(std::make_unique<TBrushTool>());
-    m_tools.push_back(std::make_unique<TLineTool>());
-    m_tools.push_back(std::make_unique<TRectangleTool>());
-    m_tools.push_back(std::make_unique<TFillTool>());
-    // The Select tool's button comes after the drawing tools'.
     m_selection = new TCellSelection(document, grid, this);
     connect(m_selection, &TCellSelection::message, this, &TToolController::message);
     connect(m_selection, &TCellSelection::areaChanged, this, [this] {
@@ -304,12 +288,6 @@ TToolController::TToolController(QWidget *window, TAdventureDocument *document, 
         //: Accessible name of a grid cell; %3 says what the cell holds.
         return tr("column %1, row %2: %3").arg(cell.x()).arg(cell.y()).arg(cellDescription(level, cell));
     });
-    int id = 0;
-    for (QToolButton *button : m_buttons) {
-        button->setCheckable(true);
-        m_toolButtons->addButton(button, id++);
-    }
-    m_buttons[0]->setChecked(true);
     connect(m_grid, &TGridImage::pointerLeft, this, &TToolController::hidePointer);
     buildKeys();
 }
@@ -327,28 +305,10 @@ void TToolController::buildKeys()
     connect(m_cancelDrag, &QAction::triggered, this, &TToolController::escape);
     // Choosing another tool ends a drag the old one had begun, and drops a
     // floating block: the new tool is wanted now.
-    connect(m_toolButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (!checked) {
-            cancelDrag();
-            m_selection->dropFloating();
-        }
+    connect(&m_tools, &TToolRegistry::toolLeft, this, [this] {
+        cancelDrag();
+        m_selection->dropFloating();
     });
-
-    const struct {
-        Qt::Key key;
-        QToolButton *button;
-    } keys[] = {{Qt::Key_P, m_buttons[0]}, {Qt::Key_B, m_buttons[1]}, {Qt::Key_L, m_buttons[2]},
-                {Qt::Key_R, m_buttons[3]}, {Qt::Key_F, m_buttons[4]}, {Qt::Key_S, m_buttons[5]}};
-    for (const auto &entry : keys) {
-        auto *action = new QAction(m_window);
-        action->setObjectName(entry.button->objectName() + QStringLiteral("Key"));
-        action->setShortcut(QKeySequence(entry.key));
-        action->setShortcutContext(Qt::WindowShortcut);
-        m_window->addAction(action);
-        QToolButton *button = entry.button;
-        connect(action, &QAction::triggered, button, [button] { button->setChecked(true); });
-        m_toolKeys.append(action);
-    }
     // 1 to 9 and 0 choose the first ten drawing items.
     for (int item = 0; item < 10; ++item) {
         auto *action = new QAction(m_window);
@@ -372,6 +332,7 @@ void TToolController::enableKeys()
 {
     // A text box that has the focus takes letters itself.
     const bool onGridTab = !m_tabs->isHidden() && m_tabs->currentIndex() == LogicalSchemeTab;
+    m_tools.setKeysEnabled(onGridTab);
     for (QAction *action : m_toolKeys)
         action->setEnabled(onGridTab);
 }
@@ -420,8 +381,7 @@ void TToolController::useKey(bool down, bool enter, Qt::KeyboardModifiers modifi
     TGridTool *tool = currentTool();
     if (!tool)
         return;
-    const int id = m_toolButtons->checkedId();
-    if (id == LineToolId || id == RectangleToolId) {
+    if (tool->kind() == TToolKind::Shape) {
         // Two presses: the first begins the shape, the second ends it.
         if (!down)
             return;
@@ -434,7 +394,7 @@ void TToolController::useKey(bool down, bool enter, Qt::KeyboardModifiers modifi
     } else if (down && !m_spaceHeld) {
         ++m_strokeSerial;
         useTool(ToolEvent::Press, at, modifiers);
-        m_spaceHeld = !enter && id <= BrushToolId;
+        m_spaceHeld = !enter && tool->kind() == TToolKind::Stroke;
         if (!m_spaceHeld)
             useTool(ToolEvent::Release, at, modifiers);
     } else if (!down && m_spaceHeld) {

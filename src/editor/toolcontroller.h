@@ -1,33 +1,30 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Drawing on the grid: the five tools and the Select tool behind their
-// buttons and keys, the mouse and the keyboard's cell cursor on the grid, the
+// Drawing on the grid: the registered tools behind their buttons and keys,
+// each fed as its kind asks, the mouse and the keyboard's cell cursor on the grid, the
 // picker, the item keys, Esc, and the outline and status line that show what
 // the pointer or the cursor is over.
 #include <QList>
 #include <QObject>
 #include <QPoint>
-#include <memory>
-#include <vector>
 
 class QAction;
-class QButtonGroup;
 class QLabel;
 class QTabWidget;
-class QToolButton;
 class QWidget;
 class TAdventureDocument;
 class TCellSelection;
 class TGridImage;
 class TGridTool;
 class TRadioGroup;
+class TToolRegistry;
 
 class TToolController : public QObject {
     Q_OBJECT
 public:
-    // buttons: pencil, brush, line, rectangle, fill, select. Keys and Esc act in window.
+    // tools: the tools behind the buttons. Keys and Esc act in window.
     TToolController(QWidget *window, TAdventureDocument *document, TGridImage *grid, TRadioGroup *items,
-                    QLabel *status, QTabWidget *tabs, const QList<QToolButton *> &buttons);
+                    QLabel *status, QTabWidget *tabs, TToolRegistry &tools);
     ~TToolController() override;
 
     void mouseDown(Qt::MouseButtons buttons, const QPoint &position);
@@ -37,6 +34,7 @@ public:
     void setPointerModifiers(Qt::KeyboardModifiers modifiers) { m_pointerModifiers = modifiers; }
     // The tool keys act only while the grid's tab is shown.
     void enableKeys();
+    // The drawing tool chosen; none while Select is.
     TGridTool *currentTool() const;
     TCellSelection *selection() const { return m_selection; }
     // Whether the pointer, with these buttons held, moves something: a
@@ -75,18 +73,16 @@ private:
     TRadioGroup *m_items;
     QLabel *m_status;
     QTabWidget *m_tabs;
-    QList<QToolButton *> m_buttons;
+    TToolRegistry &m_tools;
     TCellSelection *m_selection = nullptr;
-    std::vector<std::unique_ptr<TGridTool>> m_tools; // in the order of the buttons
-    QButtonGroup *m_toolButtons = nullptr;
     QAction *m_cancelDrag = nullptr;
     QList<QAction *> m_toolKeys;
     quint64 m_strokeSerial = 0;
     Qt::KeyboardModifiers m_pointerModifiers;
     QPoint m_pointer{-1, -1}; // the picture position last seen, or (-1, -1) when away
-    bool m_spaceHeld = false; // Space held down with the pencil or brush: a drag
+    bool m_spaceHeld = false; // Space held down with a stroke tool: a drag
     bool m_placingPress = false; // the mouse button pressed to place a floating block is held
-    bool m_mouseStroke = false; // the pencil or the brush painting while the left button is held
+    bool m_mouseStroke = false; // a stroke tool painting while the left button is held
     bool m_keySelecting = false; // Shift held while the cursor moves
     QPoint m_keyAnchor{1, 1};
     QPoint m_lastCursor{1, 1};

@@ -3,6 +3,7 @@
 
 #include "editorsettings.h"
 #include "ovikmain.h"
+#include "panelregistry.h"
 
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -18,9 +19,6 @@ const QString SizeKey = QStringLiteral("size");
 const QString PositionKey = QStringLiteral("position");
 const QString MaximizedKey = QStringLiteral("maximized");
 const QString DocksKey = QStringLiteral("docks");
-const QString LevelsPanelKey = QStringLiteral("levelsPanel");
-const QString HistoryPanelKey = QStringLiteral("historyPanel");
-const QString OverviewPanelKey = QStringLiteral("overviewPanel");
 const QString ZoomKey = QStringLiteral("zoom");
 const QString FitToWindowKey = QStringLiteral("fitToWindow");
 
@@ -84,13 +82,11 @@ bool restoreWindow(TOvikMain &window)
         return false;
     window.restoreState(settings.value(DocksKey).toByteArray());
     // Which panels show follows View and the open adventure, not the state.
-    for (QDockWidget *dock : {window.LevelsDock, window.HistoryDock, window.overviewDock()}) {
+    for (const TPanel *panel : window.panels().panels()) {
+        QDockWidget *dock = panel->dock();
         dock->hide();
-        const QString key = dock == window.LevelsDock    ? LevelsPanelKey
-                            : dock == window.HistoryDock ? HistoryPanelKey
-                                                         : OverviewPanelKey;
-        if (settings.contains(key))
-            window.setPanelWanted(dock, settings.value(key).toBool());
+        if (settings.contains(panel->settingsKey()))
+            window.setPanelWanted(dock, settings.value(panel->settingsKey()).toBool());
     }
     if (settings.contains(ZoomKey))
         window.setGridZoom(settings.value(ZoomKey).toInt());
@@ -123,9 +119,8 @@ void rememberWindow(const TOvikMain &window)
         settings.setValue(PositionKey, normal.topLeft());
     }
     settings.setValue(DocksKey, window.saveState());
-    settings.setValue(LevelsPanelKey, window.isPanelWanted(window.LevelsDock));
-    settings.setValue(HistoryPanelKey, window.isPanelWanted(window.HistoryDock));
-    settings.setValue(OverviewPanelKey, window.isPanelWanted(window.overviewDock()));
+    for (const TPanel *panel : window.panels().panels())
+        settings.setValue(panel->settingsKey(), window.isPanelWanted(panel->dock()));
     settings.setValue(ZoomKey, window.gridZoom());
     settings.setValue(FitToWindowKey, window.gridFitsWindow());
 }

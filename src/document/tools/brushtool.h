@@ -5,6 +5,17 @@
 
 class TBrushTool : public TGridTool {
 public:
+    const char *id() const override { return "Brush"; }
+    //: Name read by screen readers for the brush tool's button
+    QString name() const override { return TGridTool::tr("Brush", "tool name"); }
+    //: Tool tip of the brush tool's button
+    QString hint() const override { return TGridTool::tr("Paint", "tool tip"); }
+    //: Status tip of the brush tool's button; the letter in brackets is the tool's key and stays as it is
+    QString keyHint() const override { return TGridTool::tr("Paint (B)", "status tip"); }
+    const char *picture() const override { return "brush"; }
+    Qt::Key key() const override { return Qt::Key_B; }
+    TToolKind kind() const override { return TToolKind::Stroke; }
+
     QString stepName() const override { return TGridTool::tr("Paint"); }
     CellDraws press(TLevel &level, const TToolInput &input) override { return move(level, input); }
     CellDraws move(TLevel &level, const TToolInput &input) override

@@ -15,11 +15,34 @@ struct TToolInput {
     Qt::KeyboardModifiers modifiers;
 };
 
+// How the editor feeds a tool: a stroke paints at the press and at every
+// move while held (and Space held paints as a drag does); a shape paints
+// between a first cell and a second (two presses of Space or Enter); an area
+// paints once, where pressed; a selection is the editor's own, and the tool
+// itself paints nothing.
+enum class TToolKind { Stroke, Shape, Area, Selection };
+
 class TGridTool {
     Q_DECLARE_TR_FUNCTIONS(TGridTool)
 
 public:
     virtual ~TGridTool() = default;
+
+    // Who the tool is to the window. The id names its controls: its button
+    // is "Btn" + id, its key's action "Btn" + id + "Key".
+    virtual const char *id() const = 0;
+    // Its name, read by screen readers.
+    virtual QString name() const = 0;
+    // Its button's tool tip.
+    virtual QString hint() const = 0;
+    // Where the hint does not name the key: the button's status tip, shown
+    // on hovering instead of the hint.
+    virtual QString keyHint() const { return {}; }
+    // The editor's picture of its button.
+    virtual const char *picture() const = 0;
+    virtual Qt::Key key() const = 0;
+    virtual TToolKind kind() const = 0;
+
     // The name of its undo steps.
     virtual QString stepName() const = 0;
 

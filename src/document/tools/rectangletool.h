@@ -6,6 +6,15 @@
 
 class TRectangleTool : public TShapeTool {
 public:
+    const char *id() const override { return "Rect"; }
+    //: Name read by screen readers for the rectangle tool's button
+    QString name() const override { return TGridTool::tr("Rectangle", "tool name"); }
+    //: Tool tip of a drawing tool's button; the letter in brackets is the tool's key and stays as it is
+    QString hint() const override { return TGridTool::tr("Rectangle (R)", "tool tip"); }
+    const char *picture() const override { return "rectangle"; }
+    Qt::Key key() const override { return Qt::Key_R; }
+    TToolKind kind() const override { return TToolKind::Shape; }
+
     QString stepName() const override { return TGridTool::tr("Rectangle"); }
     QString previewText() const override
     {

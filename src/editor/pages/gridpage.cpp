@@ -4,7 +4,6 @@
 #include "fieldsteps.h"
 
 #include "adventureops.h"
-#include "flatbutton.h"
 #include "gridimage.h"
 #include "gridpicture.h"
 #include "messagedialog.h"
@@ -12,6 +11,7 @@
 #include "radiogroup.h"
 #include "strokes.h"
 #include "toolcontroller.h"
+#include "toolregistry.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <iterator>
 
 namespace {
 
@@ -44,7 +45,7 @@ const Swatch LegendSwatches[] = {
 
 } // namespace
 
-QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus)
+QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus, TToolRegistry &tools)
 {
     // Built inside the tab control, so that every measure below uses the window's font.
     auto *tab = new QWidget(tabs);
@@ -73,49 +74,36 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
         shape->setPixmap(swatchPicture(shape->size(), look, face));
     }
 
-    //: Tool tip of the pencil tool's button
-    BtnPencil = newFlatButton(panel, "BtnPencil", tr("Draw"), "pencil", {7, 433});
-    //: Tool tip of the brush tool's button
-    BtnBrush = newFlatButton(panel, "BtnBrush", tr("Paint"), "brush", {36, 433});
-    //: Status tip of the pencil tool's button; the letter in brackets is the tool's key and stays as it is
-    BtnPencil->setStatusTip(tr("Draw (P)"));
-    //: Status tip of the brush tool's button; the letter in brackets is the tool's key and stays as it is
-    BtnBrush->setStatusTip(tr("Paint (B)"));
-    // On hovering they name their keys as the other tools do.
-    for (QToolButton *button : {BtnPencil, BtnBrush})
-        static_cast<TFlatButton *>(button)->setShownTip(button->statusTip());
-    // The tab's panel has no free room for three more buttons: they sit in the
-    // tab row, right of the tabs, and show only with this tab.
+    // The tab's panel has room for two tool buttons under the items; the
+    // others sit in the tab row, right of the tabs, and show only with this tab.
+    const QPoint onPanel[] = {{7, 433}, {36, 433}};
+    constexpr int PanelRoom = int(std::size(onPanel));
     auto *moreTools = new QWidget(tabs);
     moreTools->setObjectName(QStringLiteral("MoreTools"));
-    //: Tool tip of a drawing tool's button; the letter in brackets is the tool's key and stays as it is
-    BtnLine = newFlatButton(moreTools, "BtnLine", tr("Line (L)"), "line", {0, 0});
-    //: Tool tip of a drawing tool's button; the letter in brackets is the tool's key and stays as it is
-    BtnRect = newFlatButton(moreTools, "BtnRect", tr("Rectangle (R)"), "rectangle", {0, 0});
-    //: Tool tip of a drawing tool's button; the letter in brackets is the tool's key and stays as it is
-    BtnFill = newFlatButton(moreTools, "BtnFill", tr("Fill (F)"), "fill", {0, 0});
-    //: Tool tip of a drawing tool's button; the letter in brackets is the tool's key and stays as it is
-    BtnSelect = newFlatButton(moreTools, "BtnSelect", tr("Select (S)"), "select", {0, 0});
     // A layout gives the corner the size hint the tab control places it by.
     auto *row = new QHBoxLayout(moreTools);
     row->setContentsMargins(0, 0, 2, 0);
     row->setSpacing(2);
-    for (QToolButton *button : {BtnLine, BtnRect, BtnFill, BtnSelect}) {
-        button->setFixedSize(23, 23);
-        QSizePolicy keepRoom = button->sizePolicy();
-        keepRoom.setRetainSizeWhenHidden(true);
-        button->setSizePolicy(keepRoom);
-        row->addWidget(button);
-    }
+    tools.placeButtons([panel, moreTools](int index) { return index < PanelRoom ? panel : moreTools; },
+                       [onPanel, row, tabs](QToolButton *button, int index) {
+                           if (index < PanelRoom) {
+                               button->move(onPanel[index]);
+                               return;
+                           }
+                           button->setFixedSize(23, 23);
+                           QSizePolicy keepRoom = button->sizePolicy();
+                           keepRoom.setRetainSizeWhenHidden(true);
+                           button->setSizePolicy(keepRoom);
+                           row->addWidget(button);
+                           button->setVisible(tabs->currentIndex() == LogicalSchemeTab);
+                       });
     // The corner keeps its room on every tab (the tab row is laid out once);
     // the buttons show only with this tab.
     tabs->setCornerWidget(moreTools, Qt::TopRightCorner);
-    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        for (QToolButton *button : {BtnLine, BtnRect, BtnFill, BtnSelect})
-            button->setVisible(index == LogicalSchemeTab);
+    connect(tabs, &QTabWidget::currentChanged, this, [&tools](int index) {
+        for (int tool = PanelRoom; tool < tools.count(); ++tool)
+            tools.button(tool)->setVisible(index == LogicalSchemeTab);
     });
-    for (QToolButton *button : {BtnLine, BtnRect, BtnFill, BtnSelect})
-        button->hide();
 
     //: Button emptying the level's grid; its room is narrow
     BtnClearAllBricks = new QPushButton(tr("Clear grid"), panel);
@@ -133,8 +121,7 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
     QWidget::setTabOrder(BtnClearAllBricks, EditCopyGrid);
     QWidget::setTabOrder(EditCopyGrid, BtnCopyGrid);
 
-    Tools = new TToolController(window, m_steps->document(), GridImage, RGDrawCube, pointerStatus, tabs,
-                                {BtnPencil, BtnBrush, BtnLine, BtnRect, BtnFill, BtnSelect});
+    Tools = new TToolController(window, m_steps->document(), GridImage, RGDrawCube, pointerStatus, tabs, tools);
     connect(GridImage, &TGridImage::mouseDown, Tools,
             [this](Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers) {
                 Tools->setPointerModifiers(modifiers);

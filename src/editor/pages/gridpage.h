@@ -17,13 +17,15 @@ class QWidget;
 class TFieldSteps;
 class TGridImage;
 class TRadioGroup;
+class TToolRegistry;
 
 class TGridPage : public QObject {
     Q_OBJECT
 public:
     TGridPage(TFieldSteps *steps, QWidget *dialogParent);
-    // window takes the tool keys; pointerStatus is the status line the tools write.
-    QWidget *build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus);
+    // window takes the tool keys; pointerStatus is the status line the tools
+    // write; tools' buttons go on the tab.
+    QWidget *build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus, TToolRegistry &tools);
 
     // The picture shows level's grid.
     void display(const TLevel &level);
@@ -36,12 +38,6 @@ public:
     TToolController *Tools = nullptr;
     TGridImage *GridImage = nullptr;
     TRadioGroup *RGDrawCube = nullptr;
-    QToolButton *BtnPencil = nullptr;
-    QToolButton *BtnBrush = nullptr;
-    QToolButton *BtnLine = nullptr;
-    QToolButton *BtnRect = nullptr;
-    QToolButton *BtnFill = nullptr;
-    QToolButton *BtnSelect = nullptr;
     QPushButton *BtnClearAllBricks = nullptr;
     QLineEdit *EditCopyGrid = nullptr;
     QPushButton *BtnCopyGrid = nullptr;
