@@ -68,7 +68,7 @@ inline void clickCell(TOvikMain &w, QPoint cell, Qt::MouseButton button = Qt::Le
 // The pointer moves over the grid with no button held.
 inline void pointAt(TOvikMain &w, QPoint cell) { dragTo(w, cellCentre(cell.x(), cell.y()), Qt::NoButton); }
 
-inline QRect selected(TOvikMain &w) { return w.gridImage()->selection(); }
+inline QRect selected(TOvikMain &w) { return control<TGridImage>(w, "GridImage")->selection(); }
 
 inline QUndoStack *history(TOvikMain &w) { return w.document()->undoStack(); }
 

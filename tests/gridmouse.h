@@ -19,22 +19,22 @@ inline void sendMouse(QWidget *widget, QEvent::Type type, QPoint pos, Qt::MouseB
 
 inline void press(TOvikMain &w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
-    sendMouse(w.gridImage(), QEvent::MouseButtonPress, pos, button, button);
+    sendMouse(control<TGridImage>(w, "GridImage"), QEvent::MouseButtonPress, pos, button, button);
 }
 
 inline void dragTo(TOvikMain &w, QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton)
 {
-    sendMouse(w.gridImage(), QEvent::MouseMove, pos, Qt::NoButton, buttons);
+    sendMouse(control<TGridImage>(w, "GridImage"), QEvent::MouseMove, pos, Qt::NoButton, buttons);
 }
 
 inline void release(TOvikMain &w, QPoint pos, Qt::MouseButton button = Qt::LeftButton)
 {
-    sendMouse(w.gridImage(), QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+    sendMouse(control<TGridImage>(w, "GridImage"), QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
 }
 
 // The picture position of the middle of a cell.
 inline QPoint cellCentre(int col, int row) { return {(col - 1) * 16 + 8, (row - 1) * 16 + 8}; }
 
-inline QRgb centreOf(TOvikMain &w, int col, int row) { return w.gridImage()->picture().pixel(cellCentre(col, row)); }
+inline QRgb centreOf(TOvikMain &w, int col, int row) { return control<TGridImage>(w, "GridImage")->picture().pixel(cellCentre(col, row)); }
 
 inline void selectItem(TOvikMain &w, int item) { control<TRadioGroup>(w, "RGDrawCube")->button(item)->click(); }

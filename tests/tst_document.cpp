@@ -160,7 +160,7 @@ void TestDocument::newGivesNewValues()
     }
     for (QCheckBox *box : window->CBElement)
         QVERIFY(!box->isChecked());
-    QCOMPARE(window->gridImage()->picture(), emptyGridPicture());
+    QCOMPARE(control<TGridImage>(window, "GridImage")->picture(), emptyGridPicture());
     // With no file name, Save asks for one.
     answers.cancelFile();
     typeText(control<TLblEdit>(window, "EditAdventureTitle"), "A");

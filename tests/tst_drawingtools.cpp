@@ -61,7 +61,7 @@ Cells sorted(Cells cells)
 
 void release(TOvikMain &w, QPoint pos, Qt::KeyboardModifiers modifiers)
 {
-    sendMouse(w.gridImage(), QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton, modifiers);
+    sendMouse(control<TGridImage>(w, "GridImage"), QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton, modifiers);
 }
 
 // A level whose left half holds a walled room: Solid walls around columns 2..6,
@@ -210,15 +210,15 @@ void TestDrawingTools::lineThroughTheWindow()
     auto window = gridWindow();
     control<QToolButton>(window, "BtnLine")->click();
     selectItem(*window, 1); // Breakable
-    const QImage before = window->gridImage()->picture();
+    const QImage before = control<TGridImage>(window, "GridImage")->picture();
     const QByteArray bytes = recordBytes(window->adventure());
     press(*window, cellCentre(10, 10));
     dragTo(*window, cellCentre(13, 11));
     dragTo(*window, cellCentre(16, 12));
     // Previewed, not written.
-    QCOMPARE(window->gridImage()->previewCells().size(), 7);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->previewCells().size(), 7);
     QVERIFY(recordBytes(window->adventure()) == bytes);
-    QCOMPARE(window->gridImage()->picture(), before);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->picture(), before);
     QVERIFY(control<QLabel>(window, "PointerStatus")->text().endsWith(QStringLiteral("line of 7 cells")));
     release(*window, cellCentre(16, 12));
     const Cells expected{{10, 10}, {11, 10}, {12, 11}, {13, 11}, {14, 11}, {15, 12}, {16, 12}};
@@ -232,7 +232,7 @@ void TestDrawingTools::lineThroughTheWindow()
     QCOMPARE(action(window, "Undo1")->text(), QStringLiteral("&Undo Line in level 1"));
     action(window, "Undo1")->trigger();
     QVERIFY(recordBytes(window->adventure()) == bytes);
-    QCOMPARE(window->gridImage()->picture(), before);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->picture(), before);
 }
 
 namespace {
@@ -260,7 +260,7 @@ void TestDrawingTools::linePreviewRepaintsOnlyItsCells()
     dragTo(*window, cellCentre(30, 30));
     QApplication::processEvents();
     PaintedRegion painted;
-    window->gridImage()->installEventFilter(&painted);
+    control<TGridImage>(window, "GridImage")->installEventFilter(&painted);
     dragTo(*window, cellCentre(30, 29));
     QTRY_VERIFY(!painted.region.isEmpty());
     QApplication::processEvents();
@@ -323,7 +323,7 @@ void TestDrawingTools::escCancelsADrag()
         press(*window, cellCentre(3, 20));
         dragTo(*window, cellCentre(9, 25));
         QTest::keyClick(window.get(), Qt::Key_Escape);
-        QVERIFY(window->gridImage()->previewCells().isEmpty());
+        QVERIFY(control<TGridImage>(window, "GridImage")->previewCells().isEmpty());
         dragTo(*window, cellCentre(10, 25));
         release(*window, cellCentre(10, 25));
         QVERIFY2(recordBytes(window->adventure()) == bytes, qPrintable(tool->objectName()));
@@ -464,23 +464,23 @@ void TestDrawingTools::footprintAndStatusLine()
     dragTo(*window, cellCentre(12, 7), Qt::NoButton);
     QCOMPARE(control<QLabel>(window, "PointerStatus")->text(),
              QString::fromUtf8("Level 1 \u00B7 column 12, row 7 \u00B7 Breakable, variant 5"));
-    QCOMPARE(Cells(window->gridImage()->outlinedCells()), (Cells{{12, 7}}));
+    QCOMPARE(Cells(control<TGridImage>(window, "GridImage")->outlinedCells()), (Cells{{12, 7}}));
     control<QToolButton>(window, "BtnBrush")->click();
-    const QImage before = window->gridImage()->picture();
+    const QImage before = control<TGridImage>(window, "GridImage")->picture();
     dragTo(*window, cellCentre(1, 30), Qt::NoButton);
-    QCOMPARE(sorted(window->gridImage()->outlinedCells()), (Cells{{1, 29}, {1, 30}, {2, 29}, {2, 30}}));
+    QCOMPARE(sorted(control<TGridImage>(window, "GridImage")->outlinedCells()), (Cells{{1, 29}, {1, 30}, {2, 29}, {2, 30}}));
     QCOMPARE(control<QLabel>(window, "PointerStatus")->text(), QString::fromUtf8("Level 1 \u00B7 column 1, row 30 \u00B7 Clear"));
     // The outline is drawn over the picture, never into it, but it is on screen.
-    QCOMPARE(window->gridImage()->picture(), before);
-    QCOMPARE(window->gridImage()->grab().toImage().pixel(0, 29 * 16), qRgb(0, 0, 0));
-    QCOMPARE(window->gridImage()->grab().toImage().pixel(1, 29 * 16 + 1), qRgb(255, 255, 255));
+    QCOMPARE(control<TGridImage>(window, "GridImage")->picture(), before);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->grab().toImage().pixel(0, 29 * 16), qRgb(0, 0, 0));
+    QCOMPARE(control<TGridImage>(window, "GridImage")->grab().toImage().pixel(1, 29 * 16 + 1), qRgb(255, 255, 255));
     // Letters are placed as the pencil places them: one cell.
     selectItem(*window, 5);
     dragTo(*window, cellCentre(1, 30), Qt::NoButton);
-    QCOMPARE(Cells(window->gridImage()->outlinedCells()), (Cells{{1, 30}}));
+    QCOMPARE(Cells(control<TGridImage>(window, "GridImage")->outlinedCells()), (Cells{{1, 30}}));
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(window->gridImage(), &leave);
-    QVERIFY(window->gridImage()->outlinedCells().isEmpty());
+    QApplication::sendEvent(control<TGridImage>(window, "GridImage"), &leave);
+    QVERIFY(control<TGridImage>(window, "GridImage")->outlinedCells().isEmpty());
     QVERIFY(control<QLabel>(window, "PointerStatus")->text().isEmpty());
     // The status bar lies below the client area, which keeps its height
     // (its width it shares with the levels panel on a narrow screen).

@@ -90,7 +90,7 @@ void TestEditing::pencilPressDrawsOneCell()
     // A Carrot drawn over it shows the lime hatch on white, no red left.
     selectItem(*window, 4);
     press(*window, {100, 37});
-    QImage cell = window->gridImage()->picture().copy(97, 33, 15, 15);
+    QImage cell = control<TGridImage>(window, "GridImage")->picture().copy(97, 33, 15, 15);
     QSet<QRgb> colors;
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 15; ++x)
@@ -164,9 +164,9 @@ void TestEditing::p1SourceThroughTheWindow()
     QCOMPARE(centreOf(*window, 5, 5), qRgb(0, 255, 0));
     QCOMPARE(int(level.P1Source.Col), 5);
     // The redraw shows the same picture the strokes left.
-    const QImage drawn = window->gridImage()->picture();
+    const QImage drawn = control<TGridImage>(window, "GridImage")->picture();
     window->ShowLevel(1);
-    QCOMPARE(window->gridImage()->picture(), drawn);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->picture(), drawn);
 }
 
 void TestEditing::toolButtonsAreOneGroup()
@@ -555,7 +555,7 @@ void TestEditing::clearGrid()
     QCOMPARE(int(cellAt(level, 3, 3).Variant), 11);
     QCOMPARE(int(level.P1Source.Col), clears ? 0 : 5);
     QCOMPARE(int(level.SecondMarker.Col), clears ? 0 : 6);
-    QCOMPARE(window->gridImage()->picture() == emptyGridPicture(), clears);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->picture() == emptyGridPicture(), clears);
 }
 
 void TestEditing::copyGrid()

@@ -421,20 +421,20 @@ void TestFindReplace::findShowsCountsAndMarks()
     QCOMPARE(s.panelRow(3), QStringLiteral("03  Level 3"));
     QCOMPARE(s.panelRow(4), QStringLiteral("04  Level 4  (1 found)"));
     // Marked over the picture of the level on show, never in it.
-    const QImage picture = s.window->gridImage()->picture();
-    QCOMPARE(s.window->gridImage()->foundCells(), (QVector<QPoint>{{2, 3}, {10, 3}, {3, 20}, {29, 30}}));
+    const QImage picture = control<TGridImage>(s.window, "GridImage")->picture();
+    QCOMPARE(control<TGridImage>(s.window, "GridImage")->foundCells(), (QVector<QPoint>{{2, 3}, {10, 3}, {3, 20}, {29, 30}}));
     control<QTabWidget>(s.window, "PageControl")->setCurrentIndex(2);
-    const QImage shown = s.window->gridImage()->grab().toImage();
-    QCOMPARE(s.window->gridImage()->picture(), picture);
+    const QImage shown = control<TGridImage>(s.window, "GridImage")->grab().toImage();
+    QCOMPARE(control<TGridImage>(s.window, "GridImage")->picture(), picture);
     QCOMPARE(shown.pixel(cellCentre(2, 3)), qRgb(255, 255, 255)); // the mark's white middle
     QCOMPARE(shown.pixel(cellCentre(2, 3) - QPoint(3, 3)), qRgb(0, 0, 0)); // its black edge
     QCOMPARE(shown.pixel(cellCentre(2, 3) - QPoint(6, 6)), qRgb(255, 255, 0)); // the cell's own look
     QCOMPARE(shown.pixel(cellCentre(2, 4) - QPoint(3, 3)), qRgb(255, 255, 255)); // unmarked Clear
     // Another level shows its own.
     s.showLevel(4);
-    QCOMPARE(s.window->gridImage()->foundCells(), (QVector<QPoint>{{15, 15}}));
+    QCOMPARE(control<TGridImage>(s.window, "GridImage")->foundCells(), (QVector<QPoint>{{15, 15}}));
     s.showLevel(3);
-    QCOMPARE(s.window->gridImage()->foundCells(), QVector<QPoint>());
+    QCOMPARE(control<TGridImage>(s.window, "GridImage")->foundCells(), QVector<QPoint>());
     QCOMPARE(s.history()->count(), 0);
 
     s.choose("CBFindItem", "Solid");
@@ -454,27 +454,27 @@ void TestFindReplace::marksGoWhenStaleOrClosed()
     s.choose("CBFindItem", "Breakable");
     s.choose("CBScope", "All levels");
     s.press("BtnFind");
-    QCOMPARE(s.window->gridImage()->foundCells().size(), 4);
+    QCOMPARE(control<TGridImage>(s.window, "GridImage")->foundCells().size(), 4);
     // Showing levels changes no searched cell: the marks stay.
     s.showLevel(2);
     s.showLevel(1);
-    QCOMPARE(s.window->gridImage()->foundCells().size(), 4);
+    QCOMPARE(control<TGridImage>(s.window, "GridImage")->foundCells().size(), 4);
     QCOMPARE(s.panelRow(2), QStringLiteral("02  Level 2  (2 found)"));
     // A pencil stroke on a searched level makes them stale.
     control<QTabWidget>(s.window, "PageControl")->setCurrentIndex(2);
     control<QToolButton>(s.window, "BtnPencil")->click();
     selectItem(*s.window, 0);
     clickCell(*s.window, QPoint(20, 20));
-    QCOMPARE(s.window->gridImage()->foundCells(), QVector<QPoint>());
+    QCOMPARE(control<TGridImage>(s.window, "GridImage")->foundCells(), QVector<QPoint>());
     QCOMPARE(s.panelRow(2), QStringLiteral("02  Level 2"));
     QCOMPARE(s.result(), QString());
 
     s.press("BtnFind");
-    QCOMPARE(s.window->gridImage()->foundCells().size(), 4);
+    QCOMPARE(control<TGridImage>(s.window, "GridImage")->foundCells().size(), 4);
     QCOMPARE(s.panelRow(1), QStringLiteral("01  Level 1  (4 found)"));
     s.press("BtnFindClose");
     QVERIFY(!s.dialog->isVisible());
-    QCOMPARE(s.window->gridImage()->foundCells(), QVector<QPoint>());
+    QCOMPARE(control<TGridImage>(s.window, "GridImage")->foundCells(), QVector<QPoint>());
     QCOMPARE(s.panelRow(1), QStringLiteral("01  Level 1"));
 }
 
@@ -492,8 +492,8 @@ void TestFindReplace::nextAndPreviousAcrossLevels()
         s.press("BtnFindNext");
         const QString where = QStringLiteral("step %1").arg(i);
         QVERIFY2(s.window->currentLevel() + 1 == c.level, qPrintable(where));
-        QVERIFY2(s.window->gridImage()->cursorCell() == QPoint(c.col, c.row), qPrintable(where));
-        QVERIFY2(s.window->gridImage()->currentFoundCell() == QPoint(c.col, c.row), qPrintable(where));
+        QVERIFY2(control<TGridImage>(s.window, "GridImage")->cursorCell() == QPoint(c.col, c.row), qPrintable(where));
+        QVERIFY2(control<TGridImage>(s.window, "GridImage")->currentFoundCell() == QPoint(c.col, c.row), qPrintable(where));
         QCOMPARE(control<QTabWidget>(s.window, "PageControl")->currentIndex(), 2);
         ++i;
     }
@@ -501,11 +501,11 @@ void TestFindReplace::nextAndPreviousAcrossLevels()
     // Back before the first is the last.
     s.press("BtnFindPrevious");
     QCOMPARE(s.window->currentLevel() + 1, 4);
-    QCOMPARE(s.window->gridImage()->cursorCell(), QPoint(15, 15));
+    QCOMPARE(control<TGridImage>(s.window, "GridImage")->cursorCell(), QPoint(15, 15));
     QCOMPARE(s.place(), QStringLiteral("Cell 7 of 7: level 4, column 15, row 15 (from the last again)"));
     s.press("BtnFindPrevious");
     QCOMPARE(s.window->currentLevel() + 1, 2);
-    QCOMPARE(s.window->gridImage()->cursorCell(), QPoint(3, 3));
+    QCOMPARE(control<TGridImage>(s.window, "GridImage")->cursorCell(), QPoint(3, 3));
     QCOMPARE(s.place(), QStringLiteral("Cell 6 of 7: level 2, column 3, row 3"));
     // Walking changes nothing.
     QCOMPARE(s.window->findReplace()->findShown(), true);
@@ -653,7 +653,7 @@ void TestFindReplace::opensBesideTheGrid()
         QCoreApplication::processEvents();
         action(s.window, "FindReplaceCells1")->trigger();
         QTRY_VERIFY(s.dialog->isVisible());
-        const QWidget *grid = s.window->gridImage();
+        const QWidget *grid = control<TGridImage>(s.window, "GridImage");
         const QRect gridRect(grid->mapToGlobal(QPoint(0, 0)), grid->size());
         const QRect dialogRect = s.dialog->frameGeometry();
         const bool roomRight = gridRect.right() + 9 + room.width() <= area.right() + 1;

@@ -300,7 +300,7 @@ void TestHistory::undoShowsTheStepsLevelTabAndValues()
     typeText(control<TLblEdit>(window, "EditLevelTitle"), "Second");
     control<TRadioGroup>(window, "RGLevelType")->button(0)->click(); // level 2 was a bonus level
     control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
-    const QImage before = window->gridImage()->picture();
+    const QImage before = control<TGridImage>(window, "GridImage")->picture();
     selectItem(*window, 0);
     press(*window, cellCentre(10, 10));
     release(*window, cellCentre(10, 10));
@@ -312,7 +312,7 @@ void TestHistory::undoShowsTheStepsLevelTabAndValues()
     QCOMPARE(window->currentLevel(), quint8(1));
     QCOMPARE(control<TLblComboBox>(window, "CBLevel")->currentIndex(), 1);
     QCOMPARE(control<QTabWidget>(window, "PageControl")->currentIndex(), 2);
-    QCOMPARE(window->gridImage()->picture(), before);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->picture(), before);
 
     ::action(window, "Undo1")->trigger();
     QCOMPARE(control<QTabWidget>(window, "PageControl")->currentIndex(), 1);

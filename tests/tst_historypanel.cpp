@@ -75,7 +75,7 @@ struct Shown {
 Shown shown(TOvikMain &w)
 {
     return {recordBytes(w.adventure()), w.currentLevel(), control<QTabWidget>(w, "PageControl")->currentIndex(), control<TLblEdit>(w, "EditLevelTitle")->text(),
-            control<TLblEdit>(w, "EditAuthor")->text(), w.gridImage()->picture(), letterBox(w, 0)->isChecked()};
+            control<TLblEdit>(w, "EditAuthor")->text(), control<TGridImage>(w, "GridImage")->picture(), letterBox(w, 0)->isChecked()};
 }
 
 } // namespace

@@ -94,7 +94,7 @@ std::unique_ptr<TAdventure> keyboardAdventure()
 
 void key(TOvikMain &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(w.gridImage(), key, modifiers);
+    QTest::keyClick(control<TGridImage>(w, "GridImage"), key, modifiers);
 }
 
 // Moves the cursor to cell from (1, 1) by arrows.
@@ -109,10 +109,10 @@ void cursorTo(TOvikMain &w, QPoint cell)
 
 void spaceDown(TOvikMain &w, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyPress(w.gridImage(), Qt::Key_Space, modifiers);
+    QTest::keyPress(control<TGridImage>(w, "GridImage"), Qt::Key_Space, modifiers);
 }
 
-void spaceUp(TOvikMain &w) { QTest::keyRelease(w.gridImage(), Qt::Key_Space); }
+void spaceUp(TOvikMain &w) { QTest::keyRelease(control<TGridImage>(w, "GridImage"), Qt::Key_Space); }
 
 int codeAt(const TOvikMain &w, int col, int row) { return cellAt(w.currentLevelRecord(), col, row).Code; }
 
@@ -133,7 +133,7 @@ std::unique_ptr<TOvikMain> TestKeyboard::gridWindow()
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("window not active");
-    window->gridImage()->setFocus();
+    control<TGridImage>(window, "GridImage")->setFocus();
     return window;
 }
 
@@ -173,22 +173,22 @@ void TestKeyboard::cursorKeys()
     QFETCH(int, modifiers);
     QFETCH(QPoint, end);
     auto window = gridWindow();
-    window->gridImage()->setCursorCell(start);
-    QTest::keyClick(window->gridImage(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(window->gridImage()->cursorCell(), end);
+    control<TGridImage>(window, "GridImage")->setCursorCell(start);
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(control<TGridImage>(window, "GridImage")->cursorCell(), end);
 }
 
 void TestKeyboard::theStatusLineFollowsTheCursor()
 {
     auto window = gridWindow();
-    QVERIFY(window->gridImage()->hasFocus());
+    QVERIFY(control<TGridImage>(window, "GridImage")->hasFocus());
     cursorTo(*window, {12, 7});
     QCOMPARE(control<QLabel>(window, "PointerStatus")->text(),
              QString::fromUtf8("Level 1 \u00B7 column 12, row 7 \u00B7 Breakable, variant 5"));
     // The cursor is drawn over the picture, never into it.
-    const QImage picture = window->gridImage()->picture();
-    QVERIFY(window->gridImage()->grab().toImage() != picture);
-    QCOMPARE(window->gridImage()->picture(), picture);
+    const QImage picture = control<TGridImage>(window, "GridImage")->picture();
+    QVERIFY(control<TGridImage>(window, "GridImage")->grab().toImage() != picture);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->picture(), picture);
 }
 
 void TestKeyboard::tabAndAClickGiveTheGridTheFocus()
@@ -196,14 +196,14 @@ void TestKeyboard::tabAndAClickGiveTheGridTheFocus()
     auto window = gridWindow();
     control<TRadioGroup>(window, "RGDrawCube")->setFocus();
     int presses = 0;
-    while (!window->gridImage()->hasFocus() && presses < 40) {
+    while (!control<TGridImage>(window, "GridImage")->hasFocus() && presses < 40) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ++presses;
     }
-    QVERIFY2(window->gridImage()->hasFocus(), "Tab never reached the grid");
+    QVERIFY2(control<TGridImage>(window, "GridImage")->hasFocus(), "Tab never reached the grid");
     control<QLineEdit>(window, "EditCopyGrid")->setFocus();
-    QTest::mouseClick(window->gridImage(), Qt::LeftButton, Qt::NoModifier, cellCentre(4, 4));
-    QVERIFY(window->gridImage()->hasFocus());
+    QTest::mouseClick(control<TGridImage>(window, "GridImage"), Qt::LeftButton, Qt::NoModifier, cellCentre(4, 4));
+    QVERIFY(control<TGridImage>(window, "GridImage")->hasFocus());
 }
 
 void TestKeyboard::spaceAndEnterWithEachTool_data()
@@ -228,7 +228,7 @@ void TestKeyboard::spaceAndEnterWithEachTool()
     QFETCH(QList<QPoint>, clear);
     auto window = gridWindow();
     window->findChild<QToolButton *>(tool)->click();
-    window->gridImage()->setFocus();
+    control<TGridImage>(window, "GridImage")->setFocus();
     key(*window, Qt::Key_1); // Solid
     cursorTo(*window, {5, 5});
     if (enter) {
@@ -261,7 +261,7 @@ void TestKeyboard::twoPressLineAndRectangle()
     QCOMPARE(window->document()->undoStack()->count(), 1);
 
     control<QToolButton>(window, "BtnLine")->click();
-    window->gridImage()->setFocus();
+    control<TGridImage>(window, "GridImage")->setFocus();
     cursorTo(*window, {2, 10});
     spaceDown(*window);
     spaceUp(*window);
@@ -276,7 +276,7 @@ void TestKeyboard::twoPressLineAndRectangle()
 
     // Shift at the second press fills the rectangle.
     control<QToolButton>(window, "BtnRect")->click();
-    window->gridImage()->setFocus();
+    control<TGridImage>(window, "GridImage")->setFocus();
     cursorTo(*window, {20, 20});
     spaceDown(*window);
     spaceUp(*window);
@@ -296,7 +296,7 @@ void TestKeyboard::escCancelsAShapeBegunBySpace()
 {
     auto window = gridWindow();
     control<QToolButton>(window, "BtnLine")->click();
-    window->gridImage()->setFocus();
+    control<TGridImage>(window, "GridImage")->setFocus();
     key(*window, Qt::Key_1);
     const QByteArray bytes = recordBytes(window->adventure());
     cursorTo(*window, {8, 8});
@@ -341,16 +341,16 @@ void TestKeyboard::shiftArrowsSelect()
 {
     auto window = gridWindow();
     control<QToolButton>(window, "BtnSelect")->click();
-    window->gridImage()->setFocus();
+    control<TGridImage>(window, "GridImage")->setFocus();
     cursorTo(*window, {3, 3});
     key(*window, Qt::Key_Right, Qt::ShiftModifier);
     key(*window, Qt::Key_Right, Qt::ShiftModifier);
     key(*window, Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(window->gridImage()->selection(), QRect(3, 3, 3, 2));
+    QCOMPARE(control<TGridImage>(window, "GridImage")->selection(), QRect(3, 3, 3, 2));
     // Plain arrows leave it; the next Shift+arrow starts from the cursor.
     key(*window, Qt::Key_Right);
     key(*window, Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(window->gridImage()->selection(), QRect(5, 4, 2, 1));
+    QCOMPARE(control<TGridImage>(window, "GridImage")->selection(), QRect(5, 4, 2, 1));
     QCOMPARE(window->document()->undoStack()->count(), 0);
 }
 
@@ -447,7 +447,7 @@ void TestKeyboard::questionsHaveANoWithAMnemonic()
 void TestKeyboard::theGridIsATable()
 {
     auto window = gridWindow();
-    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(window->gridImage());
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(control<TGridImage>(window, "GridImage"));
     QVERIFY(grid);
     QCOMPARE(grid->role(), QAccessible::Table);
     QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Level grid"));
@@ -478,7 +478,7 @@ void TestKeyboard::theGridIsATable()
     QVERIFY(table->cellAt(1, 14)->text(QAccessible::Name).contains(QStringLiteral("P1 source")));
     QVERIFY(!table->cellAt(30, 0));
     // A stroke changes what the cell says.
-    window->gridImage()->setFocus();
+    control<TGridImage>(window, "GridImage")->setFocus();
     key(*window, Qt::Key_1);
     cursorTo(*window, {11, 7});
     key(*window, Qt::Key_Space);
@@ -488,8 +488,8 @@ void TestKeyboard::theGridIsATable()
 void TestKeyboard::theCursorIsTheFocusedCell()
 {
     auto window = gridWindow();
-    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(window->gridImage());
-    window->gridImage()->setFocus();
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(control<TGridImage>(window, "GridImage"));
+    control<TGridImage>(window, "GridImage")->setFocus();
     cursorTo(*window, {12, 7});
     QAccessibleInterface *focused = grid->focusChild();
     QVERIFY(focused);
@@ -529,7 +529,7 @@ constexpr int GenieItem = 13;
 QWidget *focusPlace(TOvikMain &w, const QString &place)
 {
     if (place == "grid")
-        return w.gridImage();
+        return control<TGridImage>(w, "GridImage");
     if (place == "item list")
         return control<TRadioGroup>(w, "RGDrawCube")->button(GenieItem);
     if (place == "button")

@@ -84,14 +84,14 @@ QByteArray withBlock(const TAdventure &before, const Block &block, QPoint topLef
     return recordBytes(*expected);
 }
 
-QRect floating(TOvikMain &w) { return w.gridImage()->floatingArea(); }
+QRect floating(TOvikMain &w) { return control<TGridImage>(w, "GridImage")->floatingArea(); }
 
-QRgb shownAt(TOvikMain &w, QPoint cell) { return w.gridImage()->grab().toImage().pixel(cellCentre(cell.x(), cell.y())); }
+QRgb shownAt(TOvikMain &w, QPoint cell) { return control<TGridImage>(w, "GridImage")->grab().toImage().pixel(cellCentre(cell.x(), cell.y())); }
 
 void leaveGrid(TOvikMain &w)
 {
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w.gridImage(), &leave);
+    QApplication::sendEvent(control<TGridImage>(w, "GridImage"), &leave);
 }
 
 } // namespace
@@ -115,15 +115,15 @@ void TestPasteFloating::floatsAtTheCursorOrUnderThePointer()
     QFETCH(QPoint, topLeft);
     auto window = blockWindow(m_dir);
     putOnClipboard(blockJson(SmallBlock));
-    window->gridImage()->setCursorCell({7, 20});
+    control<TGridImage>(window, "GridImage")->setCursorCell({7, 20});
     pointAt(*window, {12, 14});
     if (!pointerOnGrid)
         leaveGrid(*window);
     if (gridHasFocus)
-        window->gridImage()->setFocus();
+        control<TGridImage>(window, "GridImage")->setFocus();
     else
         control<QLineEdit>(window, "EditCopyGrid")->setFocus();
-    QCOMPARE(window->gridImage()->hasFocus(), gridHasFocus);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->hasFocus(), gridHasFocus);
     action(window, "PasteCells1")->trigger();
     QCOMPARE(floating(*window), QRect(topLeft, QSize(3, 2)));
     QVERIFY(selected(*window).isNull());
@@ -158,7 +158,7 @@ void TestPasteFloating::arrowsMoveItAndEnterPlacesIt()
     QFETCH(QString, keys);
     QFETCH(QPoint, topLeft);
     auto window = blockWindow(m_dir);
-    TGridImage *grid = window->gridImage();
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     putOnClipboard(blockJson(SmallBlock));
     const auto original = std::make_unique<TAdventure>(window->adventure());
     const QByteArray before = recordBytes(*original);
@@ -220,7 +220,7 @@ void TestPasteFloating::thePointerMovesItAndAClickPlacesIt()
         control<QToolButton>(window, "BtnLine")->click();
     putOnClipboard(blockJson(SmallBlock));
     const auto original = std::make_unique<TAdventure>(window->adventure());
-    const QImage picture = window->gridImage()->picture();
+    const QImage picture = control<TGridImage>(window, "GridImage")->picture();
     control<QLineEdit>(window, "EditCopyGrid")->setFocus();
     pointAt(*window, {12, 12});
     action(window, "PasteCells1")->trigger();
@@ -229,7 +229,7 @@ void TestPasteFloating::thePointerMovesItAndAClickPlacesIt()
     QCOMPARE(floating(*window), QRect(20, 20, 3, 2));
     pointAt(*window, clickAt);
     QCOMPARE(floating(*window), QRect(topLeft, QSize(3, 2)));
-    QCOMPARE(window->gridImage()->picture(), picture);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->picture(), picture);
     QVERIFY(recordBytes(window->adventure()) == recordBytes(*original));
     // The press, the moves of the held button and the release: one paste.
     press(*window, cellCentre(clickAt.x(), clickAt.y()));
@@ -240,7 +240,7 @@ void TestPasteFloating::thePointerMovesItAndAClickPlacesIt()
     QCOMPARE(history(*window)->count(), 1);
     QCOMPARE(history(*window)->undoText(), QStringLiteral("Paste cells in level 1"));
     QCOMPARE(selected(*window), QRect(topLeft, QSize(3, 2)));
-    QCOMPARE(window->gridImage()->cursorCell(), topLeft);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->cursorCell(), topLeft);
 }
 
 void TestPasteFloating::droppedByEscAnotherToolTabOrLevel_data()
@@ -254,7 +254,7 @@ void TestPasteFloating::droppedByEscAnotherToolTabOrLevel()
 {
     QFETCH(QString, way);
     auto window = blockWindow(m_dir);
-    TGridImage *grid = window->gridImage();
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     if (way == QLatin1String("undo")) {
         // A step to undo: a flip of the block.
         dragSelect(*window, {3, 2}, {5, 3});
@@ -306,12 +306,12 @@ void TestPasteFloating::theP1SourceTravelsWithTheFloatingBlock()
     const QRgb marker = centreOf(*window, 10, 10);
     // The marker's cell, then a Solid cell.
     putOnClipboard(blockJson({{{ccP1Source, 0}, {ccSolid, 0}}}, QStringLiteral(", \"p1Source\": [1, 1]")));
-    window->gridImage()->setFocus();
-    window->gridImage()->setCursorCell({20, 5});
+    control<TGridImage>(window, "GridImage")->setFocus();
+    control<TGridImage>(window, "GridImage")->setCursorCell({20, 5});
     action(window, "PasteCells1")->trigger();
     QCOMPARE(shownAt(*window, {20, 5}), marker);
     QCOMPARE(int(window->currentLevelRecord().P1Source.Col), 10);
-    QTest::keyClick(window->gridImage(), Qt::Key_Return);
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Return);
     const TLevel &level = window->currentLevelRecord();
     QCOMPARE(int(level.P1Source.Col), 20);
     QCOMPARE(int(level.P1Source.Row), 5);
@@ -356,7 +356,7 @@ void TestPasteFloating::looksAsPlacedBetweenTheZoomSteps()
     // At 173% cells are 27 or 28 pixels: each floating cell is drawn as the
     // grid draws that cell once the block is placed, hatches and lines alike.
     auto window = blockWindow(m_dir);
-    TGridImage *grid = window->gridImage();
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     window->setGridZoom(173);
     putOnClipboard(blockJson(SmallBlock));
     control<QLineEdit>(window, "EditCopyGrid")->setFocus(); // no cell cursor; the block under the pointer
@@ -400,7 +400,7 @@ void TestPasteFloating::nearTheViewsEdgeItScrollsOnlyAsTimePasses()
     QFETCH(bool, fromBottom);
     QFETCH(QPoint, tick);
     auto window = blockWindow(m_dir);
-    TGridImage *grid = window->gridImage();
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     window->setGridZoom(400);
     QScrollArea *scroll = control<QScrollArea>(window, "GridScroll");
     QWidget *view = scroll->viewport();

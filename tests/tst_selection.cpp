@@ -49,15 +49,15 @@ void TestSelection::selectingIsViewState()
     auto window = selectWindow();
     QCOMPARE(control<QToolButton>(window, "BtnSelect")->toolTip(), QStringLiteral("Select (S)"));
     const QByteArray bytes = recordBytes(window->adventure());
-    const QImage picture = window->gridImage()->picture();
+    const QImage picture = control<TGridImage>(window, "GridImage")->picture();
     dragSelect(*window, {8, 4}, {4, 2}); // from bottom right to top left
     QCOMPARE(selected(*window), QRect(4, 2, 5, 3));
     QVERIFY(control<QLabel>(window, "PointerStatus")->text().contains(QStringLiteral("selection 5 x 3, from column 4, row 2")));
     QVERIFY(recordBytes(window->adventure()) == bytes);
     QCOMPARE(history(*window)->count(), 0);
     // Drawn over the picture, never in it.
-    QCOMPARE(window->gridImage()->picture(), picture);
-    QVERIFY(window->gridImage()->grab().toImage() != picture);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->picture(), picture);
+    QVERIFY(control<TGridImage>(window, "GridImage")->grab().toImage() != picture);
     // Clamped to the grid: a drag past its edge ends at the last cell.
     press(*window, cellCentre(28, 29));
     dragTo(*window, QPoint(30 * 16 + 40, 30 * 16 + 40));
@@ -84,7 +84,7 @@ void TestSelection::escAndSelectNoneFromTheKeyboard()
     QVERIFY(none);
     QCOMPARE(none->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     QVERIFY(!none->isEnabled());
-    TGridImage *grid = window->gridImage();
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     if (made == "drag")
         dragSelect(*window, {3, 2}, {5, 3});
     grid->setFocus();
@@ -156,26 +156,26 @@ void TestSelection::altArrowsMoveInOneStepPerSelection()
 {
     auto window = selectWindow();
     dragSelect(*window, {3, 2}, {5, 3});
-    window->gridImage()->setFocus();
-    QTest::keyClick(window->gridImage(), Qt::Key_Right, Qt::AltModifier);
-    QTest::keyClick(window->gridImage(), Qt::Key_Down, Qt::AltModifier);
+    control<TGridImage>(window, "GridImage")->setFocus();
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(selected(*window), QRect(4, 3, 3, 2));
     QCOMPARE(row(*window, 3, 4, 6), (QStringList{"3/0", "2/5", "1/0"}));
     QCOMPARE(history(*window)->count(), 1);
     // Another selection, another step.
     window->findChild<QAction *>(QStringLiteral("CancelDrag"))->trigger();
     dragSelect(*window, {4, 3}, {6, 4});
-    QTest::keyClick(window->gridImage(), Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(history(*window)->count(), 2);
     QCOMPARE(row(*window, 3, 3, 5), (QStringList{"3/0", "2/5", "1/0"}));
     // Off the grid: nothing changes, and the status bar says why.
     dragSelect(*window, {1, 1}, {2, 2});
     const QByteArray bytes = recordBytes(window->adventure());
-    QTest::keyClick(window->gridImage(), Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Left, Qt::AltModifier);
     QVERIFY(recordBytes(window->adventure()) == bytes);
     QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("The cells cannot move off the grid."));
     // Plain arrows move no cells.
-    QTest::keyClick(window->gridImage(), Qt::Key_Right);
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Right);
     QVERIFY(recordBytes(window->adventure()) == bytes);
 }
 
@@ -212,9 +212,9 @@ void TestSelection::copyAndPasteThroughTheClipboard()
     QVERIFY(selected(*window).isNull());
     const QByteArray beforeFloating = recordBytes(window->adventure());
     action(window, "PasteCells1")->trigger();
-    QCOMPARE(window->gridImage()->floatingArea(), QRect(15, 16, 2, 2));
+    QCOMPARE(control<TGridImage>(window, "GridImage")->floatingArea(), QRect(15, 16, 2, 2));
     QVERIFY(recordBytes(window->adventure()) == beforeFloating);
-    QTest::keyClick(window->gridImage(), Qt::Key_Return);
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Return);
     QCOMPARE(row(*window, 16, 15, 16), (QStringList{"2/5", "1/0"}));
     QCOMPARE(history(*window)->count(), 2);
     dragSelect(*window, {30, 30}, {30, 30});
@@ -330,16 +330,16 @@ void TestSelection::ctrlCCopiesOnlyFromTheGridWithASelection()
     auto window = selectWindow();
     putOnClipboard(QStringLiteral("before"));
     dragSelect(*window, {3, 2}, {3, 2});
-    window->gridImage()->setFocus();
+    control<TGridImage>(window, "GridImage")->setFocus();
     dragSelect(*window, {3, 2}, {4, 2});
-    QTest::keyClick(window->gridImage(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("ovik-cells")));
     QVERIFY(!control<QTabWidget>(window, "PageControl")->isHidden());
     // Without a selection Ctrl+C is Close, as always.
     window->findChild<QAction *>(QStringLiteral("CancelDrag"))->trigger();
     DialogAnswerer answers;
     answers.button(2); // unsaved work: No
-    QTest::keyClick(window->gridImage(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_C, Qt::ControlModifier);
     QVERIFY(control<QTabWidget>(window, "PageControl")->isHidden());
 }
 
@@ -361,8 +361,8 @@ void TestSelection::itemsAndKeysFollowTheTabAndTheSelection()
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
     control<QTabWidget>(window, "PageControl")->setCurrentIndex(2);
     // X flips; typed into a text box it is a letter.
-    window->gridImage()->setFocus();
-    QTest::keyClick(window->gridImage(), Qt::Key_X);
+    control<TGridImage>(window, "GridImage")->setFocus();
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_X);
     QCOMPARE(row(*window, 2, 3, 5), (QStringList{"1/0", "2/5", "3/0"}));
     control<QLineEdit>(window, "EditCopyGrid")->setFocus();
     QTest::keyClick(control<QLineEdit>(window, "EditCopyGrid"), Qt::Key_X);
@@ -370,8 +370,8 @@ void TestSelection::itemsAndKeysFollowTheTabAndTheSelection()
     QCOMPARE(control<QLineEdit>(window, "EditCopyGrid")->text(), QStringLiteral("x"));
     // S chooses the tool.
     control<QToolButton>(window, "BtnPencil")->click();
-    window->gridImage()->setFocus();
-    QTest::keyClick(window->gridImage(), Qt::Key_S);
+    control<TGridImage>(window, "GridImage")->setFocus();
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_S);
     QVERIFY(control<QToolButton>(window, "BtnSelect")->isChecked());
 }
 

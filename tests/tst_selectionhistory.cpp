@@ -57,7 +57,7 @@ void TestSelectionHistory::undoAndRedoSelectAgain()
     QFETCH(QRect, after);
     QFETCH(QString, name);
     auto window = blockWindow(m_dir);
-    TGridImage *grid = window->gridImage();
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     grid->setFocus();
     dragSelect(*window, {3, 2}, {5, 3});
     if (step == QLatin1String("drag")) {
@@ -114,7 +114,7 @@ void TestSelectionHistory::undoAndRedoSelectAgain()
 void TestSelectionHistory::altArrowsMergeButNeverWithADrag()
 {
     auto window = blockWindow(m_dir);
-    TGridImage *grid = window->gridImage();
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     grid->setFocus();
     dragSelect(*window, {3, 2}, {5, 3});
     const auto dragBy = [&](QPoint from, QPoint to) {
@@ -170,22 +170,22 @@ void TestSelectionHistory::aClickMovesTheCellCursor()
     else if (tool == QLatin1String("brush"))
         control<QToolButton>(window, "BtnBrush")->click();
     selectItem(*window, 0);
-    QCOMPARE(window->gridImage()->cursorCell(), QPoint(1, 1));
+    QCOMPARE(control<TGridImage>(window, "GridImage")->cursorCell(), QPoint(1, 1));
     clickCell(*window, {12, 14}, Qt::MouseButton(button));
-    QCOMPARE(window->gridImage()->cursorCell(), QPoint(12, 14));
+    QCOMPARE(control<TGridImage>(window, "GridImage")->cursorCell(), QPoint(12, 14));
     QCOMPARE(row(*window, 14, 12, 12), QStringList{cellAfter});
     // The keys go on from there: Space uses the tool at the cursor's new place.
-    window->gridImage()->setFocus();
-    QTest::keyClick(window->gridImage(), Qt::Key_Right);
-    QCOMPARE(window->gridImage()->cursorCell(), QPoint(13, 14));
-    QTest::keyClick(window->gridImage(), Qt::Key_Space);
+    control<TGridImage>(window, "GridImage")->setFocus();
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Right);
+    QCOMPARE(control<TGridImage>(window, "GridImage")->cursorCell(), QPoint(13, 14));
+    QTest::keyClick(control<TGridImage>(window, "GridImage"), Qt::Key_Space);
     QCOMPARE(row(*window, 14, 13, 13), QStringList{spaceAfter});
 }
 
 void TestSelectionHistory::theStatusLineTellsCutsAndSelections()
 {
     auto window = blockWindow(m_dir);
-    TGridImage *grid = window->gridImage();
+    TGridImage *grid = control<TGridImage>(window, "GridImage");
     grid->setFocus();
     dragSelect(*window, {3, 2}, {5, 6});
     action(window, "CutCells1")->trigger();

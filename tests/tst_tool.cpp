@@ -382,7 +382,7 @@ void TestTool::renderDrawsTheEditorsPicture()
     openThroughDialog(*window, file);
     pickLevel(*window, 1);
     const QImage drawn(png);
-    QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32), window->gridImage()->picture());
+    QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32), control<TGridImage>(window, "GridImage")->picture());
 }
 
 void TestTool::renderSheetAndScale()
