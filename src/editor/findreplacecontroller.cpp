@@ -2,6 +2,7 @@
 #include "findreplacecontroller.h"
 
 #include "adventuredocument.h"
+#include "editorsession.h"
 #include "cellselection.h"
 #include "findreplacedialog.h"
 #include "gridimage.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int LogicalSchemeTab = 2;
+constexpr int LogicalSchemeTab = TEditorSession::tabOf(TEditorPart::Grid);
 
 quint32 timeOfDaySeed() { return quint32(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()); }
 

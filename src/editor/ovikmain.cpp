@@ -5,6 +5,7 @@
 #include "compareview.h"
 
 #include "about.h"
+#include "editorsession.h"
 #include "filesession.h"
 #include "levelscontroller.h"
 #include "codepagevalidator.h"
@@ -48,9 +49,11 @@
 static void initEditorResources() { Q_INIT_RESOURCE(icons); }
 
 TOvikMain::TOvikMain(QWidget *parent, Build build)
-    : QMainWindow(parent), m_document(new TAdventureDocument(this)), m_session(new TFileSession(*this, m_document))
+    : QMainWindow(parent), m_document(new TAdventureDocument(this)),
+      m_editorSession(new TEditorSession(*m_document, this)), m_session(new TFileSession(*this, m_document))
 {
     initEditorResources();
+    m_editorSession->setDialogParent(this);
     connect(m_session, &TFileSession::opened, this, &TOvikMain::adventureOpened);
     connect(m_session, &TFileSession::savedTo, this, &TOvikMain::adventureSaved);
     // A save past the file-size limit must fail with a message, not end the program.
@@ -138,12 +141,7 @@ void TOvikMain::enterNoAdventureState()
 {
     if (PageControl)
         PageControl->hide();
-    BtnSave->setEnabled(false);
-    BtnClose->setEnabled(false);
-    Close1->setEnabled(false);
-    Save1->setEnabled(false);
-    SaveAs1->setEnabled(false);
-    CompareWith1->setEnabled(false);
+    m_editorSession->setOpen(false);
     if (m_compare)
         m_compare->hide();
     CBLevel->hide();
@@ -160,12 +158,7 @@ void TOvikMain::enterAdventureOpenState()
     completeWindow();
     PageControl->setCurrentIndex(0);
     PageControl->show();
-    BtnSave->setEnabled(true);
-    BtnClose->setEnabled(true);
-    Save1->setEnabled(true);
-    SaveAs1->setEnabled(true);
-    Close1->setEnabled(true);
-    CompareWith1->setEnabled(true);
+    m_editorSession->setOpen(true);
     enableToolKeys();
     enableCellCommands();
     showPanelsIfOpen(true);
@@ -258,7 +251,34 @@ void TOvikMain::setAboutBox(TAbout *about) { m_about = about; }
 
 void TOvikMain::showLeftOutCharacters(const QStringList &runs)
 {
-    statusBar()->showMessage(leftOutMessage(runs), 8000);
+    m_editorSession->showStatusMessage(leftOutMessage(runs), 8000);
+}
+
+void TOvikMain::followSession()
+{
+    connect(m_editorSession, &TEditorSession::statusMessageChanged, this, [this](const QString &text, int timeout) {
+        if (text.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(text, timeout);
+    });
+    // The selector shows the level on show, whatever moved it.
+    connect(m_editorSession, &TEditorSession::levelOnShowChanged, this,
+            [this](int levelNumber) { CBLevel->setItemIndex(levelNumber - 1); });
+    connect(m_editorSession, &TEditorSession::levelShown, this, [this](int levelNumber) {
+        CBLevel->setItemIndex(levelNumber - 1);
+        displayLevel(levelNumber, AllLevelParts);
+    });
+    connect(m_editorSession, &TEditorSession::partOnShowChanged, this, [this](TEditorPart part) {
+        if (PageControl)
+            PageControl->setCurrentIndex(TEditorSession::tabOf(part));
+    });
+    for (QAction *action : {Save1, SaveAs1})
+        m_editorSession->bindAvailability(action, TEditorCommand::Save);
+    m_editorSession->bindAvailability(BtnSave, TEditorCommand::Save);
+    m_editorSession->bindAvailability(Close1, TEditorCommand::Close);
+    m_editorSession->bindAvailability(BtnClose, TEditorCommand::Close);
+    m_editorSession->bindAvailability(CompareWith1, TEditorCommand::CompareWith);
 }
 
 // The file commands belong to the session; the window keeps their names.

@@ -47,6 +47,7 @@ class TZoomController;
 class QScrollArea;
 class TFileSession;
 class TFindReplaceController;
+class TEditorSession;
 class TComboBox;
 class TEnhLabel;
 class TGridImage;
@@ -81,6 +82,8 @@ public:
     ~TOvikMain() override;
 
     TAdventureDocument *document() const { return m_document; }
+    // What the editor is doing: open or not, the level and part on show.
+    TEditorSession *editorSession() const { return m_editorSession; }
     const TAdventure &adventure() const { return m_document->record(); }
     const TLevel &currentLevelRecord() const { return m_document->levelOnShowRecord(); }
     // The level on show, counted from 0 as the level selector counts it.
@@ -278,6 +281,8 @@ private:
     std::optional<qint32> readWholeNumber(const QString &text);
     void enableToolKeys();
     void showLeftOutCharacters(const QStringList &runs);
+    // The frame follows the session: the status bar, the level selector, the tabs.
+    void followSession();
 
     int levelOnShow() const { return m_document->levelOnShow(); }
     QLineEdit *fieldBox(TRecordField field) const;
@@ -314,6 +319,7 @@ private:
     QSize m_roomMadeTo;
 
     TAdventureDocument *m_document = nullptr;
+    TEditorSession *m_editorSession = nullptr;
     TFileSession *m_session = nullptr;
     std::unique_ptr<TDiscardedWork> m_discarded;
     QPointer<TAbout> m_about;

@@ -5,6 +5,7 @@
 #include "ovikmain.h"
 
 #include "cellselection.h"
+#include "editorsession.h"
 #include "findreplacecontroller.h"
 #include "pages/gridpage.h"
 
@@ -12,10 +13,6 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
-
-namespace {
-constexpr int LogicalSchemeTab = 2;
-}
 
 void TOvikMain::buildCellCommands(QMenu *menu)
 {
@@ -70,7 +67,7 @@ void TOvikMain::buildCellCommands(QMenu *menu)
 
 void TOvikMain::FindReplaceCells1Click()
 {
-    if (!PageControl || PageControl->isHidden())
+    if (!m_editorSession->isOpen())
         return;
     if (!m_findReplace)
         m_findReplace = new TFindReplaceController(*this, m_document);
@@ -85,11 +82,10 @@ TCellSelection *TOvikMain::cellSelection() const
 void TOvikMain::enableCellCommands()
 {
     TCellSelection *selection = cellSelection();
-    const bool onGrid = selection && PageControl && !PageControl->isHidden()
-                        && PageControl->currentIndex() == LogicalSchemeTab;
+    const bool onGrid = selection && m_editorSession->isOpen() && m_editorSession->partOnShow() == TEditorPart::Grid;
     const bool selected = onGrid && selection->hasArea();
     // Across levels, whichever tab is on show.
-    FindReplaceCells1->setEnabled(PageControl && !PageControl->isHidden());
+    FindReplaceCells1->setEnabled(m_editorSession->isOpen());
     for (QAction *action : {PasteCells1, SelectAllCells1})
         action->setEnabled(onGrid);
     for (QAction *action : {CutCells1, CopyCells1, DeleteCells1, FlipHorizontal1, FlipVertical1, RotateCells1})

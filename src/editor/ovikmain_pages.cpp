@@ -4,6 +4,7 @@
 // forwarding to them.
 #include "ovikmain.h"
 #include "zoomcontroller.h"
+#include "editorsession.h"
 
 #include "pages/adventurepage.h"
 #include "pages/fieldsteps.h"
@@ -33,6 +34,7 @@ void TOvikMain::buildPages()
     m_gridPage->shownLevel = shownLevel;
     connect(m_gridPage, &TGridPage::levelOnShowChanged, this, showAgain);
     m_flagsPage = new TFlagsPage(m_steps);
+    m_editorSession->shownLevel = shownLevel;
 }
 
 QWidget *TOvikMain::buildAdventureTab()

@@ -2,6 +2,7 @@
 // Building the window frame: toolbar, menu, file dialogs, timer and the tab control.
 #include "ovikmain.h"
 
+#include "editorsession.h"
 #include "filesession.h"
 
 #include "clientarea.h"
@@ -51,6 +52,7 @@ void TOvikMain::buildWindow()
     buildMenu();
     nameFrameControls();
     buildStatusBar();
+    followSession();
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -269,7 +271,7 @@ void TOvikMain::updateTitle()
 {
     //: The window's title; OVIK is the program's name
     const QString program = tr("Zindra Adventure Level Editor - made by the OVIK developers");
-    if (!PageControl || PageControl->isHidden()) {
+    if (!m_editorSession->isOpen()) {
         setWindowTitle(program);
         setWindowModified(false);
         return;
@@ -302,6 +304,11 @@ void TOvikMain::buildPageControl(TClientArea *client)
     PageControl = new QTabWidget(client);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->setDocumentMode(true);
+    // The session knows the part on show first, before anything else following the tabs.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            m_editorSession->showPart(TEditorPart(index));
+    });
     buildPages();
     const struct {
         const char *name;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "toolcontroller.h"
 
+#include "editorsession.h"
+
 #include "adventuredocument.h"
 #include "cellselection.h"
 #include "tools/brushtool.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr int LogicalSchemeTab = 2;
+constexpr int LogicalSchemeTab = TEditorSession::tabOf(TEditorPart::Grid);
 constexpr int StrokeStep = 2; // merge kind: every event of one press
 constexpr int BrushToolId = 1;
 constexpr int LineToolId = 2;

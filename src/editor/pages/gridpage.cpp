@@ -3,6 +3,8 @@
 
 #include "fieldsteps.h"
 
+#include "editorsession.h"
+
 #include "adventureops.h"
 #include "flatbutton.h"
 #include "gridimage.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr int LogicalSchemeTab = 2;
+constexpr int LogicalSchemeTab = TEditorSession::tabOf(TEditorPart::Grid);
 
 struct Swatch {
     const char *name;
