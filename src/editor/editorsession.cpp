@@ -53,8 +53,13 @@ bool TEditorSession::showLevel(int levelNumber)
 void TEditorSession::goToLevel(int levelNumber)
 {
     // What the controls cannot show is stored back as they show it, one step.
-    m_document.showLevel(levelNumber, shownLevel ? shownLevel() : ::shownLevel(m_document.levelOnShowRecord()));
+    m_document.showLevel(levelNumber, shownLevelNow());
     emit levelShown(m_document.levelOnShow());
+}
+
+TShownLevel TEditorSession::shownLevelNow() const
+{
+    return shownLevel ? shownLevel() : ::shownLevel(m_document.levelOnShowRecord());
 }
 
 void TEditorSession::showPart(TEditorPart part)
@@ -153,6 +158,7 @@ bool TEditorSession::isAvailable(TEditorCommand command) const
     case TEditorCommand::Save:
     case TEditorCommand::Close:
     case TEditorCommand::CompareWith:
+    case TEditorCommand::LevelCommands:
         return m_open;
     }
     return false;

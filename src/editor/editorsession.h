@@ -22,6 +22,7 @@ enum class TEditorCommand {
     Save,        // Save, Save as and the Save button
     Close,       // Close and the Close button
     CompareWith, // File > Compare with
+    LevelCommands // the Level menu, Previous and Next level, Copy and Paste level
 };
 
 class TEditorSession : public QObject {
@@ -47,6 +48,10 @@ public:
     bool showLevel(int levelNumber);
     // What the level controls show now; the record's own values when unset.
     std::function<TShownLevel()> shownLevel;
+    TShownLevel shownLevelNow() const;
+    // The level on show changed in place (a level pasted over it, its
+    // settings changed): it is shown whole again, as levelShown says.
+    void showLevelAgain() { emit levelShown(levelOnShow()); }
 
     TEditorPart partOnShow() const { return m_part; }
     void showPart(TEditorPart part);

@@ -298,7 +298,6 @@ private:
     int m_displayedLevel = 0; // the level the level controls show
     void replayStep(const TStep &step, const ByteSpans &spans, bool undone);
     void showRearrangedLevels(const TStep &step, int firstLevel, bool undone);
-    friend class TLevelsController;
     TLevelsController *m_levels = nullptr;
     TClientArea *m_client = nullptr;
     THistoryPanel *m_history = nullptr;

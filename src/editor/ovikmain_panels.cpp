@@ -5,6 +5,7 @@
 
 #include "clientarea.h"
 #include "docktitle.h"
+#include "editorsession.h"
 #include "historypanel.h"
 #include "levelscontroller.h"
 #include "overviewdock.h"
@@ -18,7 +19,7 @@
 
 void TOvikMain::buildPanels()
 {
-    m_levels = new TLevelsController(*this, m_document);
+    m_levels = new TLevelsController(*m_editorSession, m_document, *this);
     m_levels->buildDock();
     LevelsDock = m_levels->LevelsDock;
     LevelsPanel = m_levels->LevelsPanel;

@@ -215,6 +215,7 @@ void TOvikMain::buildMenu()
     edit->setObjectName(QStringLiteral("Edit1"));
     buildEditMenu(edit);
 
+    m_levels->setHistoryActions(Undo1, Redo1);
     m_levels->buildMenus(bar);
     ViewLevels1 = m_levels->ViewLevels1;
     PreviousLevel1 = m_levels->PreviousLevel1;
@@ -225,6 +226,9 @@ void TOvikMain::buildMenu()
     LevelMoveUp1 = m_levels->LevelMoveUp1;
     LevelMoveDown1 = m_levels->LevelMoveDown1;
     ChangeLevels1 = m_levels->ChangeLevels1;
+    for (QAction *action : {PreviousLevel1, NextLevel1, LevelInsert1, LevelDuplicate1, LevelDelete1, LevelMoveUp1,
+                            LevelMoveDown1, ChangeLevels1, LevelCopy1, LevelPaste1})
+        m_editorSession->bindAvailability(action, TEditorCommand::LevelCommands);
     buildPanelMenu(bar);
 
     //: Menu bar item; its &-letter must be unique in the menu bar
