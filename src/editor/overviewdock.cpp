@@ -5,7 +5,7 @@
 #include "labeledcontrol.h"
 #include "overviewchart.h"
 #include "overviewmodel.h"
-#include "ovikmain.h"
+#include "editorsession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSortFilterProxyModel>
@@ -22,13 +23,14 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
-TOverviewController::TOverviewController(TOvikMain &window, TAdventureDocument *document)
-    : QObject(&window), m_window(window), m_document(document)
+TOverviewController::TOverviewController(TEditorSession &session, TAdventureDocument *document, QMainWindow &window)
+    : QObject(&window), m_session(session), m_document(document), m_window(window)
 {
 }
 
-bool TOverviewController::adventureOpen() const { return m_window.PageControl && !m_window.PageControl->isHidden(); }
+bool TOverviewController::adventureOpen() const { return m_session.isOpen(); }
 
 // Nothing is computed while nobody sees it; showing the dock catches up.
 bool TOverviewController::following() const { return m_model && adventureOpen() && OverviewDock->isVisible(); }
@@ -118,9 +120,9 @@ void TOverviewController::buildContents()
     connect(OverviewChart, &TOverviewChart::levelClicked, this, &TOverviewController::showLevel);
     connect(OverviewChart, &TOverviewChart::hovered, this, [this](const QString &text) {
         if (text.isEmpty())
-            m_window.statusBar()->clearMessage();
+            m_session.clearStatusMessage();
         else
-            m_window.statusBar()->showMessage(text);
+            m_session.showStatusMessage(text);
     });
 
     OverviewDock->setWidget(panel);
@@ -137,7 +139,10 @@ void TOverviewController::buildMenu(QMenuBar *bar)
     ViewOverview1->setShortcutContext(Qt::WindowShortcut);
     ViewOverview1->setEnabled(false);
     const QList<QAction *> items = view->actions();
-    const int levelsItem = int(items.indexOf(m_window.ViewLevels1));
+    const auto levelsPanelItem = std::find_if(items.cbegin(), items.cend(), [](const QAction *item) {
+        return item->objectName() == QLatin1String("ViewLevels1");
+    });
+    const int levelsItem = levelsPanelItem == items.cend() ? -1 : int(levelsPanelItem - items.cbegin());
     view->insertAction(levelsItem >= 0 && levelsItem + 1 < items.size() ? items[levelsItem + 1] : nullptr, ViewOverview1);
     m_window.addAction(ViewOverview1);
     connect(ViewOverview1, &QAction::triggered, this, [this](bool shown) { m_wanted = shown; });
@@ -156,7 +161,7 @@ void TOverviewController::showIfOpen(bool open)
 void TOverviewController::setWanted(bool wanted)
 {
     m_wanted = wanted;
-    OverviewDock->setVisible(ViewOverview1->isEnabled() && m_wanted);
+    OverviewDock->setVisible(adventureOpen() && m_wanted);
 }
 
 void TOverviewController::follow(const QVector<int> &levels)
@@ -207,8 +212,7 @@ void TOverviewController::showLevel(int levelNumber)
     if (!adventureOpen() || levelNumber < 1 || levelNumber == m_document->levelOnShow())
         return;
     // Exactly as picking it in the selector.
-    m_window.CBLevel->setCurrentIndex(levelNumber - 1);
-    m_window.CBLevelChange();
+    m_session.showLevel(levelNumber);
 }
 
 QString TOverviewController::selectedRowsText() const

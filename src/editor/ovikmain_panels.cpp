@@ -23,7 +23,7 @@ void TOvikMain::buildPanels()
     m_levels->buildDock();
     LevelsDock = m_levels->LevelsDock;
     LevelsPanel = m_levels->LevelsPanel;
-    m_overview = new TOverviewController(*this, m_document);
+    m_overview = new TOverviewController(*m_editorSession, m_document, *this);
     m_overview->buildDock();
     m_history = new THistoryPanel(*this, m_document);
     HistoryDock = m_history->HistoryDock;
