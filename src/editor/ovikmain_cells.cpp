@@ -7,6 +7,7 @@
 #include "cellselection.h"
 #include "editorsession.h"
 #include "findreplacecontroller.h"
+#include "levelscontroller.h"
 #include "pages/gridpage.h"
 
 #include <QAction>
@@ -70,7 +71,8 @@ void TOvikMain::FindReplaceCells1Click()
     if (!m_editorSession->isOpen())
         return;
     if (!m_findReplace)
-        m_findReplace = new TFindReplaceController(*this, m_document);
+        m_findReplace = new TFindReplaceController(*m_editorSession, m_document, *m_gridPage, *m_levels, *this,
+                                                   {Undo1, Redo1});
     m_findReplace->open();
 }
 
