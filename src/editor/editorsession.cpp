@@ -62,6 +62,11 @@ TShownLevel TEditorSession::shownLevelNow() const
     return shownLevel ? shownLevel() : ::shownLevel(m_document.levelOnShowRecord());
 }
 
+TShownHeader TEditorSession::shownHeaderNow() const
+{
+    return shownHeader ? shownHeader() : ::shownHeader(m_document.record());
+}
+
 void TEditorSession::showPart(TEditorPart part)
 {
     if (part == m_part)

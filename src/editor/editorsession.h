@@ -12,6 +12,7 @@
 class QAction;
 class QWidget;
 class TAdventureDocument;
+struct TShownHeader;
 struct TShownLevel;
 
 // The parts of the open adventure, one tab each, in the tabs' order.
@@ -49,6 +50,9 @@ public:
     // What the level controls show now; the record's own values when unset.
     std::function<TShownLevel()> shownLevel;
     TShownLevel shownLevelNow() const;
+    // What the header's boxes show now; the record's own values when unset.
+    std::function<TShownHeader()> shownHeader;
+    TShownHeader shownHeaderNow() const;
     // The level on show changed in place (a level pasted over it, its
     // settings changed): it is shown whole again, as levelShown says.
     void showLevelAgain() { emit levelShown(levelOnShow()); }

@@ -50,12 +50,12 @@ static void initEditorResources() { Q_INIT_RESOURCE(icons); }
 
 TOvikMain::TOvikMain(QWidget *parent, Build build)
     : QMainWindow(parent), m_document(new TAdventureDocument(this)),
-      m_editorSession(new TEditorSession(*m_document, this)), m_session(new TFileSession(*this, m_document))
+      m_editorSession(new TEditorSession(*m_document, this)),
+      m_session(new TFileSession(*m_editorSession, m_document, *this))
 {
     initEditorResources();
     m_editorSession->setDialogParent(this);
-    connect(m_session, &TFileSession::opened, this, &TOvikMain::adventureOpened);
-    connect(m_session, &TFileSession::savedTo, this, &TOvikMain::adventureSaved);
+    followFileSession();
     // A save past the file-size limit must fail with a message, not end the program.
     ignoreFileSizeSignal();
     m_document->setObjectName(QStringLiteral("Document"));
@@ -128,6 +128,7 @@ void TOvikMain::FormActivate()
         return;
     FirstActivate = false;
     AdventuresDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Adventures")) + QDir::separator();
+    m_session->setProgramAdventuresFolder(AdventuresDir);
     if (OpenDialog) {
         OpenDialog->setDirectory(AdventuresDir);
         SaveDialog->setDirectory(AdventuresDir);
@@ -310,8 +311,43 @@ void TOvikMain::RecoverDiscarded1Click() { m_session->recoverDiscardedWork(); }
 
 void TOvikMain::keepDiscardedWorkIn(const QString &folder, const std::function<QDateTime()> &clock)
 {
-    // The folder is looked at later (after the first paint, as the File menu opens).
-    m_discarded = std::make_unique<TDiscardedWork>(folder, clock);
+    m_session->keepDiscardedWorkIn(folder, clock);
 }
 
-void TOvikMain::updateRecoverDiscarded() { RecoverDiscarded1->setEnabled(m_discarded && !m_discarded->isEmpty()); }
+const TDiscardedWork *TOvikMain::discardedWork() const { return m_session->discardedWork(); }
+
+void TOvikMain::updateRecoverDiscarded()
+{
+    const TDiscardedWork *kept = discardedWork();
+    RecoverDiscarded1->setEnabled(kept && !kept->isEmpty());
+}
+
+void TOvikMain::followFileSession()
+{
+    connect(m_session, &TFileSession::opened, this, &TOvikMain::adventureOpened);
+    connect(m_session, &TFileSession::savedTo, this, &TOvikMain::adventureSaved);
+    connect(m_session, &TFileSession::wholeWindowNeeded, this, &TOvikMain::completeWindow);
+    connect(m_session, &TFileSession::adventureShown, this, &TOvikMain::enterAdventureOpenState);
+    connect(m_session, &TFileSession::adventureClosed, this, &TOvikMain::enterNoAdventureState);
+    connect(m_session, &TFileSession::savedNotice, this, &TOvikMain::showSavedNotice);
+    connect(m_session, &TFileSession::fileStateChanged, this, &TOvikMain::updateTitle);
+    connect(m_session, &TFileSession::discardedWorkChanged, this, &TOvikMain::updateRecoverDiscarded);
+    connect(m_session, &TFileSession::exitAgreed, this, &TOvikMain::endProgram);
+}
+
+void TOvikMain::showSavedNotice(const QString &path)
+{
+    if (path.isEmpty()) {
+        SavedNoticeTicks = -1;
+        return;
+    }
+    // The notice keeps left of the level selector: a long path is shortened
+    // in the middle, whole in its tool tip and in the status bar.
+    //: Notice beside the level selector; %1 is the file's path.
+    const QString notice = QCoreApplication::translate("TFileSession", "File saved to %1").arg(path);
+    const int room = el_CBLevel->x() - LabelSaved->x() - 8;
+    LabelSaved->setText(LabelSaved->fontMetrics().elidedText(notice, Qt::ElideMiddle, room - 4));
+    LabelSaved->setToolTip(notice);
+    LabelSaved->adjustSize();
+    SavedNoticeTicks = 0;
+}

@@ -127,7 +127,7 @@ public:
     // Work dropped by No, Reload and Exit is kept in folder (none is kept
     // until this is called); clock tells the time, for tests.
     void keepDiscardedWorkIn(const QString &folder, const std::function<QDateTime()> &clock = {});
-    const TDiscardedWork *discardedWork() const { return m_discarded.get(); }
+    const TDiscardedWork *discardedWork() const;
     // File > Recover discarded work: its list, and the piece chosen opened.
     void RecoverDiscarded1Click();
     // The item is on while any piece is kept.
@@ -269,7 +269,6 @@ private:
     QWidget *buildElementsTab();
     QWidget *buildLettersTab();
 
-    friend class TFileSession;
     void showOpenedAdventure();
     void updateTitle();
     bool m_diskCheckScheduled = false;
@@ -283,6 +282,9 @@ private:
     void showLeftOutCharacters(const QStringList &runs);
     // The frame follows the session: the status bar, the level selector, the tabs.
     void followSession();
+    void followFileSession();
+    // The saved notice beside the level selector tells of a save to path.
+    void showSavedNotice(const QString &path);
 
     int levelOnShow() const { return m_document->levelOnShow(); }
     QLineEdit *fieldBox(TRecordField field) const;
@@ -320,7 +322,6 @@ private:
     TAdventureDocument *m_document = nullptr;
     TEditorSession *m_editorSession = nullptr;
     TFileSession *m_session = nullptr;
-    std::unique_ptr<TDiscardedWork> m_discarded;
     QPointer<TAbout> m_about;
     // The pages: one per tab (Elements and Letters share one), and what
     // they share to make steps of typing.

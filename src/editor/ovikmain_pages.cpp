@@ -35,6 +35,7 @@ void TOvikMain::buildPages()
     connect(m_gridPage, &TGridPage::levelOnShowChanged, this, showAgain);
     m_flagsPage = new TFlagsPage(m_steps);
     m_editorSession->shownLevel = shownLevel;
+    m_editorSession->shownHeader = [this] { return shownByHeaderBoxes(); };
 }
 
 QWidget *TOvikMain::buildAdventureTab()

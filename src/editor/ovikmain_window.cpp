@@ -87,6 +87,7 @@ void TOvikMain::completeWindow()
     PageControl->hide();
     completePanels();
     buildFileDialogs();
+    m_session->setFileDialogs(OpenDialog, SaveDialog);
     if (!FirstActivate) {
         // As the first activation would have set them.
         OpenDialog->setDirectory(AdventuresDir);
