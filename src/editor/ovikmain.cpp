@@ -49,7 +49,7 @@
 static void initEditorResources() { Q_INIT_RESOURCE(icons); }
 
 TOvikMain::TOvikMain(QWidget *parent, Build build)
-    : QMainWindow(parent), m_document(new TAdventureDocument(this)),
+    : TRememberedWindow(parent), m_document(new TAdventureDocument(this)),
       m_editorSession(new TEditorSession(*m_document, this)),
       m_session(new TFileSession(*m_editorSession, m_document, *this))
 {

@@ -7,6 +7,7 @@
 // Every handler the window names stays here, forwarding to its part, and
 // every control keeps its pointer and objectName.
 #include "adventuredocument.h"
+#include "windowmemory.h"
 #include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
@@ -58,7 +59,7 @@ class TRadioGroup;
 // The groups of level controls, for refreshing only what changed.
 enum LevelPart { TitlePart = 1, SettingsPart = 2, GridPart = 4, ElementsPart = 8, LettersPart = 16, AllLevelParts = 31 };
 
-class TOvikMain : public QMainWindow {
+class TOvikMain : public TRememberedWindow {
     Q_OBJECT
     Q_PROPERTY(bool Modified READ isModified WRITE setModified)
     Q_PROPERTY(QString AdventureFileName READ adventureFileName)
@@ -218,16 +219,17 @@ public:
 
     // The panels (levels, history) shown while an adventure is open, as the
     // View menu asks; the window's settings keep them.
-    bool isPanelWanted(const QDockWidget *dock) const;
-    void setPanelWanted(QDockWidget *dock, bool wanted);
+    QList<QDockWidget *> rememberedPanels() const override;
+    bool isPanelWanted(const QDockWidget *dock) const override;
+    void setPanelWanted(QDockWidget *dock, bool wanted) override;
     QDockWidget *overviewDock() const;
 
     // The grid's zoom in percent (a step, or what Fit chose); kept with the
     // window, as is View > Fit to window.
-    int gridZoom() const;
-    void setGridZoom(int zoom);
-    bool gridFitsWindow() const;
-    void setGridFitsWindow(bool fits);
+    int gridZoom() const override;
+    void setGridZoom(int zoom) override;
+    bool gridFitsWindow() const override;
+    void setGridFitsWindow(bool fits) override;
 
 signals:
     // Exit is ending the program: the window is still whole and about to close.

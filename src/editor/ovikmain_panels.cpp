@@ -80,6 +80,8 @@ void TOvikMain::setGridFitsWindow(bool fits) { m_zoom->setFitsWindow(fits); }
 
 QDockWidget *TOvikMain::overviewDock() const { return m_overview->OverviewDock; }
 
+QList<QDockWidget *> TOvikMain::rememberedPanels() const { return {LevelsDock, HistoryDock, overviewDock()}; }
+
 bool TOvikMain::isPanelWanted(const QDockWidget *dock) const
 {
     if (dock == m_overview->OverviewDock)

@@ -2,7 +2,6 @@
 #include "windowmemory.h"
 
 #include "editorsettings.h"
-#include "ovikmain.h"
 
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -76,7 +75,18 @@ QPoint keptOnScreen(const QRect &frame, const QRect &available)
     return place;
 }
 
-bool restoreWindow(TOvikMain &window)
+namespace {
+// The key each panel's showing is kept under.
+QString panelKey(const QDockWidget *dock)
+{
+    const QString name = dock->objectName();
+    return name == QLatin1String("LevelsDock")    ? LevelsPanelKey
+           : name == QLatin1String("HistoryDock") ? HistoryPanelKey
+                                                  : OverviewPanelKey;
+}
+} // namespace
+
+bool restoreWindow(TRememberedWindow &window)
 {
     QSettings settings = editorSettings();
     settings.beginGroup(WindowGroup);
@@ -84,11 +94,9 @@ bool restoreWindow(TOvikMain &window)
         return false;
     window.restoreState(settings.value(DocksKey).toByteArray());
     // Which panels show follows View and the open adventure, not the state.
-    for (QDockWidget *dock : {window.LevelsDock, window.HistoryDock, window.overviewDock()}) {
+    for (QDockWidget *dock : window.rememberedPanels()) {
         dock->hide();
-        const QString key = dock == window.LevelsDock    ? LevelsPanelKey
-                            : dock == window.HistoryDock ? HistoryPanelKey
-                                                         : OverviewPanelKey;
+        const QString key = panelKey(dock);
         if (settings.contains(key))
             window.setPanelWanted(dock, settings.value(key).toBool());
     }
@@ -110,7 +118,7 @@ bool restoreWindow(TOvikMain &window)
     return true;
 }
 
-void rememberWindow(const TOvikMain &window)
+void rememberWindow(const TRememberedWindow &window)
 {
     QSettings settings = editorSettings();
     settings.beginGroup(WindowGroup);
@@ -123,9 +131,8 @@ void rememberWindow(const TOvikMain &window)
         settings.setValue(PositionKey, normal.topLeft());
     }
     settings.setValue(DocksKey, window.saveState());
-    settings.setValue(LevelsPanelKey, window.isPanelWanted(window.LevelsDock));
-    settings.setValue(HistoryPanelKey, window.isPanelWanted(window.HistoryDock));
-    settings.setValue(OverviewPanelKey, window.isPanelWanted(window.overviewDock()));
+    for (QDockWidget *dock : window.rememberedPanels())
+        settings.setValue(panelKey(dock), window.isPanelWanted(dock));
     settings.setValue(ZoomKey, window.gridZoom());
     settings.setValue(FitToWindowKey, window.gridFitsWindow());
 }
