@@ -73,7 +73,7 @@ QWidget *TOvikMain::buildLevelSettingsTab()
 
 QWidget *TOvikMain::buildLogicalSchemeTab()
 {
-    QWidget *tab = m_gridPage->build(PageControl, this, PointerStatus);
+    QWidget *tab = m_gridPage->build(PageControl, this, PointerStatus, *m_editorSession);
     const TGridPage &page = *m_gridPage;
     GridImage = page.GridImage;
     RGDrawCube = page.RGDrawCube;

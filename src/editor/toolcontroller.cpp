@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int LogicalSchemeTab = TEditorSession::tabOf(TEditorPart::Grid);
 constexpr int StrokeStep = 2; // merge kind: every event of one press
 constexpr int BrushToolId = 1;
 constexpr int LineToolId = 2;
@@ -62,7 +61,7 @@ bool TToolController::followsPointer(Qt::MouseButtons buttons) const
 
 bool TToolController::selecting() const { return m_toolButtons->checkedId() == SelectToolId; }
 
-bool TToolController::gridShown() const { return !m_tabs->isHidden() && m_tabs->currentIndex() == LogicalSchemeTab; }
+bool TToolController::gridShown() const { return m_session.isOpen() && m_session.partOnShow() == TEditorPart::Grid; }
 
 void TToolController::mouseDown(Qt::MouseButtons buttons, const QPoint &position)
 {
@@ -269,10 +268,11 @@ void TToolController::cancelDrag()
         showPointer(m_pointer);
 }
 
-TToolController::TToolController(QWidget *window, TAdventureDocument *document, TGridImage *grid, TRadioGroup *items,
-                                 QLabel *status, QTabWidget *tabs, const QList<QToolButton *> &buttons)
+TToolController::TToolController(TEditorSession &session, QWidget *window, TAdventureDocument *document,
+                                 TGridImage *grid, TRadioGroup *items, QLabel *status, QTabWidget *tabs,
+                                 const QList<QToolButton *> &buttons)
     : QObject(window), m_window(window), m_document(document), m_grid(grid), m_items(items), m_status(status),
-      m_tabs(tabs), m_buttons(buttons)
+      m_tabs(tabs), m_session(session), m_buttons(buttons)
 {
     m_toolButtons = new QButtonGroup(this);
     m_toolButtons->setExclusive(true);
@@ -373,7 +373,7 @@ void TToolController::buildKeys()
 void TToolController::enableKeys()
 {
     // A text box that has the focus takes letters itself.
-    const bool onGridTab = !m_tabs->isHidden() && m_tabs->currentIndex() == LogicalSchemeTab;
+    const bool onGridTab = gridShown();
     for (QAction *action : m_toolKeys)
         action->setEnabled(onGridTab);
 }

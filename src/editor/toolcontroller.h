@@ -22,12 +22,15 @@ class TGridImage;
 class TGridTool;
 class TRadioGroup;
 
+class TEditorSession;
+
 class TToolController : public QObject {
     Q_OBJECT
 public:
-    // buttons: pencil, brush, line, rectangle, fill, select. Keys and Esc act in window.
-    TToolController(QWidget *window, TAdventureDocument *document, TGridImage *grid, TRadioGroup *items,
-                    QLabel *status, QTabWidget *tabs, const QList<QToolButton *> &buttons);
+    // buttons: pencil, brush, line, rectangle, fill, select. Keys and Esc act
+    // in window; session says whether the grid is on show.
+    TToolController(TEditorSession &session, QWidget *window, TAdventureDocument *document, TGridImage *grid,
+                    TRadioGroup *items, QLabel *status, QTabWidget *tabs, const QList<QToolButton *> &buttons);
     ~TToolController() override;
 
     void mouseDown(Qt::MouseButtons buttons, const QPoint &position);
@@ -75,6 +78,7 @@ private:
     TRadioGroup *m_items;
     QLabel *m_status;
     QTabWidget *m_tabs;
+    TEditorSession &m_session;
     QList<QToolButton *> m_buttons;
     TCellSelection *m_selection = nullptr;
     std::vector<std::unique_ptr<TGridTool>> m_tools; // in the order of the buttons

@@ -46,7 +46,7 @@ const Swatch LegendSwatches[] = {
 
 } // namespace
 
-QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus)
+QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus, TEditorSession &session)
 {
     // Built inside the tab control, so that every measure below uses the window's font.
     auto *tab = new QWidget(tabs);
@@ -135,7 +135,7 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
     QWidget::setTabOrder(BtnClearAllBricks, EditCopyGrid);
     QWidget::setTabOrder(EditCopyGrid, BtnCopyGrid);
 
-    Tools = new TToolController(window, m_steps->document(), GridImage, RGDrawCube, pointerStatus, tabs,
+    Tools = new TToolController(session, window, m_steps->document(), GridImage, RGDrawCube, pointerStatus, tabs,
                                 {BtnPencil, BtnBrush, BtnLine, BtnRect, BtnFill, BtnSelect});
     connect(GridImage, &TGridImage::mouseDown, Tools,
             [this](Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers) {

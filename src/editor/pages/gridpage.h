@@ -14,6 +14,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TEditorSession;
 class TFieldSteps;
 class TGridImage;
 class TRadioGroup;
@@ -22,8 +23,9 @@ class TGridPage : public QObject {
     Q_OBJECT
 public:
     TGridPage(TFieldSteps *steps, QWidget *dialogParent);
-    // window takes the tool keys; pointerStatus is the status line the tools write.
-    QWidget *build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus);
+    // window takes the tool keys; pointerStatus is the status line the tools
+    // write; session says whether the grid is on show.
+    QWidget *build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus, TEditorSession &session);
 
     // The picture shows level's grid.
     void display(const TLevel &level);
