@@ -440,7 +440,8 @@ bool TCompareView::take(const TAdventure &source, const QVector<ByteRange> &rang
 
 bool TCompareView::takeLevel()
 {
-    if (!m_other || !BtnTakeLevel->isEnabled())
+    // As its button is enabled: something of the part on show differs.
+    if (!m_other || m_partCounts.value(rowOf(m_shown)) <= 0)
         return false;
     switch (m_shown.scope) {
     case TDifference::Scope::Level:
