@@ -107,12 +107,13 @@ TEditorSession::ExitAnswer TEditorSession::askToExit()
 
 TEditorSession::DeleteAnswer TEditorSession::askToDeleteLevels(const QString &levels, bool several)
 {
-    const QString question =
-        several
-            //: %1 is a list of level numbers, such as "1, 3 and 5 to 7".
-            ? QCoreApplication::translate("TLevelsController", "You are about to delete levels %1. Do you wish to proceed?")
-            //: %1 is the number of the level to delete.
-            : QCoreApplication::translate("TLevelsController", "You are about to delete level %1. Do you wish to proceed?");
+    QString question;
+    if (several)
+        //: %1 is a list of level numbers, such as "1, 3 and 5 to 7".
+        question = QCoreApplication::translate("TLevelsController", "You are about to delete levels %1. Do you wish to proceed?");
+    else
+        //: %1 is the number of the level to delete.
+        question = QCoreApplication::translate("TLevelsController", "You are about to delete level %1. Do you wish to proceed?");
     return MessageDialog(question.arg(levels), QCoreApplication::translate("TLevelsController", "Question"),
                          QCoreApplication::translate("TLevelsController", "&Yes"),
                          QCoreApplication::translate("TLevelsController", "&No"), QString(), 32, 1, m_dialogParent, 2)

@@ -351,7 +351,6 @@ void TLevelsController::deleteLevel()
         const int place = m_document->levelOnShow();
         if (*count == 1)
             return levelError(tr("An adventure needs at least one level: its only level cannot be deleted."));
-        //: %1 is the number of the level to delete.
         if (m_session.askToDeleteLevels(QString::number(place), false) != TEditorSession::DeleteAnswer::Delete)
             return;
         m_document->deleteLevel(place, qMin(place, *count - 1));
