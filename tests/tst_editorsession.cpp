@@ -8,9 +8,12 @@
 #include "levelshow.h"
 #include "levelspanel.h"
 #include "recordspans.h"
+#include "support/windowdriver.h"
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -272,6 +275,8 @@ void TestEditorSession::windowGoesThroughTheSession()
     QTemporaryDir dir;
     auto window = shownWindow();
     openCrafted(*window, dir.filePath(QStringLiteral("five.zdv")), *validAdventure(5));
+    const TWindowDriver drive(*window);
+    auto *selector = drive.control<QComboBox>(QStringLiteral("CBLevel"));
     TEditorSession *session = window->editorSession();
     QVERIFY(session);
     QVERIFY(session->isOpen());
@@ -287,23 +292,21 @@ void TestEditorSession::windowGoesThroughTheSession()
         const ByteRange cell = levelFieldRange(4, int(offsetof(TLevel, Grid)), int(sizeof(TCell)));
         QVERIFY(document->edit({cell}, step, [&](TAdventure &record) { cellAt(levelAt(record, 4), 1, 1).Variant ^= 1; }));
         session->showLevel(2);
-        QCOMPARE(window->CBLevel->currentIndex(), 1);
+        QCOMPARE(selector->currentIndex(), 1);
     }
     QSignalSpy changed(session, &TEditorSession::levelOnShowChanged);
     if (how == QLatin1String("selector")) {
-        window->CBLevel->setCurrentIndex(expected - 1);
-        emit window->CBLevel->activated(expected - 1); // as the user's pick
+        drive.pick(QStringLiteral("CBLevel"), expected - 1);
     } else if (how == QLatin1String("panel")) {
-        emit window->LevelsPanel->levelClicked(expected);
+        emit drive.control<TLevelsPanel>(QStringLiteral("LevelsPanel"))->levelClicked(expected);
     } else {
-        window->Undo1->trigger();
+        drive.trigger(QStringLiteral("Undo1"));
     }
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.constFirst().at(0).toInt(), expected);
     QCOMPARE(session->levelOnShow(), expected);
-    QCOMPARE(window->CBLevel->currentIndex(), expected - 1);
-    QCOMPARE(window->EditLevelTitle->text(), QStringLiteral("Level %1").arg(expected));
-    window->setModified(false);
+    QCOMPARE(selector->currentIndex(), expected - 1);
+    QCOMPARE(drive.control<QLineEdit>(QStringLiteral("EditLevelTitle"))->text(), QStringLiteral("Level %1").arg(expected));
 }
 
 QTEST_MAIN(TestEditorSession)
