@@ -132,7 +132,7 @@ void TestDesktop::theFileOnTheCommandLineOpens()
 {
     const QString file = path("given.zdv");
     QVERIFY(writeAdventureFile(file, *validAdventure(3)));
-    TEditorSession session;
+    TEditorStartup session;
     startEditor(session, QFile::encodeName(file));
     QTRY_COMPARE(session.window->adventureFileName(), file);
     QVERIFY(control<QTabWidget>(session.window, "PageControl")->isVisible());
@@ -143,7 +143,7 @@ void TestDesktop::aMissingFileOnTheCommandLineIsReportedAsOpenDoes()
 {
     DialogAnswerer answers;
     answers.button(1);
-    TEditorSession session;
+    TEditorStartup session;
     startEditor(session, QFile::encodeName(path("missing.zdv")));
     QTRY_COMPARE(answers.seen, QStringList{"OVIK|File not found."});
     QVERIFY(control<QTabWidget>(session.window, "PageControl")->isHidden());
@@ -217,7 +217,7 @@ void TestDesktop::usersAdventuresFolderWhenInstalled()
     QVERIFY(QFileInfo(mine).isDir());
     QCOMPARE(prepareAdventuresFolder(), mine);
     // The editor's dialogs open there.
-    TEditorSession session;
+    TEditorStartup session;
     startEditor(session, QByteArray());
     QStringList folders;
     DialogAnswerer answers;

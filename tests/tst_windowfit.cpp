@@ -817,7 +817,7 @@ void TestWindowFit::restoredFromMaximisedFitsASmallScreen()
             settings.setValue(QStringLiteral("window/position"), keptPlace);
             settings.setValue(QStringLiteral("window/maximized"), true);
         }
-        TEditorSession session;
+        TEditorStartup session;
         startEditor(session, QByteArray(), TWindowMemory::Remember);
         TOvikMain &window = *session.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -865,7 +865,7 @@ void TestWindowFit::exitKeepsTheWindowAndResetForgetsIt()
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("OVIK"),
                        QCoreApplication::applicationName());
     {
-        TEditorSession session;
+        TEditorStartup session;
         startEditor(session, QByteArray(), TWindowMemory::Remember);
         TOvikMain &window = *session.window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -886,12 +886,12 @@ void TestWindowFit::exitKeepsTheWindowAndResetForgetsIt()
     settings.sync();
     QCOMPARE(settings.value(QStringLiteral("window/size")).toSize(), QSize(720, 520));
     {
-        TEditorSession session;
+        TEditorStartup session;
         startEditor(session, QByteArray(), TWindowMemory::Remember);
         QCOMPARE(session.window->size(), QSize(720, 520));
     }
     {
-        TEditorSession session;
+        TEditorStartup session;
         startEditor(session, QByteArray(), TWindowMemory::ForgetFirst);
         QCOMPARE(session.window->centralWidget()->size(), QSize(641, 552));
         settings.sync();

@@ -11,7 +11,7 @@
 
 int runEditor(const TEditorCommandLine &commandLine, const std::function<void(TOvikMain &)> &whenStarted)
 {
-    TEditorSession session;
+    TEditorStartup session;
     const bool comparing = !commandLine.compare.isEmpty() || !commandLine.merge.isEmpty();
     if (comparing || whenStarted)
         session.onStarted = [&session, &commandLine, comparing, whenStarted] {

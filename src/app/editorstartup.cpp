@@ -23,8 +23,8 @@
 
 QString editorDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
-TEditorSession::TEditorSession() = default;
-TEditorSession::~TEditorSession() = default;
+TEditorStartup::TEditorStartup() = default;
+TEditorStartup::~TEditorStartup() = default;
 
 TEditorCommandLine readEditorCommandLine(const QByteArrayList &arguments)
 {
@@ -172,7 +172,7 @@ TRecoveryKeeper *keepRecoveryFor(TOvikMain *window, const QString &folder)
     return keeper;
 }
 
-void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory memory)
+void startEditor(TEditorStartup &session, const QByteArray &file, TWindowMemory memory)
 {
     session.window = std::make_unique<TOvikMain>(nullptr, TOvikMain::Build::AfterFirstPaint);
     TOvikMain *window = session.window.get();
@@ -199,7 +199,7 @@ void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory 
     // Once the window is up: the rest of it, the file asked for, then any
     // work a crash left behind.
     auto started = std::make_shared<bool>(false);
-    TEditorSession *owner = &session;
+    TEditorStartup *owner = &session;
     // Before anything is opened: the work the first question drops is kept.
     const QString discarded = editorDataFolder() + QStringLiteral("/discarded");
     window->keepDiscardedWorkIn(discarded, session.clock);

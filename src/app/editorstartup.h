@@ -15,9 +15,10 @@ class TAbout;
 class TOvikMain;
 class TRecoveryKeeper;
 
-struct TEditorSession {
-    TEditorSession();
-    ~TEditorSession();
+// A started editor: its window and what the start made for it.
+struct TEditorStartup {
+    TEditorStartup();
+    ~TEditorStartup();
     std::unique_ptr<TOvikMain> window;
     TAbout *about = nullptr; // owned by the window
     TRecoveryKeeper *recovery = nullptr; // owned by the window
@@ -62,7 +63,7 @@ enum class TWindowMemory {
 };
 
 // Shows the window, then opens the file and offers work a crash left behind.
-void startEditor(TEditorSession &session, const QByteArray &file, TWindowMemory memory = TWindowMemory::Off);
+void startEditor(TEditorStartup &session, const QByteArray &file, TWindowMemory memory = TWindowMemory::Off);
 
 // Where the file dialogs open for a program with no Adventures folder beside
 // it (an installed one): the user's own, made on first start with the sample

@@ -4,7 +4,8 @@
 #include "adventurecompare.h"
 #include "comparegrid.h"
 #include "messagedialog.h"
-#include "ovikmain.h"
+#include "adventuredocument.h"
+#include "filesession.h"
 #include "windowmemory.h"
 
 #include <QCheckBox>
@@ -101,8 +102,8 @@ QPushButton *newButton(QWidget *parent, const char *name, const QString &caption
 
 } // namespace
 
-TCompareView::TCompareView(TOvikMain *window)
-    : QWidget(window, Qt::Window), m_window(window), m_document(window->document())
+TCompareView::TCompareView(TAdventureDocument *document, TFileSession &files, Take take, QWidget *window)
+    : QWidget(window, Qt::Window), m_window(window), m_files(files), m_take(std::move(take)), m_document(document)
 {
     setObjectName(QStringLiteral("CompareView"));
     setWindowTitle(tr("Compare adventures"));
@@ -111,7 +112,7 @@ TCompareView::TCompareView(TOvikMain *window)
     connect(m_document, &TAdventureDocument::recordReplacedWhole, this, [this] { refresh(); });
     // Saved by Save merge, the toolbar's Save or Ctrl+S alike; written to
     // another file (Save as), the merge file keeps what it held.
-    connect(window, &TOvikMain::adventureSaved, this, [this] {
+    connect(&m_files, &TFileSession::savedTo, this, [this] {
         if (m_merging && m_document->nativeFileName() == m_output) {
             m_savedSettled = settledCount() == m_conflicts.size();
             m_savedOnce = true;
@@ -434,12 +435,13 @@ bool TCompareView::take(const TAdventure &source, const QVector<ByteRange> &rang
     step.name = name;
     step.namesItsLevel = part == TRecordPart::Level; // "Take level 3"
     step.place = {level, part};
-    return m_window->takeFromOther(source, ranges, step);
+    return m_take(source, ranges, step);
 }
 
 bool TCompareView::takeLevel()
 {
-    if (!m_other || !BtnTakeLevel->isEnabled())
+    // As its button is enabled: something of the part on show differs.
+    if (!m_other || m_partCounts.value(rowOf(m_shown)) <= 0)
         return false;
     switch (m_shown.scope) {
     case TDifference::Scope::Level:
@@ -654,7 +656,7 @@ bool TCompareView::saveMerge()
 {
     if (m_merging && !askToSaveWithConflictsLeft())
         return false;
-    return m_window->BtnSaveClick();
+    return m_files.save();
 }
 
 bool TCompareView::saveMergeAndClose()
@@ -673,7 +675,7 @@ void TCompareView::showMergeNotice()
         return;
     const int open = int(m_conflicts.size()) - settledCount();
     QString text;
-    if (m_savedOnce && m_document->nativeFileName() == m_output && !m_window->isModified())
+    if (m_savedOnce && m_document->nativeFileName() == m_output && !m_document->isModified())
         text = open == 0 ? tr("Saved to %1: every conflict is settled.").arg(QFile::decodeName(m_output))
                          //: %1 is the merge file, %2 the sentence about conflicts not settled
                          : tr("Saved to %1. %2").arg(QFile::decodeName(m_output), unsettledText(open));
@@ -708,7 +710,7 @@ QWidget *TCompareView::questionOwner() const
 bool TCompareView::mayEndMerge()
 {
     const int open = int(m_conflicts.size()) - settledCount();
-    const bool unsaved = m_window->isModified();
+    const bool unsaved = m_document->isModified();
     if (open == 0 && !unsaved)
         return true;
     if (!unsaved)
@@ -728,7 +730,7 @@ bool TCompareView::mayEndMerge()
     }
     switch (MessageDialog(question, tr("Question"), tr("&Yes"), tr("&No"), stay, 32, 1, questionOwner(), 3)) {
     case 1:
-        return m_window->BtnSaveClick();
+        return m_files.save();
     case 2:
         return true;
     default:

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -19,12 +20,17 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class TCompareGrid;
-class TOvikMain;
+class TFileSession;
 
 class TCompareView : public QWidget {
     Q_OBJECT
 public:
-    explicit TCompareView(TOvikMain *window);
+    // Copies ranges of another record into the open adventure as one step,
+    // shown as the editor shows a step; whether any byte changed.
+    using Take = std::function<bool(const TAdventure &other, const QVector<ByteRange> &ranges, const TStep &step)>;
+    // A window of its own over window, whose font its questions speak in;
+    // files saves the merge, take makes the takes.
+    TCompareView(TAdventureDocument *document, TFileSession &files, Take take, QWidget *window);
     ~TCompareView() override;
     QSize sizeHint() const override;
 
@@ -104,7 +110,9 @@ private:
     // Chooses the first conflict not settled after row after; false when none is left.
     bool chooseNextOpenConflict(int after);
 
-    TOvikMain *m_window;
+    QWidget *m_window;
+    TFileSession &m_files;
+    Take m_take;
     QWidget *m_content = nullptr;
     TAdventureDocument *m_document;
     std::unique_ptr<TAdventure> m_other;

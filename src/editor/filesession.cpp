@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "filesession.h"
 
-#include "ovikmain.h"
+#include "adventuredocument.h"
+#include "editorsession.h"
 
 #include "adventurefile.h"
 #include "adventureops.h"
@@ -43,8 +44,8 @@
 #include <QTreeView>
 #include <sys/stat.h>
 
-TFileSession::TFileSession(TOvikMain &window, TAdventureDocument *document)
-    : QObject(&window), m_window(window), m_document(document)
+TFileSession::TFileSession(TEditorSession &session, TAdventureDocument *document, QWidget &window)
+    : QObject(&window), m_session(session), m_document(document), m_window(window)
 {
     // The start other editors are told of is when the window is made.
     editorStartTime();
@@ -52,15 +53,24 @@ TFileSession::TFileSession(TOvikMain &window, TAdventureDocument *document)
 
 TFileSession::~TFileSession() = default;
 
+void TFileSession::setFileDialogs(QFileDialog *open, QFileDialog *save)
+{
+    m_openDialog = open;
+    m_saveDialog = save;
+}
+
+void TFileSession::keepDiscardedWorkIn(const QString &folder, const std::function<QDateTime()> &clock)
+{
+    // The folder is looked at later (after the first paint, as the File menu opens).
+    m_discarded = std::make_unique<TDiscardedWork>(folder, clock);
+}
+
 namespace {
 QByteArray posixFolderOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
     return slash > 0 ? path.left(slash) : QByteArrayLiteral("/");
 }
-
-//: The question before New, Open, Close and Exit drop changes not yet saved.
-const char *const UnsavedWorkQuestion = QT_TRANSLATE_NOOP("TFileSession", "You have some unsaved work. Save now?");
 
 // The same file, however it is named (links, relative names).
 bool sameFile(const QByteArray &a, const QByteArray &b)
@@ -78,21 +88,21 @@ bool TFileSession::askToSaveUnsavedWork()
 {
     if (!m_document->isModified())
         return true;
-    switch (MessageDialog(tr(UnsavedWorkQuestion), tr("Question"), tr("&Yes"), tr("&No"), tr("Cancel"), 32, 1,
-                          &m_window, 3)) {
-    case 1:
+    switch (m_session.askToSaveUnsavedWork()) {
+    case TEditorSession::UnsavedWorkAnswer::Save:
         return save();
-    case 2:
+    case TEditorSession::UnsavedWorkAnswer::Drop:
         keepDroppedWork();
         return true;
-    default:
-        return false;
+    case TEditorSession::UnsavedWorkAnswer::Cancel:
+        break;
     }
+    return false;
 }
 
 void TFileSession::keepDroppedWork()
 {
-    const TDiscardedWork *kept = m_window.discardedWork();
+    const TDiscardedWork *kept = m_discarded.get();
     if (!kept || !m_document->isModified() || !m_document->hasRealChanges())
         return;
     const TAdventure &record = m_document->record();
@@ -115,11 +125,11 @@ void TFileSession::keepDroppedWork()
     const FileResult written = kept->keep(record, name, m_document->diskState(), known ? startedFrom.get() : nullptr);
     if (written.ok) {
         m_lastKept = hash.result();
-        m_window.updateRecoverDiscarded();
+        emit discardedWorkChanged();
     } else {
         //: Status bar; %1 is why the work could not be written.
-        m_window.statusBar()->showMessage(tr("The work dropped could not be kept aside: %1").arg(describeFailure(written)),
-                                          30000);
+        m_session.showStatusMessage(tr("The work dropped could not be kept aside: %1").arg(describeFailure(written)),
+                                    30000);
     }
 }
 
@@ -127,21 +137,22 @@ void TFileSession::newAdventure()
 {
     if (!askToSaveUnsavedWork())
         return;
-    m_window.SavedNoticeTicks = -1;
+    emit savedNotice(QString());
     m_readOnly = false;
-    m_window.enterAdventureOpenState();
+    emit adventureShown();
     m_openLock.reset();
     // New's values are no edit of the user's: they start a new history.
-    m_document->newAdventure(m_window.shownByHeaderBoxes(), m_window.shownByLevelControls());
+    m_document->newAdventure(m_session.shownHeaderNow(), m_session.shownLevelNow());
 }
 
 void TFileSession::openWithDialog()
 {
     if (!askToSaveUnsavedWork())
         return;
-    if (!runFileDialog(m_window.OpenDialog))
+    emit wholeWindowNeeded();
+    if (!runFileDialog(m_openDialog))
         return;
-    openAdventureFile(m_window.OpenDialog->selectedFiles().constFirst());
+    openAdventureFile(m_openDialog->selectedFiles().constFirst());
 }
 
 bool TFileSession::openAdventureFile(const QString &path)
@@ -155,7 +166,7 @@ bool TFileSession::openAdventureFile(const QString &path)
 
 bool TFileSession::openAdventureFile(const QByteArray &nativePath)
 {
-    m_window.completeWindow();
+    emit wholeWindowNeeded();
     bool readOnly = false;
     switch (askAboutOtherEditor(nativePath)) {
     case OtherEditorAnswer::ReadOnly:
@@ -205,11 +216,11 @@ TFileSession::OtherEditorAnswer TFileSession::askAboutOtherEditor(const QByteArr
 
 bool TFileSession::loadAdventureFile(const QByteArray &nativePath, bool readOnly)
 {
-    m_window.SavedNoticeTicks = -1;
-    m_window.completeWindow();
+    emit savedNotice(QString());
+    emit wholeWindowNeeded();
     const auto accept = [this, &nativePath](const FileResult &read) { return askToOpenLongerFile(nativePath, read); };
     const FileResult loaded =
-        m_document->openFile(nativePath, m_window.shownByHeaderBoxes(), m_window.shownByLevelControls(), accept);
+        m_document->openFile(nativePath, m_session.shownHeaderNow(), m_session.shownLevelNow(), accept);
     if (!loaded.ok) {
         // No error: the user chose not to open it.
         if (!loaded.error.isEmpty())
@@ -217,13 +228,13 @@ bool TFileSession::loadAdventureFile(const QByteArray &nativePath, bool readOnly
         return false;
     }
     m_readOnly = readOnly;
-    m_window.enterAdventureOpenState();
+    emit adventureShown();
     // Read-only, the other editor keeps the file: nothing here to tell a third.
     if (readOnly)
         m_openLock.reset();
     else
         lockOpenFile();
-    m_window.updateTitle();
+    emit fileStateChanged();
     removeStrandedTemporaries(posixFolderOf(m_document->nativeFileName()));
     emit opened(m_document->fileName());
     return true;
@@ -278,7 +289,7 @@ void TFileSession::lockOpenFile()
     const QString problem = lockFileProblem(nativeLockPath);
     if (!problem.isEmpty()) {
         //: Status bar; %1 is the lock file's path, %2 says what is wrong with it.
-        m_window.statusBar()->showMessage(tr("The lock %1 is ignored: %2.").arg(lockPath, problem), 30000);
+        m_session.showStatusMessage(tr("The lock %1 is ignored: %2.").arg(lockPath, problem), 30000);
         return;
     }
     m_openLock = std::make_unique<QLockFile>(lockPath);
@@ -291,7 +302,7 @@ void TFileSession::lockOpenFile()
     QString host, application;
     m_openLock->getLockInfo(&pid, &host, &application);
     m_openLock.reset();
-    m_window.statusBar()->showMessage(
+    m_session.showStatusMessage(
         //: Status bar; %1 is the process id of the other editor.
         tr("This adventure is also open in another editor (process %1); saving here may overwrite "
            "changes made there.")
@@ -301,13 +312,13 @@ void TFileSession::lockOpenFile()
 
 void TFileSession::recoverAdventure(const TAdventure &record, const QByteArray &nativePath, const DiskState &base)
 {
-    m_window.SavedNoticeTicks = -1;
-    m_window.completeWindow();
-    m_document->replaceRecord(record, nativePath, base, m_window.shownByHeaderBoxes(), m_window.shownByLevelControls());
+    emit savedNotice(QString());
+    emit wholeWindowNeeded();
+    m_document->replaceRecord(record, nativePath, base, m_session.shownHeaderNow(), m_session.shownLevelNow());
     m_readOnly = false;
-    m_window.enterAdventureOpenState();
+    emit adventureShown();
     lockOpenFile();
-    m_window.updateTitle();
+    emit fileStateChanged();
 }
 
 bool TFileSession::save() { return saveAdventure(false); }
@@ -317,15 +328,17 @@ bool TFileSession::saveAs() { return saveAdventure(true); }
 bool TFileSession::saveAdventure(bool chooseName)
 {
     // A disabled command does nothing, whoever calls it.
-    if (!m_window.Save1->isEnabled())
+    if (!m_session.isAvailable(TEditorCommand::Save))
         return false;
     const bool titleEmpty = m_document->record().Title.Length == 0;
     const QString countText = m_document->typedLevelCount();
     qint64 count = 0;
     if (!titleEmpty && !countText.isEmpty()) {
-        const std::optional<qint32> value = m_window.readWholeNumber(countText);
-        if (!value)
+        const std::optional<qint32> value = parseWholeNumber(countText);
+        if (!value) {
+            showErrorBox(&m_window, conversionErrorText(countText));
             return false;
+        }
         count = *value;
     }
     const QString failure = saveCheckFailure(m_document->record(), titleEmpty, count);
@@ -365,7 +378,7 @@ bool TFileSession::saveAdventure(bool chooseName)
             }
         }
         if (!path.isEmpty()) {
-            m_window.StoreAdventureHeader();
+            m_document->storeHeaderForSave();
             saved = SaveAdventureFile(path, m_document->record(), options);
             if (saved.changedElsewhere)
                 continue;
@@ -374,11 +387,12 @@ bool TFileSession::saveAdventure(bool chooseName)
     }
     if (path.isEmpty()) {
         options.expected.reset();
-        if (!runFileDialog(m_window.SaveDialog)) {
+        emit wholeWindowNeeded();
+        if (!runFileDialog(m_saveDialog)) {
             m_document->setModified(true);
             return false;
         }
-        const QString chosen = m_window.SaveDialog->selectedFiles().constFirst();
+        const QString chosen = m_saveDialog->selectedFiles().constFirst();
         if (!fileNameIsExact(chosen)) {
             showErrorBox(&m_window, inexactFileNameError());
             return false;
@@ -397,7 +411,7 @@ bool TFileSession::saveAdventure(bool chooseName)
         // as Save does; another file is replaced whole, as the dialog asked.
         if (path == m_document->nativeFileName() && !askToDropBytesAfterRecord(path, readDiskState(path).size))
             return false;
-        m_window.StoreAdventureHeader();
+        m_document->storeHeaderForSave();
         saved = SaveAdventureFile(path, m_document->record(), options);
     }
     if (!saved.ok) {
@@ -409,21 +423,13 @@ bool TFileSession::saveAdventure(bool chooseName)
     m_document->setNativeFileName(path);
     m_document->rememberDiskState();
     m_document->rememberFileBytes();
-    m_window.updateTitle();
+    emit fileStateChanged();
     if (renamed)
         lockOpenFile();
     const QString shown = m_document->fileName();
-    // The notice keeps left of the level selector: a long path is shortened
-    // in the middle, whole in its tool tip and in the status bar.
-    //: Notice beside the level selector; %1 is the file's path.
-    const QString notice = tr("File saved to %1").arg(shown);
-    const int room = m_window.el_CBLevel->x() - m_window.LabelSaved->x() - 8;
-    m_window.LabelSaved->setText(m_window.LabelSaved->fontMetrics().elidedText(notice, Qt::ElideMiddle, room - 4));
-    m_window.LabelSaved->setToolTip(notice);
-    m_window.LabelSaved->adjustSize();
+    emit savedNotice(shown);
     //: Status bar; %1 is the file's path.
-    m_window.statusBar()->showMessage(tr("Saved to %1").arg(shown), 6000);
-    m_window.SavedNoticeTicks = 0;
+    m_session.showStatusMessage(tr("Saved to %1").arg(shown), 6000);
     m_document->setModified(false);
     emit savedTo(shown);
     return true;
@@ -462,7 +468,7 @@ TFileSession::OverwriteAnswer TFileSession::askBeforeOverwritingChanges(DiskStat
 void TFileSession::checkFileOnDisk()
 {
     // Only an open adventure bound to a file, and never over another dialog.
-    if (!m_window.PageControl || m_window.PageControl->isHidden() || m_document->nativeFileName().isEmpty()
+    if (!m_session.isOpen() || m_document->nativeFileName().isEmpty()
         || QApplication::activeModalWidget())
         return;
     const DiskState &known = m_document->diskState();
@@ -517,47 +523,42 @@ QStringList TFileSession::changesOnDisk() const
 
 void TFileSession::close()
 {
-    if (!m_window.Close1->isEnabled() || !askToSaveUnsavedWork())
+    if (!m_session.isAvailable(TEditorCommand::Close) || !askToSaveUnsavedWork())
         return;
     m_document->setModified(false);
     m_document->clearHistory();
     m_openLock.reset();
     m_readOnly = false;
-    m_window.enterNoAdventureState();
+    emit adventureClosed();
 }
 
 void TFileSession::exit()
 {
     if (m_document->isModified()) {
-        switch (MessageDialog(tr(UnsavedWorkQuestion), tr("Question"), tr("&Yes"), tr("&No"), tr("Cancel"), 32, 1,
-                              &m_window, 3)) {
-        case 1:
+        switch (m_session.askToSaveUnsavedWork()) {
+        case TEditorSession::UnsavedWorkAnswer::Save:
             save();
             return;
-        case 2:
+        case TEditorSession::UnsavedWorkAnswer::Drop:
             keepDroppedWork();
-            m_window.endProgram();
+            emit exitAgreed();
             return;
-        default:
+        case TEditorSession::UnsavedWorkAnswer::Cancel:
             return;
         }
     }
-    if (MessageDialog(tr("Do you want to exit OVIK?"), tr("Question"), tr("&Yes"), tr("&No"), QString(), 32, 1,
-                      &m_window, 2)
-        == 1)
-        m_window.endProgram();
+    if (m_session.askToExit() == TEditorSession::ExitAnswer::Exit)
+        emit exitAgreed();
 }
 
 
 QString TFileSession::adventuresFolder() const
 {
-    return m_adventuresFolder.isEmpty() ? m_window.AdventuresDir : m_adventuresFolder;
+    return m_adventuresFolder.isEmpty() ? m_programAdventuresFolder : m_adventuresFolder;
 }
 
-bool TFileSession::runFileDialog(QFileDialog *&dialogMember)
+bool TFileSession::runFileDialog(QFileDialog *dialog)
 {
-    m_window.completeWindow();
-    QFileDialog *dialog = dialogMember;
     const QString adventures = adventuresFolder();
     if (m_dialogFolderChosen)
         dialog->setDirectory(m_lastDialogFolder);
@@ -605,12 +606,12 @@ bool TFileSession::runFileDialog(QFileDialog *&dialogMember)
 
 void TFileSession::recoverDiscardedWork()
 {
-    const TDiscardedWork *kept = m_window.discardedWork();
-    if (!kept || !m_window.RecoverDiscarded1->isEnabled())
+    const TDiscardedWork *kept = m_discarded.get();
+    if (!kept || kept->isEmpty())
         return;
     TDiscardedWorkDialog dialog(*kept, &m_window);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.chosen().isEmpty();
-    m_window.updateRecoverDiscarded();
+    emit discardedWorkChanged();
     if (!chosen || !askToSaveUnsavedWork())
         return;
     auto record = std::make_unique<TAdventure>();
@@ -626,7 +627,7 @@ void TFileSession::recoverDiscardedWork()
     // it again keeps it here again.
     kept->remove(copy.path);
     m_lastKept.clear();
-    m_window.updateRecoverDiscarded();
+    emit discardedWorkChanged();
 }
 
 void TFileSession::openDroppedFile(const QByteArray &nativePath)

@@ -12,17 +12,28 @@
 #include <functional>
 #include <memory>
 
+class QDateTime;
 class QFileDialog;
 class QLockFile;
+class QWidget;
 class TAdventureDocument;
-class TOvikMain;
+class TDiscardedWork;
+class TEditorSession;
 struct TAdventure;
 
 class TFileSession : public QObject {
     Q_OBJECT
 public:
-    TFileSession(TOvikMain &window, TAdventureDocument *document);
+    // Questions and messages are shown over window.
+    TFileSession(TEditorSession &session, TAdventureDocument *document, QWidget &window);
     ~TFileSession() override;
+
+    // The Open and Save dialogs, once the window has built them.
+    void setFileDialogs(QFileDialog *open, QFileDialog *save);
+    // Work dropped by No, Reload and Exit is kept in folder (none is kept
+    // until this is called); clock tells the time, for tests.
+    void keepDiscardedWorkIn(const QString &folder, const std::function<QDateTime()> &clock);
+    const TDiscardedWork *discardedWork() const { return m_discarded.get(); }
 
     void newAdventure();
     void openWithDialog();
@@ -51,12 +62,25 @@ public:
     void checkFileOnDisk();
     void openDroppedFile(const QByteArray &nativePath);
     void setAdventuresFolder(const QString &folder) { m_adventuresFolder = folder; }
+    // The Adventures folder beside the program, used when none was set.
+    void setProgramAdventuresFolder(const QString &folder) { m_programAdventuresFolder = folder; }
     // Opened read-only: Save asks for another name, and never writes the file.
     bool isReadOnly() const { return m_readOnly; }
 
 signals:
     void opened(const QString &path);
     void savedTo(const QString &path);
+    // What the window does for the session: be whole (tabs, file dialogs),
+    // show an adventure afresh (New, Open, Recover) or none (Close), tell
+    // of a save for a moment (path empty: stop telling), show the file's
+    // name and state again, offer the discarded work again, end the program.
+    void wholeWindowNeeded();
+    void adventureShown();
+    void adventureClosed();
+    void savedNotice(const QString &path);
+    void fileStateChanged();
+    void discardedWorkChanged();
+    void exitAgreed();
 
 private:
     // Reads the file into the window, as Open and Reload do.
@@ -83,11 +107,16 @@ private:
     void lockOpenFile();
     // The file dialogs: in the adventures folder while it exists and the user
     // has not picked a file elsewhere; nothing of them left on screen after.
-    bool runFileDialog(QFileDialog *&dialog);
+    bool runFileDialog(QFileDialog *dialog);
     QString adventuresFolder() const;
 
-    TOvikMain &m_window;
+    TEditorSession &m_session;
     TAdventureDocument *m_document;
+    QWidget &m_window;
+    QFileDialog *m_openDialog = nullptr;
+    QFileDialog *m_saveDialog = nullptr;
+    std::unique_ptr<TDiscardedWork> m_discarded;
+    QString m_programAdventuresFolder;
     // Held while a file is open here, so that a second editor opening it is told.
     std::unique_ptr<QLockFile> m_openLock;
     bool m_readOnly = false;

@@ -2,6 +2,7 @@
 #include "findreplacecontroller.h"
 
 #include "adventuredocument.h"
+#include "editorsession.h"
 #include "cellselection.h"
 #include "findreplacedialog.h"
 #include "gridimage.h"
@@ -9,7 +10,7 @@
 #include "levelscontroller.h"
 #include "levelspanel.h"
 #include "messagedialog.h"
-#include "ovikmain.h"
+#include "pages/gridpage.h"
 #include "wholenumber.h"
 
 #include <QScreen>
@@ -21,8 +22,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int LogicalSchemeTab = 2;
 
 quint32 timeOfDaySeed() { return quint32(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay()); }
 
@@ -53,8 +52,11 @@ ByteRange cellsRange(int level)
 
 } // namespace
 
-TFindReplaceController::TFindReplaceController(TOvikMain &window, TAdventureDocument *document)
-    : QObject(&window), m_window(window), m_document(document), m_seed(timeOfDaySeed)
+TFindReplaceController::TFindReplaceController(TEditorSession &session, TAdventureDocument *document,
+                                               TGridPage &grid, TLevelsController &levels, QWidget &window,
+                                               const QList<QAction *> &history)
+    : QObject(&window), m_session(session), m_document(document), m_grid(grid), m_levels(levels), m_window(window),
+      m_history(history), m_seed(timeOfDaySeed)
 {
     connect(m_document, &TAdventureDocument::recordChanged, this,
             [this](const QVector<int> &levels) { searchedCellsMayHaveChanged(levels); });
@@ -72,7 +74,7 @@ void TFindReplaceController::open()
         connect(m_dialog, &TFindReplaceDialog::replaceAllClicked, this, &TFindReplaceController::replaceAll);
         connect(m_dialog, &TFindReplaceDialog::closed, this, &TFindReplaceController::clearFind);
         // Undo and Redo reach the adventure from the dialog too.
-        m_dialog->addActions({m_window.Undo1, m_window.Redo1});
+        m_dialog->addActions(m_history);
         connect(m_document->undoStack(), &QUndoStack::indexChanged, this, &TFindReplaceController::followHistory);
     }
     const bool opening = !m_dialog->isVisible();
@@ -89,7 +91,7 @@ void TFindReplaceController::open()
 
 void TFindReplaceController::placeBesideTheGrid()
 {
-    const QWidget *grid = m_window.gridImage();
+    const QWidget *grid = m_grid.GridImage;
     const QScreen *screen = m_window.screen();
     if (!grid || !screen)
         return;
@@ -165,7 +167,7 @@ std::optional<TCellScope> TFindReplaceController::askedScope()
 {
     switch (m_dialog->scope()) {
     case TFindReplaceDialog::SelectionScope: {
-        const TCellSelection *selection = m_window.cellSelection();
+        const TCellSelection *selection = m_grid.Tools ? m_grid.Tools->selection() : nullptr;
         if (!selection || !selection->hasArea()) {
             //: "Logical scheme" is the name of the tab with the level's grid.
             refuse(tr("No cells are selected: select the cells to look in on the Logical scheme tab."));
@@ -176,7 +178,7 @@ std::optional<TCellScope> TFindReplaceController::askedScope()
     case TFindReplaceDialog::LevelOnShowScope:
         return levelScope(m_document->levelOnShow());
     case TFindReplaceDialog::SelectedLevelsScope:
-        return levelsScope(m_window.levelsController()->selectedLevelNumbers());
+        return levelsScope(m_levels.selectedLevelNumbers());
     case TFindReplaceDialog::LevelRangeScope: {
         const std::optional<int> count = countedLevels();
         if (!count)
@@ -222,14 +224,14 @@ void TFindReplaceController::find()
     QVector<int> counts(LevelCount, 0);
     for (const TLevelMatchCount &count : m_found.perLevel)
         counts[count.level - 1] = count.cells;
-    m_window.LevelsPanel->showFoundCounts(counts);
+    m_levels.LevelsPanel->showFoundCounts(counts);
     m_dialog->setResultText(m_found.matches.isEmpty() ? tr("No cells found.")
                                                       : cellsInLevels(m_found.cellCount(), m_found.levelCount()));
     m_dialog->setPlaceText(QString());
     m_replaceStep = nullptr;
     // The marks are drawn over the grid: it is shown.
     if (!m_found.matches.isEmpty())
-        m_window.PageControl->setCurrentIndex(LogicalSchemeTab);
+        m_session.showPart(TEditorPart::Grid);
     showMarks();
 }
 
@@ -257,13 +259,12 @@ void TFindReplaceController::goTo(int index, bool wrapped)
     const TCellMatch match = m_found.matches.at(index);
     if (match.level != m_document->levelOnShow()) {
         // Exactly as picking it in the selector.
-        m_window.CBLevel->setCurrentIndex(match.level - 1);
-        m_window.CBLevelChange();
+        m_session.showLevel(match.level);
     }
     if (!m_active)
         return;
-    m_window.PageControl->setCurrentIndex(LogicalSchemeTab);
-    m_window.gridImage()->setCursorCell(QPoint(match.col, match.row));
+    m_session.showPart(TEditorPart::Grid);
+    m_grid.GridImage->setCursorCell(QPoint(match.col, match.row));
     showMarks();
     //: The found cell on show: %1 is its number among the %2 found, %3 its level, %4 and %5 its column and row.
     QString place = tr("Cell %1 of %2: level %3, column %4, row %5");
@@ -279,7 +280,7 @@ void TFindReplaceController::goTo(int index, bool wrapped)
 
 void TFindReplaceController::showMarks()
 {
-    TGridImage *grid = m_window.gridImage();
+    TGridImage *grid = m_grid.GridImage;
     if (!grid)
         return;
     const int level = m_document->levelOnShow();
@@ -305,8 +306,8 @@ void TFindReplaceController::clearFind()
     m_found = TCellFindResult();
     m_current = -1;
     m_searchedGrids.clear();
-    if (m_window.LevelsPanel)
-        m_window.LevelsPanel->showFoundCounts({});
+    if (m_levels.LevelsPanel)
+        m_levels.LevelsPanel->showFoundCounts({});
     if (m_dialog) {
         m_dialog->setResultText(QString());
         m_dialog->setPlaceText(QString());
@@ -356,7 +357,7 @@ void TFindReplaceController::replaceAll()
     if (!result.ok())
         return refuse(result.refusal);
     if (changed && result.levels.contains(shown))
-        m_window.RedrawGrid(shown);
+        m_grid.display(levelAt(m_document->record(), shown));
     if (result.cellCount == 0)
         m_dialog->setResultText(tr("No cells found: nothing was replaced."));
     else if (!changed)

@@ -14,14 +14,20 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QUndoCommand;
 class TAdventureDocument;
-class TOvikMain;
+class TEditorSession;
+class TGridPage;
+class TLevelsController;
 
 class TFindReplaceController : public QObject {
     Q_OBJECT
 public:
-    TFindReplaceController(TOvikMain &window, TAdventureDocument *document);
+    // The dialog stands beside window, over grid's picture, and counts what
+    // it finds in levels' panel; history are Undo and Redo, which work from it too.
+    TFindReplaceController(TEditorSession &session, TAdventureDocument *document, TGridPage &grid,
+                           TLevelsController &levels, QWidget &window, const QList<QAction *> &history);
 
     // Shows the dialog (built the first time) beside the window.
     void open();
@@ -53,8 +59,12 @@ private:
     void placeBesideTheGrid();
     void followHistory();
 
-    TOvikMain &m_window;
+    TEditorSession &m_session;
     TAdventureDocument *m_document;
+    TGridPage &m_grid;
+    TLevelsController &m_levels;
+    QWidget &m_window;
+    QList<QAction *> m_history;
     QPointer<TFindReplaceDialog> m_dialog;
     std::function<quint32()> m_seed;
 

@@ -2,7 +2,7 @@
 #include "levelscontroller.h"
 
 #include "adventuredocument.h"
-#include "ovikmain.h"
+#include "editorsession.h"
 
 #include "adventurejson.h"
 #include "changelevelsdialog.h"
@@ -19,6 +19,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -46,12 +47,14 @@ int placeAfterMoves(int place, const QList<QPair<int, int>> &moves)
 }
 } // namespace
 
-TLevelsController::TLevelsController(TOvikMain &window, TAdventureDocument *document)
-    : QObject(&window), m_window(window), m_document(document)
+TLevelsController::TLevelsController(TEditorSession &session, TAdventureDocument *document, QMainWindow &window)
+    : QObject(&window), m_session(session), m_document(document), m_window(window)
 {
 }
 
-bool TLevelsController::adventureOpen() const { return m_window.PageControl && !m_window.PageControl->isHidden(); }
+bool TLevelsController::adventureOpen() const { return m_session.isOpen(); }
+
+void TLevelsController::setHistoryActions(QAction *undo, QAction *redo) { m_historyActions = {undo, redo}; }
 
 void TLevelsController::buildDock()
 {
@@ -65,15 +68,12 @@ void TLevelsController::buildDock()
     LevelsDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     LevelsPanel = new TLevelsPanel(LevelsDock);
     LevelsDock->setWidget(LevelsPanel);
-    connect(LevelsPanel, &TLevelsPanel::levelClicked, this, [this](int levelNumber) {
-        // Exactly as picking it in the selector.
-        m_window.CBLevel->setCurrentIndex(levelNumber - 1);
-        m_window.CBLevelChange();
-    });
-    connect(LevelsPanel, &TLevelsPanel::levelMoved, &m_window, &TOvikMain::moveLevelTo);
+    // Exactly as picking it in the selector.
+    connect(LevelsPanel, &TLevelsPanel::levelClicked, &m_session, &TEditorSession::showLevel);
+    connect(LevelsPanel, &TLevelsPanel::levelMoved, this, &TLevelsController::moveLevelTo);
     connect(LevelsPanel, &TLevelsPanel::deletePressed, this, [this] {
-        if (LevelDelete1->isEnabled())
-            LevelDelete1->trigger();
+        if (adventureOpen())
+            deleteLevel();
     });
     connect(m_document, &TAdventureDocument::recordChanged, this, &TLevelsController::schedulePanelRefresh);
     connect(LevelsPanel, &TLevelsPanel::selectionChanged, this, &TLevelsController::noteSelection);
@@ -135,31 +135,31 @@ void TLevelsController::buildMenus(QMenuBar *bar)
     QMenu *level = bar->addMenu(tr("&Level"));
     level->setObjectName(QStringLiteral("Level1"));
     auto addItem = [this, level](QAction *&action, const char *name, const char *caption, const QKeySequence &shortcut,
-                                 void (TOvikMain::*handler)()) {
+                                 void (TLevelsController::*handler)()) {
         action = level->addAction(tr(caption));
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         action->setShortcutContext(Qt::WindowShortcut);
         action->setEnabled(false);
         m_window.addAction(action);
-        connect(action, &QAction::triggered, &m_window, handler);
+        connect(action, &QAction::triggered, this, handler);
     };
     //: Level menu item; mnemonics unique within the Level menu.
-    addItem(LevelInsert1, "LevelInsert1", QT_TR_NOOP("&Insert empty level before"), {}, &TOvikMain::LevelInsert1Click);
+    addItem(LevelInsert1, "LevelInsert1", QT_TR_NOOP("&Insert empty level before"), {}, &TLevelsController::insertLevel);
     //: Level menu item; mnemonics unique within the Level menu.
-    addItem(LevelDuplicate1, "LevelDuplicate1", QT_TR_NOOP("&Duplicate level"), {}, &TOvikMain::LevelDuplicate1Click);
+    addItem(LevelDuplicate1, "LevelDuplicate1", QT_TR_NOOP("&Duplicate level"), {}, &TLevelsController::duplicateLevel);
     //: Level menu item; mnemonics unique within the Level menu.
-    addItem(LevelDelete1, "LevelDelete1", QT_TR_NOOP("De&lete level"), {}, &TOvikMain::LevelDelete1Click);
+    addItem(LevelDelete1, "LevelDelete1", QT_TR_NOOP("De&lete level"), {}, &TLevelsController::deleteLevel);
     level->addSeparator();
     //: Level menu item; mnemonics unique within the Level menu.
     addItem(LevelMoveUp1, "LevelMoveUp1", QT_TR_NOOP("Move level &up"), QKeySequence(Qt::CTRL | Qt::Key_Up),
-            &TOvikMain::LevelMoveUp1Click);
+            &TLevelsController::moveUp);
     //: Level menu item; mnemonics unique within the Level menu.
     addItem(LevelMoveDown1, "LevelMoveDown1", QT_TR_NOOP("Move level do&wn"), QKeySequence(Qt::CTRL | Qt::Key_Down),
-            &TOvikMain::LevelMoveDown1Click);
+            &TLevelsController::moveDown);
     level->addSeparator();
     //: Level menu item; mnemonics unique within the Level menu.
-    addItem(ChangeLevels1, "ChangeLevels1", QT_TR_NOOP("&Change selected levels..."), {}, &TOvikMain::ChangeLevels1Click);
+    addItem(ChangeLevels1, "ChangeLevels1", QT_TR_NOOP("&Change selected levels..."), {}, &TLevelsController::changeSelectedLevels);
 }
 
 QString TLevelsController::viewItemText() const
@@ -170,9 +170,6 @@ QString TLevelsController::viewItemText() const
 
 void TLevelsController::openChanged(bool open)
 {
-    for (QAction *action : {PreviousLevel1, NextLevel1, LevelInsert1, LevelDuplicate1, LevelDelete1, LevelMoveUp1, LevelMoveDown1,
-                            ChangeLevels1, m_window.LevelCopy1, m_window.LevelPaste1})
-        action->setEnabled(open);
     if (open)
         schedulePanelRefresh({}, true);
     noteSelection();
@@ -251,8 +248,7 @@ void TLevelsController::showNeighbourLevel(int step)
     if (target < 1 || target > *count)
         return;
     // Exactly as picking it in the selector.
-    m_window.CBLevel->setCurrentIndex(target - 1);
-    m_window.CBLevelChange();
+    m_session.showLevel(target);
 }
 
 void TLevelsController::levelError(const QString &message)
@@ -342,10 +338,7 @@ void TLevelsController::deleteLevel()
         const int place = m_document->levelOnShow();
         if (*count == 1)
             return levelError(tr("An adventure needs at least one level: its only level cannot be deleted."));
-        //: %1 is the number of the level to delete.
-        if (MessageDialog(tr("You are about to delete level %1. Do you wish to proceed?").arg(place),
-                          tr("Question"), tr("&Yes"), tr("&No"), QString(), 32, 1, &m_window, 2)
-            != 1)
+        if (m_session.askToDeleteLevels(QString::number(place), false) != TEditorSession::DeleteAnswer::Delete)
             return;
         m_document->deleteLevel(place, qMin(place, *count - 1));
         return;
@@ -353,10 +346,7 @@ void TLevelsController::deleteLevel()
     if (levels.size() >= *count)
         //: %1 is the number of levels of the adventure (more than one).
         return levelError(tr("An adventure needs at least one level: all of its %1 levels cannot be deleted.").arg(*count));
-    //: %1 is a list of level numbers, such as "1, 3 and 5 to 7".
-    if (MessageDialog(tr("You are about to delete levels %1. Do you wish to proceed?").arg(levelListText(levels)),
-                      tr("Question"), tr("&Yes"), tr("&No"), QString(), 32, 1, &m_window, 2)
-        != 1)
+    if (m_session.askToDeleteLevels(levelListText(levels), true) != TEditorSession::DeleteAnswer::Delete)
         return;
     // On show afterwards: the level that comes to the place of the first one deleted.
     m_document->deleteLevels(levels, qMin(levels.first(), *count - int(levels.size())),
@@ -462,8 +452,8 @@ void TLevelsController::pasteLevel()
     if (!levelFromJsonText(json, pasted, LevelValues::Editor, &error)) {
         // error names what is wrong
     } else {
-        m_document->pasteLevel(pasted, m_window.shownByLevelControls());
-        m_window.displayLevel(m_document->levelOnShow(), AllLevelParts);
+        m_document->pasteLevel(pasted, m_session.shownLevelNow());
+        m_session.showLevelAgain();
         return;
     }
     //: %1 says what is wrong with the clipboard's text.
@@ -497,7 +487,7 @@ void TLevelsController::changeSelectedLevels()
         return;
     TChangeLevelsDialog dialog(m_document->levelOnShowRecord(), levels, &m_window);
     // Undo and Redo reach the adventure from the dialog too.
-    dialog.addActions({m_window.Undo1, m_window.Redo1});
+    dialog.addActions(m_historyActions);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const TLevelSettingsChange change = dialog.change();
@@ -514,5 +504,5 @@ void TLevelsController::changeSelectedLevels()
     if (!problem.isEmpty())
         return levelError(problem);
     if (levels.contains(m_document->levelOnShow()))
-        m_window.displayLevel(m_document->levelOnShow(), AllLevelParts);
+        m_session.showLevelAgain();
 }

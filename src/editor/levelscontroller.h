@@ -15,15 +15,18 @@
 class QAction;
 class QDockWidget;
 class QLabel;
+class QMainWindow;
 class QMenuBar;
 class TAdventureDocument;
+class TEditorSession;
 class TLevelsPanel;
-class TOvikMain;
 
 class TLevelsController : public QObject, public TPanel {
     Q_OBJECT
 public:
-    TLevelsController(TOvikMain &window, TAdventureDocument *document);
+    // The panel docks in window, the menu items' keys work in it and its
+    // messages are shown over it.
+    TLevelsController(TEditorSession &session, TAdventureDocument *document, QMainWindow &window);
 
     void buildDock();
     void buildMenus(QMenuBar *bar);
@@ -36,8 +39,9 @@ public:
     QKeySequence viewItemShortcut() const override { return QKeySequence(Qt::Key_F2); }
     QString settingsKey() const override { return QStringLiteral("levelsPanel"); }
     bool wantedAtFirst() const override { return true; }
-    // The menu items work only while an adventure is open.
     void openChanged(bool open) override;
+    // Undo and Redo, to reach the adventure from the Change levels dialog too.
+    void setHistoryActions(QAction *undo, QAction *redo);
 
     void insertLevel();
     void duplicateLevel();
@@ -90,8 +94,10 @@ private:
     void selectAfterRefresh(const QList<int> &levels, int current);
     void noteSelection();
 
-    TOvikMain &m_window;
+    TEditorSession &m_session;
     TAdventureDocument *m_document;
+    QMainWindow &m_window;
+    QList<QAction *> m_historyActions;
     QVector<int> m_panelLevels; // levels to draw again in the panel
     bool m_panelCountChanged = false;
     bool m_panelRefreshScheduled = false;

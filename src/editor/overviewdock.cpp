@@ -5,7 +5,7 @@
 #include "labeledcontrol.h"
 #include "overviewchart.h"
 #include "overviewmodel.h"
-#include "ovikmain.h"
+#include "editorsession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSortFilterProxyModel>
@@ -22,13 +23,14 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
-TOverviewController::TOverviewController(TOvikMain &window, TAdventureDocument *document)
-    : QObject(&window), m_window(window), m_document(document)
+TOverviewController::TOverviewController(TEditorSession &session, TAdventureDocument *document, QMainWindow &window)
+    : QObject(&window), m_session(session), m_document(document), m_window(window)
 {
 }
 
-bool TOverviewController::adventureOpen() const { return m_window.PageControl && !m_window.PageControl->isHidden(); }
+bool TOverviewController::adventureOpen() const { return m_session.isOpen(); }
 
 // Nothing is computed while nobody sees it; showing the dock catches up.
 bool TOverviewController::following() const { return m_model && adventureOpen() && OverviewDock->isVisible(); }
@@ -116,9 +118,9 @@ void TOverviewController::buildContents()
     connect(OverviewChart, &TOverviewChart::levelClicked, this, &TOverviewController::showLevel);
     connect(OverviewChart, &TOverviewChart::hovered, this, [this](const QString &text) {
         if (text.isEmpty())
-            m_window.statusBar()->clearMessage();
+            m_session.clearStatusMessage();
         else
-            m_window.statusBar()->showMessage(text);
+            m_session.showStatusMessage(text);
     });
 
     OverviewDock->setWidget(panel);
@@ -186,8 +188,7 @@ void TOverviewController::showLevel(int levelNumber)
     if (!adventureOpen() || levelNumber < 1 || levelNumber == m_document->levelOnShow())
         return;
     // Exactly as picking it in the selector.
-    m_window.CBLevel->setCurrentIndex(levelNumber - 1);
-    m_window.CBLevelChange();
+    m_session.showLevel(levelNumber);
 }
 
 QString TOverviewController::selectedRowsText() const

@@ -12,17 +12,19 @@
 
 class QComboBox;
 class QDockWidget;
+class QMainWindow;
 class QSortFilterProxyModel;
 class QTableView;
 class TAdventureDocument;
+class TEditorSession;
 class TOverviewChart;
 class TOverviewModel;
-class TOvikMain;
 
 class TOverviewController : public QObject, public TPanel {
     Q_OBJECT
 public:
-    TOverviewController(TOvikMain &window, TAdventureDocument *document);
+    // The dock docks in window, and its item's key works there.
+    TOverviewController(TEditorSession &session, TAdventureDocument *document, QMainWindow &window);
 
     void buildDock();
     void buildContents();
@@ -58,8 +60,9 @@ private:
     void markLevelOnShow();
     void showLevel(int levelNumber);
 
-    TOvikMain &m_window;
+    TEditorSession &m_session;
     TAdventureDocument *m_document;
+    QMainWindow &m_window;
     TOverviewModel *m_model = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
 };

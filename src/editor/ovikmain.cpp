@@ -5,6 +5,7 @@
 #include "compareview.h"
 
 #include "about.h"
+#include "editorsession.h"
 #include "filesession.h"
 #include "levelscontroller.h"
 #include "codepagevalidator.h"
@@ -48,11 +49,13 @@
 static void initEditorResources() { Q_INIT_RESOURCE(icons); }
 
 TOvikMain::TOvikMain(QWidget *parent, Build build)
-    : QMainWindow(parent), m_document(new TAdventureDocument(this)), m_session(new TFileSession(*this, m_document))
+    : TRememberedWindow(parent), m_document(new TAdventureDocument(this)),
+      m_editorSession(new TEditorSession(*m_document, this)),
+      m_session(new TFileSession(*m_editorSession, m_document, *this))
 {
     initEditorResources();
-    connect(m_session, &TFileSession::opened, this, &TOvikMain::adventureOpened);
-    connect(m_session, &TFileSession::savedTo, this, &TOvikMain::adventureSaved);
+    m_editorSession->setDialogParent(this);
+    followFileSession();
     // A save past the file-size limit must fail with a message, not end the program.
     ignoreFileSizeSignal();
     m_document->setObjectName(QStringLiteral("Document"));
@@ -125,6 +128,7 @@ void TOvikMain::FormActivate()
         return;
     FirstActivate = false;
     AdventuresDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Adventures")) + QDir::separator();
+    m_session->setProgramAdventuresFolder(AdventuresDir);
     if (OpenDialog) {
         OpenDialog->setDirectory(AdventuresDir);
         SaveDialog->setDirectory(AdventuresDir);
@@ -138,12 +142,7 @@ void TOvikMain::enterNoAdventureState()
 {
     if (PageControl)
         PageControl->hide();
-    BtnSave->setEnabled(false);
-    BtnClose->setEnabled(false);
-    Close1->setEnabled(false);
-    Save1->setEnabled(false);
-    SaveAs1->setEnabled(false);
-    CompareWith1->setEnabled(false);
+    m_editorSession->setOpen(false);
     if (m_compare)
         m_compare->hide();
     CBLevel->hide();
@@ -160,12 +159,7 @@ void TOvikMain::enterAdventureOpenState()
     completeWindow();
     PageControl->setCurrentIndex(0);
     PageControl->show();
-    BtnSave->setEnabled(true);
-    BtnClose->setEnabled(true);
-    Save1->setEnabled(true);
-    SaveAs1->setEnabled(true);
-    Close1->setEnabled(true);
-    CompareWith1->setEnabled(true);
+    m_editorSession->setOpen(true);
     enableToolKeys();
     enableCellCommands();
     showPanelsIfOpen(true);
@@ -258,7 +252,34 @@ void TOvikMain::setAboutBox(TAbout *about) { m_about = about; }
 
 void TOvikMain::showLeftOutCharacters(const QStringList &runs)
 {
-    statusBar()->showMessage(leftOutMessage(runs), 8000);
+    m_editorSession->showStatusMessage(leftOutMessage(runs), 8000);
+}
+
+void TOvikMain::followSession()
+{
+    connect(m_editorSession, &TEditorSession::statusMessageChanged, this, [this](const QString &text, int timeout) {
+        if (text.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(text, timeout);
+    });
+    // The selector shows the level on show, whatever moved it.
+    connect(m_editorSession, &TEditorSession::levelOnShowChanged, this,
+            [this](int levelNumber) { CBLevel->setItemIndex(levelNumber - 1); });
+    connect(m_editorSession, &TEditorSession::levelShown, this, [this](int levelNumber) {
+        CBLevel->setItemIndex(levelNumber - 1);
+        displayLevel(levelNumber, AllLevelParts);
+    });
+    connect(m_editorSession, &TEditorSession::partOnShowChanged, this, [this](TEditorPart part) {
+        if (PageControl)
+            PageControl->setCurrentIndex(TEditorSession::tabOf(part));
+    });
+    for (QAction *action : {Save1, SaveAs1})
+        m_editorSession->bindAvailability(action, TEditorCommand::Save);
+    m_editorSession->bindAvailability(BtnSave, TEditorCommand::Save);
+    m_editorSession->bindAvailability(Close1, TEditorCommand::Close);
+    m_editorSession->bindAvailability(BtnClose, TEditorCommand::Close);
+    m_editorSession->bindAvailability(CompareWith1, TEditorCommand::CompareWith);
 }
 
 // The file commands belong to the session; the window keeps their names.
@@ -290,8 +311,43 @@ void TOvikMain::RecoverDiscarded1Click() { m_session->recoverDiscardedWork(); }
 
 void TOvikMain::keepDiscardedWorkIn(const QString &folder, const std::function<QDateTime()> &clock)
 {
-    // The folder is looked at later (after the first paint, as the File menu opens).
-    m_discarded = std::make_unique<TDiscardedWork>(folder, clock);
+    m_session->keepDiscardedWorkIn(folder, clock);
 }
 
-void TOvikMain::updateRecoverDiscarded() { RecoverDiscarded1->setEnabled(m_discarded && !m_discarded->isEmpty()); }
+const TDiscardedWork *TOvikMain::discardedWork() const { return m_session->discardedWork(); }
+
+void TOvikMain::updateRecoverDiscarded()
+{
+    const TDiscardedWork *kept = discardedWork();
+    RecoverDiscarded1->setEnabled(kept && !kept->isEmpty());
+}
+
+void TOvikMain::followFileSession()
+{
+    connect(m_session, &TFileSession::opened, this, &TOvikMain::adventureOpened);
+    connect(m_session, &TFileSession::savedTo, this, &TOvikMain::adventureSaved);
+    connect(m_session, &TFileSession::wholeWindowNeeded, this, &TOvikMain::completeWindow);
+    connect(m_session, &TFileSession::adventureShown, this, &TOvikMain::enterAdventureOpenState);
+    connect(m_session, &TFileSession::adventureClosed, this, &TOvikMain::enterNoAdventureState);
+    connect(m_session, &TFileSession::savedNotice, this, &TOvikMain::showSavedNotice);
+    connect(m_session, &TFileSession::fileStateChanged, this, &TOvikMain::updateTitle);
+    connect(m_session, &TFileSession::discardedWorkChanged, this, &TOvikMain::updateRecoverDiscarded);
+    connect(m_session, &TFileSession::exitAgreed, this, &TOvikMain::endProgram);
+}
+
+void TOvikMain::showSavedNotice(const QString &path)
+{
+    if (path.isEmpty()) {
+        SavedNoticeTicks = -1;
+        return;
+    }
+    // The notice keeps left of the level selector: a long path is shortened
+    // in the middle, whole in its tool tip and in the status bar.
+    //: Notice beside the level selector; %1 is the file's path.
+    const QString notice = QCoreApplication::translate("TFileSession", "File saved to %1").arg(path);
+    const int room = el_CBLevel->x() - LabelSaved->x() - 8;
+    LabelSaved->setText(LabelSaved->fontMetrics().elidedText(notice, Qt::ElideMiddle, room - 4));
+    LabelSaved->setToolTip(notice);
+    LabelSaved->adjustSize();
+    SavedNoticeTicks = 0;
+}

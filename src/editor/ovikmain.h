@@ -7,6 +7,7 @@
 // Every handler the window names stays here, forwarding to its part, and
 // every control keeps its pointer and objectName.
 #include "adventuredocument.h"
+#include "windowmemory.h"
 #include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
@@ -49,6 +50,7 @@ class TZoomController;
 class QScrollArea;
 class TFileSession;
 class TFindReplaceController;
+class TEditorSession;
 class TComboBox;
 class TEnhLabel;
 class TGridImage;
@@ -59,7 +61,7 @@ class TRadioGroup;
 // The groups of level controls, for refreshing only what changed.
 enum LevelPart { TitlePart = 1, SettingsPart = 2, GridPart = 4, ElementsPart = 8, LettersPart = 16, AllLevelParts = 31 };
 
-class TOvikMain : public QMainWindow {
+class TOvikMain : public TRememberedWindow {
     Q_OBJECT
     Q_PROPERTY(bool Modified READ isModified WRITE setModified)
     Q_PROPERTY(QString AdventureFileName READ adventureFileName)
@@ -83,6 +85,8 @@ public:
     ~TOvikMain() override;
 
     TAdventureDocument *document() const { return m_document; }
+    // What the editor is doing: open or not, the level and part on show.
+    TEditorSession *editorSession() const { return m_editorSession; }
     const TAdventure &adventure() const { return m_document->record(); }
     const TLevel &currentLevelRecord() const { return m_document->levelOnShowRecord(); }
     // The level on show, counted from 0 as the level selector counts it.
@@ -126,7 +130,7 @@ public:
     // Work dropped by No, Reload and Exit is kept in folder (none is kept
     // until this is called); clock tells the time, for tests.
     void keepDiscardedWorkIn(const QString &folder, const std::function<QDateTime()> &clock = {});
-    const TDiscardedWork *discardedWork() const { return m_discarded.get(); }
+    const TDiscardedWork *discardedWork() const;
     // File > Recover discarded work: its list, and the piece chosen opened.
     void RecoverDiscarded1Click();
     // The item is on while any piece is kept.
@@ -217,17 +221,17 @@ public:
 
     // The panels shown while an adventure is open, as the View menu asks;
     // the window's settings keep them.
-    const TPanelRegistry &panels() const { return *m_panels; }
+    TPanelRegistry &panels() const override { return *m_panels; }
     bool isPanelWanted(const QDockWidget *dock) const;
     void setPanelWanted(QDockWidget *dock, bool wanted);
     QDockWidget *overviewDock() const;
 
     // The grid's zoom in percent (a step, or what Fit chose); kept with the
     // window, as is View > Fit to window.
-    int gridZoom() const;
-    void setGridZoom(int zoom);
-    bool gridFitsWindow() const;
-    void setGridFitsWindow(bool fits);
+    int gridZoom() const override;
+    void setGridZoom(int zoom) override;
+    bool gridFitsWindow() const override;
+    void setGridFitsWindow(bool fits) override;
 
 signals:
     // Exit is ending the program: the window is still whole and about to close.
@@ -269,7 +273,6 @@ private:
     QWidget *buildElementsTab();
     QWidget *buildLettersTab();
 
-    friend class TFileSession;
     void showOpenedAdventure();
     void updateTitle();
     bool m_diskCheckScheduled = false;
@@ -281,6 +284,11 @@ private:
     std::optional<qint32> readWholeNumber(const QString &text);
     void enableToolKeys();
     void showLeftOutCharacters(const QStringList &runs);
+    // The frame follows the session: the status bar, the level selector, the tabs.
+    void followSession();
+    void followFileSession();
+    // The saved notice beside the level selector tells of a save to path.
+    void showSavedNotice(const QString &path);
 
     int levelOnShow() const { return m_document->levelOnShow(); }
     QLineEdit *fieldBox(TRecordField field) const;
@@ -296,7 +304,6 @@ private:
     int m_displayedLevel = 0; // the level the level controls show
     void replayStep(const TStep &step, const ByteSpans &spans, bool undone);
     void showRearrangedLevels(const TStep &step, int firstLevel, bool undone);
-    friend class TLevelsController;
     TLevelsController *m_levels = nullptr;
     TClientArea *m_client = nullptr;
     THistoryPanel *m_history = nullptr;
@@ -319,8 +326,8 @@ private:
     QSize m_roomMadeTo;
 
     TAdventureDocument *m_document = nullptr;
+    TEditorSession *m_editorSession = nullptr;
     TFileSession *m_session = nullptr;
-    std::unique_ptr<TDiscardedWork> m_discarded;
     QPointer<TAbout> m_about;
     // The pages: one per tab (Elements and Letters share one), and what
     // they share to make steps of typing.

@@ -5,17 +5,15 @@
 #include "ovikmain.h"
 
 #include "cellselection.h"
+#include "editorsession.h"
 #include "findreplacecontroller.h"
+#include "levelscontroller.h"
 #include "pages/gridpage.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
-
-namespace {
-constexpr int LogicalSchemeTab = 2;
-}
 
 void TOvikMain::buildCellCommands(QMenu *menu)
 {
@@ -70,10 +68,11 @@ void TOvikMain::buildCellCommands(QMenu *menu)
 
 void TOvikMain::FindReplaceCells1Click()
 {
-    if (!PageControl || PageControl->isHidden())
+    if (!m_editorSession->isOpen())
         return;
     if (!m_findReplace)
-        m_findReplace = new TFindReplaceController(*this, m_document);
+        m_findReplace = new TFindReplaceController(*m_editorSession, m_document, *m_gridPage, *m_levels, *this,
+                                                   {Undo1, Redo1});
     m_findReplace->open();
 }
 
@@ -85,11 +84,10 @@ TCellSelection *TOvikMain::cellSelection() const
 void TOvikMain::enableCellCommands()
 {
     TCellSelection *selection = cellSelection();
-    const bool onGrid = selection && PageControl && !PageControl->isHidden()
-                        && PageControl->currentIndex() == LogicalSchemeTab;
+    const bool onGrid = selection && m_editorSession->isOpen() && m_editorSession->partOnShow() == TEditorPart::Grid;
     const bool selected = onGrid && selection->hasArea();
     // Across levels, whichever tab is on show.
-    FindReplaceCells1->setEnabled(PageControl && !PageControl->isHidden());
+    FindReplaceCells1->setEnabled(m_editorSession->isOpen());
     for (QAction *action : {PasteCells1, SelectAllCells1})
         action->setEnabled(onGrid);
     for (QAction *action : {CutCells1, CopyCells1, DeleteCells1, FlipHorizontal1, FlipVertical1, RotateCells1})

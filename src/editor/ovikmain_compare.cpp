@@ -4,6 +4,8 @@
 #include "ovikmain.h"
 
 #include "compareview.h"
+#include "editorsession.h"
+#include "filesession.h"
 #include "labeledcontrol.h"
 #include "messagedialog.h"
 #include "recordsize.h"
@@ -18,30 +20,19 @@
 
 void TOvikMain::CompareWith1Click()
 {
-    if (!CompareWith1->isEnabled())
+    if (!m_editorSession->isAvailable(TEditorCommand::CompareWith))
         return;
     QByteArray chosen;
     const QByteArray bound = m_document->nativeFileName();
     // The bound file changed by another program: that is most likely what to compare with.
     if (!bound.isEmpty() && readDiskState(bound, m_document->diskState()) != m_document->diskState()) {
-        //: %1 is the open adventure's file name
-        switch (MessageDialog(tr("The file %1 was changed by another program. Compare the open adventure "
-                                 "with the file on disk, or with another file?")
-                                  .arg(m_document->fileName()),
-                              //: Caption of a question
-                              tr("Question"),
-                              //: Button of the compare question; the &-letters of its three buttons must differ
-                              tr("The &file on disk"),
-                              //: Button of the compare question; the &-letters of its three buttons must differ
-                              tr("&Another file..."),
-                              //: Button of the compare question
-                              tr("Cancel"), 32, 1, this, 3)) {
-        case 1:
+        switch (m_editorSession->askWhatToCompareWith(m_document->fileName())) {
+        case TEditorSession::CompareAnswer::FileOnDisk:
             chosen = bound;
             break;
-        case 2:
+        case TEditorSession::CompareAnswer::AnotherFile:
             break;
-        default:
+        case TEditorSession::CompareAnswer::Cancel:
             return;
         }
     }
@@ -84,7 +75,12 @@ void TOvikMain::CompareWith1Click()
 TCompareView *TOvikMain::compareWith(const TAdventure &other, const QString &otherName)
 {
     if (!m_compare)
-        m_compare = new TCompareView(this);
+        m_compare = new TCompareView(
+            m_document, *m_session,
+            [this](const TAdventure &from, const QVector<ByteRange> &ranges, const TStep &step) {
+                return takeFromOther(from, ranges, step);
+            },
+            this);
     m_compare->compareWith(other, otherName);
     const bool first = !m_compare->isVisible();
     m_compare->show();

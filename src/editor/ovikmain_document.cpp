@@ -3,6 +3,7 @@
 // New, Open or Recover, the header, and the saved notice.
 #include "ovikmain.h"
 
+#include "editorsession.h"
 #include "filesession.h"
 #include "gridimage.h"
 #include "labeledcontrol.h"
@@ -26,12 +27,11 @@ void TOvikMain::showOpenedAdventure()
 
 void TOvikMain::focusFirstBox()
 {
-    constexpr int AdventureTab = 0;
-    constexpr int LogicalSchemeTab = 2;
     QWidget *page = PageControl->currentWidget();
-    QWidget *first = PageControl->currentIndex() == AdventureTab       ? static_cast<QWidget *>(EditAdventureTitle)
-                     : PageControl->currentIndex() == LogicalSchemeTab ? GridImage
-                                                                       : nullptr;
+    const TEditorPart part = m_editorSession->partOnShow();
+    QWidget *first = part == TEditorPart::Adventure ? static_cast<QWidget *>(EditAdventureTitle)
+                     : part == TEditorPart::Grid    ? GridImage
+                                                    : nullptr;
     // Elsewhere the first control Tab reaches on the page.
     for (QWidget *next = page->nextInFocusChain(); !first && next != page; next = next->nextInFocusChain())
         if (page->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()

@@ -4,6 +4,7 @@
 // or redone.
 #include "ovikmain.h"
 
+#include "editorsession.h"
 #include "labeledcontrol.h"
 
 #include <QAction>
@@ -47,15 +48,15 @@ int TOvikMain::tabOf(TRecordPart part) const
     switch (part) {
     case TRecordPart::Header:
     case TRecordPart::HighScores:
-        return 0;
+        return TEditorSession::tabOf(TEditorPart::Adventure);
     case TRecordPart::Settings:
-        return 1;
+        return TEditorSession::tabOf(TEditorPart::LevelSettings);
     case TRecordPart::Grid:
-        return 2;
+        return TEditorSession::tabOf(TEditorPart::Grid);
     case TRecordPart::Elements:
-        return 3;
+        return TEditorSession::tabOf(TEditorPart::Elements);
     case TRecordPart::Letters:
-        return 4;
+        return TEditorSession::tabOf(TEditorPart::Letters);
     case TRecordPart::Level:
         break;
     }

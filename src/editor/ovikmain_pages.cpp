@@ -4,6 +4,7 @@
 // forwarding to them.
 #include "ovikmain.h"
 #include "zoomcontroller.h"
+#include "editorsession.h"
 
 #include "pages/adventurepage.h"
 #include "pages/fieldsteps.h"
@@ -34,6 +35,8 @@ void TOvikMain::buildPages()
     m_gridPage->shownLevel = shownLevel;
     connect(m_gridPage, &TGridPage::levelOnShowChanged, this, showAgain);
     m_flagsPage = new TFlagsPage(m_steps);
+    m_editorSession->shownLevel = shownLevel;
+    m_editorSession->shownHeader = [this] { return shownByHeaderBoxes(); };
 }
 
 QWidget *TOvikMain::buildAdventureTab()
@@ -71,7 +74,7 @@ QWidget *TOvikMain::buildLevelSettingsTab()
 
 QWidget *TOvikMain::buildLogicalSchemeTab()
 {
-    QWidget *tab = m_gridPage->build(PageControl, this, PointerStatus, *m_tools);
+    QWidget *tab = m_gridPage->build(PageControl, this, PointerStatus, *m_tools, *m_editorSession);
     const TGridPage &page = *m_gridPage;
     GridImage = page.GridImage;
     RGDrawCube = page.RGDrawCube;

@@ -4,6 +4,7 @@
 #include "ovikmain.h"
 
 #include "clientarea.h"
+#include "editorsession.h"
 #include "historypanel.h"
 #include "levelscontroller.h"
 #include "overviewdock.h"
@@ -27,11 +28,11 @@ void TOvikMain::buildPanels()
         else
             giveBackRoomOfPanels();
     });
-    m_levels = new TLevelsController(*this, m_document);
+    m_levels = new TLevelsController(*m_editorSession, m_document, *this);
     m_levels->buildDock();
     LevelsDock = m_levels->LevelsDock;
     LevelsPanel = m_levels->LevelsPanel;
-    m_overview = new TOverviewController(*this, m_document);
+    m_overview = new TOverviewController(*m_editorSession, m_document, *this);
     m_overview->buildDock();
     m_history = new THistoryPanel(*this, m_document);
     HistoryDock = m_history->HistoryDock;

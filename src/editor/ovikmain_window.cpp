@@ -2,6 +2,7 @@
 // Building the window frame: toolbar, menu, file dialogs, timer and the tab control.
 #include "ovikmain.h"
 
+#include "editorsession.h"
 #include "filesession.h"
 
 #include "clientarea.h"
@@ -54,6 +55,7 @@ void TOvikMain::buildWindow()
     buildMenu();
     nameFrameControls();
     buildStatusBar();
+    followSession();
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -88,6 +90,7 @@ void TOvikMain::completeWindow()
     PageControl->hide();
     completePanels();
     buildFileDialogs();
+    m_session->setFileDialogs(OpenDialog, SaveDialog);
     if (!FirstActivate) {
         // As the first activation would have set them.
         OpenDialog->setDirectory(AdventuresDir);
@@ -216,6 +219,7 @@ void TOvikMain::buildMenu()
     edit->setObjectName(QStringLiteral("Edit1"));
     buildEditMenu(edit);
 
+    m_levels->setHistoryActions(Undo1, Redo1);
     m_levels->buildMenus(bar);
     PreviousLevel1 = m_levels->PreviousLevel1;
     NextLevel1 = m_levels->NextLevel1;
@@ -225,6 +229,9 @@ void TOvikMain::buildMenu()
     LevelMoveUp1 = m_levels->LevelMoveUp1;
     LevelMoveDown1 = m_levels->LevelMoveDown1;
     ChangeLevels1 = m_levels->ChangeLevels1;
+    for (QAction *action : {PreviousLevel1, NextLevel1, LevelInsert1, LevelDuplicate1, LevelDelete1, LevelMoveUp1,
+                            LevelMoveDown1, ChangeLevels1, LevelCopy1, LevelPaste1})
+        m_editorSession->bindAvailability(action, TEditorCommand::LevelCommands);
     buildPanelMenu(bar);
 
     //: Menu bar item; its &-letter must be unique in the menu bar
@@ -271,7 +278,7 @@ void TOvikMain::updateTitle()
 {
     //: The window's title; OVIK is the program's name
     const QString program = tr("Zindra Adventure Level Editor - made by the OVIK developers");
-    if (!PageControl || PageControl->isHidden()) {
+    if (!m_editorSession->isOpen()) {
         setWindowTitle(program);
         setWindowModified(false);
         return;
@@ -304,6 +311,11 @@ void TOvikMain::buildPageControl(TClientArea *client)
     PageControl = new QTabWidget(client);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     PageControl->setDocumentMode(true);
+    // The session knows the part on show first, before anything else following the tabs.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            m_editorSession->showPart(TEditorPart(index));
+    });
     buildPages();
     const struct {
         const char *name;

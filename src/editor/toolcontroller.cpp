@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "toolcontroller.h"
 
+#include "editorsession.h"
+
 #include "adventuredocument.h"
 #include "cellselection.h"
 #include "toolregistry.h"
@@ -18,7 +20,6 @@
 
 namespace {
 
-constexpr int LogicalSchemeTab = 2;
 constexpr int StrokeStep = 2; // merge kind: every event of one press
 
 bool isKind(const TGridTool *tool, TToolKind kind) { return tool && tool->kind() == kind; }
@@ -52,7 +53,7 @@ bool TToolController::followsPointer(Qt::MouseButtons buttons) const
 
 bool TToolController::selecting() const { return isKind(m_tools.current(), TToolKind::Selection); }
 
-bool TToolController::gridShown() const { return !m_tabs->isHidden() && m_tabs->currentIndex() == LogicalSchemeTab; }
+bool TToolController::gridShown() const { return m_session.isOpen() && m_session.partOnShow() == TEditorPart::Grid; }
 
 void TToolController::mouseDown(Qt::MouseButtons buttons, const QPoint &position)
 {
@@ -259,10 +260,11 @@ void TToolController::cancelDrag()
         showPointer(m_pointer);
 }
 
-TToolController::TToolController(QWidget *window, TAdventureDocument *document, TGridImage *grid, TRadioGroup *items,
-                                 QLabel *status, QTabWidget *tabs, TToolRegistry &tools)
+TToolController::TToolController(TEditorSession &session, QWidget *window, TAdventureDocument *document,
+                                 TGridImage *grid, TRadioGroup *items, QLabel *status, QTabWidget *tabs,
+                                 TToolRegistry &tools)
     : QObject(window), m_window(window), m_document(document), m_grid(grid), m_items(items), m_status(status),
-      m_tabs(tabs), m_tools(tools)
+      m_tabs(tabs), m_session(session), m_tools(tools)
 {
     m_selection = new TCellSelection(document, grid, this);
     connect(m_selection, &TCellSelection::message, this, &TToolController::message);
@@ -331,7 +333,7 @@ void TToolController::buildKeys()
 void TToolController::enableKeys()
 {
     // A text box that has the focus takes letters itself.
-    const bool onGridTab = !m_tabs->isHidden() && m_tabs->currentIndex() == LogicalSchemeTab;
+    const bool onGridTab = gridShown();
     m_tools.setKeysEnabled(onGridTab);
     for (QAction *action : m_toolKeys)
         action->setEnabled(onGridTab);

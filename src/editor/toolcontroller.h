@@ -19,12 +19,15 @@ class TGridTool;
 class TRadioGroup;
 class TToolRegistry;
 
+class TEditorSession;
+
 class TToolController : public QObject {
     Q_OBJECT
 public:
-    // tools: the tools behind the buttons. Keys and Esc act in window.
-    TToolController(QWidget *window, TAdventureDocument *document, TGridImage *grid, TRadioGroup *items,
-                    QLabel *status, QTabWidget *tabs, TToolRegistry &tools);
+    // tools: the tools behind the buttons. Keys and Esc act in window;
+    // session says whether the grid is on show.
+    TToolController(TEditorSession &session, QWidget *window, TAdventureDocument *document, TGridImage *grid,
+                    TRadioGroup *items, QLabel *status, QTabWidget *tabs, TToolRegistry &tools);
     ~TToolController() override;
 
     void mouseDown(Qt::MouseButtons buttons, const QPoint &position);
@@ -73,6 +76,7 @@ private:
     TRadioGroup *m_items;
     QLabel *m_status;
     QTabWidget *m_tabs;
+    TEditorSession &m_session;
     TToolRegistry &m_tools;
     TCellSelection *m_selection = nullptr;
     QAction *m_cancelDrag = nullptr;

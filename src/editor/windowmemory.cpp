@@ -2,7 +2,6 @@
 #include "windowmemory.h"
 
 #include "editorsettings.h"
-#include "ovikmain.h"
 #include "panelregistry.h"
 
 #include <QDockWidget>
@@ -74,7 +73,7 @@ QPoint keptOnScreen(const QRect &frame, const QRect &available)
     return place;
 }
 
-bool restoreWindow(TOvikMain &window)
+bool restoreWindow(TRememberedWindow &window)
 {
     QSettings settings = editorSettings();
     settings.beginGroup(WindowGroup);
@@ -86,7 +85,7 @@ bool restoreWindow(TOvikMain &window)
         QDockWidget *dock = panel->dock();
         dock->hide();
         if (settings.contains(panel->settingsKey()))
-            window.setPanelWanted(dock, settings.value(panel->settingsKey()).toBool());
+            window.panels().setWanted(dock, settings.value(panel->settingsKey()).toBool());
     }
     if (settings.contains(ZoomKey))
         window.setGridZoom(settings.value(ZoomKey).toInt());
@@ -106,7 +105,7 @@ bool restoreWindow(TOvikMain &window)
     return true;
 }
 
-void rememberWindow(const TOvikMain &window)
+void rememberWindow(const TRememberedWindow &window)
 {
     QSettings settings = editorSettings();
     settings.beginGroup(WindowGroup);
@@ -120,7 +119,7 @@ void rememberWindow(const TOvikMain &window)
     }
     settings.setValue(DocksKey, window.saveState());
     for (const TPanel *panel : window.panels().panels())
-        settings.setValue(panel->settingsKey(), window.isPanelWanted(panel->dock()));
+        settings.setValue(panel->settingsKey(), window.panels().isWanted(panel->dock()));
     settings.setValue(ZoomKey, window.gridZoom());
     settings.setValue(FitToWindowKey, window.gridFitsWindow());
 }

@@ -4,15 +4,33 @@
 // they are docked or float), the grid's zoom and whether it fits the window,
 // kept in the editor's settings with the recent files, so that the next start
 // looks as the last one ended.
+#include <QList>
+#include <QMainWindow>
 #include <QPoint>
 #include <QRect>
 
+class QDockWidget;
 class QWidget;
-class TOvikMain;
+class TPanelRegistry;
+
+// A main window as window memory sees it: its frame and docks, the panels
+// whose showing is kept (wanted: shown whenever an adventure is open), the
+// grid's zoom and whether it fits the window.
+class TRememberedWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    using QMainWindow::QMainWindow;
+    // Its panels, whose wish to be shown is kept.
+    virtual TPanelRegistry &panels() const = 0;
+    virtual int gridZoom() const = 0;
+    virtual void setGridZoom(int zoom) = 0;
+    virtual bool gridFitsWindow() const = 0;
+    virtual void setGridFitsWindow(bool fits) = 0;
+};
 
 // Gives window what was kept, before it is shown; false when nothing was.
-bool restoreWindow(TOvikMain &window);
-void rememberWindow(const TOvikMain &window);
+bool restoreWindow(TRememberedWindow &window);
+void rememberWindow(const TRememberedWindow &window);
 void forgetWindow();
 
 // Where a window frame goes so that it stays on the screen's available area:

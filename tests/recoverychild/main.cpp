@@ -58,7 +58,7 @@ void edit(TOvikMain &window)
     window.BtnSelectAllLetters->click();
 }
 
-void waitForCopy(TEditorSession &session)
+void waitForCopy(TEditorStartup &session)
 {
     while (!QFile::exists(session.recovery->copyPath())) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -173,7 +173,7 @@ void makeEdits(TOvikMain &window, const QString &edits)
     window.ShowLevel(1);
 }
 
-int discard(TEditorSession &session, const QStringList &args)
+int discard(TEditorStartup &session, const QStringList &args)
 {
     session.clock = clockAt(args.value(2));
     const QString file = args.value(3);
@@ -224,7 +224,7 @@ int discard(TEditorSession &session, const QStringList &args)
     return qApp->exec();
 }
 
-int discarded(TEditorSession &session, const QStringList &args)
+int discarded(TEditorStartup &session, const QStringList &args)
 {
     session.clock = clockAt(args.value(2));
     const QString action = args.value(3);
@@ -264,7 +264,7 @@ int main(int argc, char *argv[])
     if (args.size() < 3)
         return 2;
     const QString mode = args[1];
-    TEditorSession session;
+    TEditorStartup session;
     if (mode == QLatin1String("discard"))
         return discard(session, args);
     if (mode == QLatin1String("discarded"))

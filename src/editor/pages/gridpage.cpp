@@ -3,6 +3,8 @@
 
 #include "fieldsteps.h"
 
+#include "editorsession.h"
+
 #include "adventureops.h"
 #include "gridimage.h"
 #include "gridpicture.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-constexpr int LogicalSchemeTab = 2;
+constexpr int LogicalSchemeTab = TEditorSession::tabOf(TEditorPart::Grid);
 
 struct Swatch {
     const char *name;
@@ -45,7 +47,8 @@ const Swatch LegendSwatches[] = {
 
 } // namespace
 
-QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus, TToolRegistry &tools)
+QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus, TToolRegistry &tools,
+                         TEditorSession &session)
 {
     // Built inside the tab control, so that every measure below uses the window's font.
     auto *tab = new QWidget(tabs);
@@ -121,7 +124,7 @@ QWidget *TGridPage::build(QTabWidget *tabs, QWidget *window, QLabel *pointerStat
     QWidget::setTabOrder(BtnClearAllBricks, EditCopyGrid);
     QWidget::setTabOrder(EditCopyGrid, BtnCopyGrid);
 
-    Tools = new TToolController(window, m_steps->document(), GridImage, RGDrawCube, pointerStatus, tabs, tools);
+    Tools = new TToolController(session, window, m_steps->document(), GridImage, RGDrawCube, pointerStatus, tabs, tools);
     connect(GridImage, &TGridImage::mouseDown, Tools,
             [this](Qt::MouseButtons buttons, const QPoint &position, Qt::KeyboardModifiers modifiers) {
                 Tools->setPointerModifiers(modifiers);

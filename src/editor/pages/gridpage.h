@@ -14,6 +14,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TEditorSession;
 class TFieldSteps;
 class TGridImage;
 class TRadioGroup;
@@ -24,8 +25,8 @@ class TGridPage : public QObject {
 public:
     TGridPage(TFieldSteps *steps, QWidget *dialogParent);
     // window takes the tool keys; pointerStatus is the status line the tools
-    // write; tools' buttons go on the tab.
-    QWidget *build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus, TToolRegistry &tools);
+    // write; tools' buttons go on the tab; session says whether the grid is on show.
+    QWidget *build(QTabWidget *tabs, QWidget *window, QLabel *pointerStatus, TToolRegistry &tools, TEditorSession &session);
 
     // The picture shows level's grid.
     void display(const TLevel &level);
