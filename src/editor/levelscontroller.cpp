@@ -463,7 +463,6 @@ void TLevelsController::pasteLevel()
         // error names what is wrong
     } else {
         m_document->pasteLevel(pasted, m_window.shownByLevelControls());
-        m_window.displayLevel(m_document->levelOnShow(), AllLevelParts);
         return;
     }
     //: %1 says what is wrong with the clipboard's text.
@@ -513,6 +512,4 @@ void TLevelsController::changeSelectedLevels()
     const QString problem = m_document->changeLevelSettings(levels, change, name);
     if (!problem.isEmpty())
         return levelError(problem);
-    if (levels.contains(m_document->levelOnShow()))
-        m_window.displayLevel(m_document->levelOnShow(), AllLevelParts);
 }

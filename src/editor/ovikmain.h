@@ -149,7 +149,6 @@ public:
     // Level selector and display.
     void ShowLevel(quint8 levelNumber);
     void CBLevelChange();
-    void RedrawGrid(int levelNumber);
 
     // Adventure tab.
     void EditAdventureTitleChange();
