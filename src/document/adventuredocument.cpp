@@ -55,18 +55,29 @@ void TAdventureDocument::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
-bool TAdventureDocument::pushChanges(const QVector<ByteRange> &ranges, const QVector<QByteArray> &before, const TStep &step)
+ByteSpans TAdventureDocument::changedSpans(const QVector<ByteRange> &ranges, const QVector<QByteArray> &before) const
 {
     ByteSpans spans;
     for (int i = 0; i < ranges.size(); ++i)
         if (std::optional<ByteSpan> span = changedSpan(*m_record, ranges[i], before[i]))
             spans.append(std::move(*span));
+    return spans;
+}
+
+bool TAdventureDocument::pushChanges(const QVector<ByteRange> &ranges, const QVector<QByteArray> &before, const TStep &step)
+{
+    return pushSpans(changedSpans(ranges, before), step);
+}
+
+bool TAdventureDocument::pushSpans(ByteSpans spans, const TStep &step)
+{
     if (spans.isEmpty())
         return false;
-    const ByteSpans changed = spans;
+    const ByteSpans changedBytes = spans;
     m_history.push(new TRecordEdit(this, step, std::move(spans)));
     setModified(true);
-    announce(changed);
+    emit changed(changedBytes);
+    announce(changedBytes);
     return true;
 }
 
@@ -98,15 +109,18 @@ void TAdventureDocument::stepApplied(const TStep &step, const ByteSpans &spans, 
         m_typedLevelCount = wholeNumberText(m_record->LastLevelIndex + 1);
     if (step.text.field == TRecordField::LevelCount)
         m_typedLevelCount = undone ? step.text.before : step.text.after;
+    // The views show the record first; the window then puts back the text typed.
+    emit changed(spans);
     emit stepReplayed(step, spans, undone);
     announce(spans);
 }
 
-void TAdventureDocument::levelsRearranged(const TStep &step, int firstLevel, bool undone)
+void TAdventureDocument::levelsRearranged(const TStep &step, int firstLevel, bool undone, const ByteSpans &spans)
 {
     setModified(true);
     m_typedLevelCount = wholeNumberText(m_record->LastLevelIndex + 1);
     setLevelOnShow(step.place.level);
+    emit changed(spans);
     emit levelsReplaced(step, firstLevel, undone);
     QVector<int> levels;
     for (int n = firstLevel; n <= LevelCount; ++n)
@@ -115,7 +129,7 @@ void TAdventureDocument::levelsRearranged(const TStep &step, int firstLevel, boo
 }
 
 void TAdventureDocument::startAfresh(const TShownHeader &headerShown, const TShownLevel &levelShown,
-                                     bool fileBytes)
+                                     bool fileBytes, const QByteArray &bytesBefore)
 {
     // What the boxes and level controls store back as they show the new
     // record is part of it, not a step.
@@ -130,26 +144,32 @@ void TAdventureDocument::startAfresh(const TShownHeader &headerShown, const TSho
     if (fileBytes)
         rememberFileBytes();
     emit recordReplacedWhole();
+    emit changed({ByteSpan{0, bytesBefore, rangeBytes(*m_record, {0, AdventureRecordSize})}});
     QVector<int> levels;
     for (int n = 1; n <= LevelCount; ++n)
         levels.append(n);
     emit recordChanged(levels, true);
 }
 
+namespace {
+QByteArray wholeRecord(const TAdventure &record) { return rangeBytes(record, {0, AdventureRecordSize}); }
+} // namespace
+
 void TAdventureDocument::newAdventure(const TShownHeader &headerShown, const TShownLevel &levelShown)
 {
+    const QByteArray before = wholeRecord(*m_record);
     setNativeFileName(QByteArray());
     resetHeaderToNew(*m_record);
     // Every level gets New's values and is shown once, each after the one
     // before, storing back what its controls show.
-    TShownLevel before = levelShown;
+    TShownLevel shown = levelShown;
     for (int n = 1; n <= LevelCount; ++n) {
         TLevel &level = levelAt(*m_record, n);
         resetLevelToNew(level);
-        level = storedBackLevel(level, before);
-        before = shownLevel(level);
+        level = storedBackLevel(level, shown);
+        shown = shownLevel(level);
     }
-    startAfresh(headerShown, before, true);
+    startAfresh(headerShown, shown, true, before);
 }
 
 FileResult TAdventureDocument::openFile(const QByteArray &nativePath, const TShownHeader &headerShown,
@@ -161,10 +181,11 @@ FileResult TAdventureDocument::openFile(const QByteArray &nativePath, const TSho
         return result;
     if (accept && !accept(result))
         return FileResult::failure(QString());
+    const QByteArray before = wholeRecord(*m_record);
     m_record = std::move(loaded);
     setNativeFileName(nativePath);
     rememberDiskState();
-    startAfresh(headerShown, levelShown, true);
+    startAfresh(headerShown, levelShown, true, before);
     return result;
 }
 
@@ -174,12 +195,13 @@ void TAdventureDocument::replaceRecord(const TAdventure &record, const QByteArra
     // Copies first: the name and state may be this document's own.
     const QByteArray name = nativePath;
     const DiskState found = base;
+    const QByteArray before = wholeRecord(*m_record);
     std::memcpy(m_record.get(), &record, sizeof record);
     setNativeFileName(name);
     // The file as the work found it, not as it is now: a change made to it
     // since is asked about before a Save overwrites it.
     m_diskState = found;
-    startAfresh(headerShown, levelShown, false);
+    startAfresh(headerShown, levelShown, false, before);
 }
 
 void TAdventureDocument::setLevelOnShow(int levelNumber)
@@ -212,7 +234,29 @@ void TAdventureDocument::setTypedLevelCount(const QString &text)
     emit recordChanged({}, true);
 }
 
-void TAdventureDocument::storeHeaderForSave() { storeHeaderAsShown(*m_record, m_typedLevelCount); }
+void TAdventureDocument::storeHeaderForSave()
+{
+    const QVector<QByteArray> before{rangeBytes(*m_record, HeaderRange)};
+    storeHeaderAsShown(*m_record, m_typedLevelCount);
+    const ByteSpans spans = changedSpans({HeaderRange}, before);
+    if (!spans.isEmpty())
+        emit changed(spans);
+}
+
+bool TAdventureDocument::take(const TAdventure &other, const QVector<ByteRange> &ranges, const TStep &step)
+{
+    QVector<QByteArray> before;
+    before.reserve(ranges.size());
+    for (const ByteRange &range : ranges) {
+        before.append(rangeBytes(*m_record, range));
+        std::memcpy(recordData(*m_record) + range.offset, recordData(other) + range.offset, size_t(range.length));
+    }
+    ByteSpans spans = changedSpans(ranges, before);
+    // A header taken brings its number of levels, shown before the views follow.
+    if (std::any_of(spans.cbegin(), spans.cend(), [](const ByteSpan &span) { return span.range().overlaps(HeaderRange); }))
+        m_typedLevelCount = wholeNumberText(m_record->LastLevelIndex + 1);
+    return pushSpans(std::move(spans), step);
+}
 
 bool TAdventureDocument::copyLevel(int source, int destination, const TShownLevel &shownBefore)
 {

@@ -133,6 +133,9 @@ public:
     void setTypedLevelCount(const QString &text);
     // Save stores the header as its boxes show it; no step of its own.
     void storeHeaderForSave();
+    // Copies ranges of other into the record, one step; the number of levels
+    // follows a header taken. False when no byte changed.
+    bool take(const TAdventure &other, const QVector<ByteRange> &ranges, const TStep &step);
 
     // Level operations, each one step. The level on show is shown again
     // afterwards, storing back what its controls cannot show.
@@ -193,8 +196,16 @@ public:
     // Called by steps as they are undone or redone.
     void stepApplied(const TStep &step, const ByteSpans &spans, bool undone);
     // Called by the steps that insert, remove or move whole levels, each time
-    // they are done, undone or redone; the levels from firstLevel on changed.
-    void levelsRearranged(const TStep &step, int firstLevel, bool undone);
+    // they are done, undone or redone: rearrange changes the levels from
+    // firstLevel on and the header.
+    template <class Rearrange>
+    void rearrangeLevels(const TStep &step, int firstLevel, bool undone, Rearrange &&rearrange)
+    {
+        const QVector<ByteRange> ranges{HeaderRange, levelsRange(firstLevel, LevelCount)};
+        const QVector<QByteArray> before{rangeBytes(*m_record, ranges[0]), rangeBytes(*m_record, ranges[1])};
+        rearrange(*m_record);
+        levelsRearranged(step, firstLevel, undone, changedSpans(ranges, before));
+    }
 
 signals:
     void modifiedChanged(bool modified);
@@ -209,17 +220,23 @@ signals:
     void recordChanged(const QVector<int> &levels, bool header);
     // Another level is on show (1..100).
     void levelOnShowChanged(int levelNumber);
+    // The record's bytes changed, however (a step done, undone or redone, a
+    // take, levels rearranged, a new, opened or recovered record, Save):
+    // views show again what lies in spans. Sent before stepReplayed and
+    // levelsReplaced, which then go to the step's place.
+    void changed(const ByteSpans &spans);
 
 private:
     // Steps apply their bytes here; nobody else writes the record.
     friend class TRecordEdit;
-    friend class TLevelInsert;
-    friend class TLevelDelete;
-    friend class TLevelMove;
     TAdventure &writableRecord() { return *m_record; }
 
     void announce(const ByteSpans &spans);
-    void startAfresh(const TShownHeader &headerShown, const TShownLevel &levelShown, bool fileBytes);
+    ByteSpans changedSpans(const QVector<ByteRange> &ranges, const QVector<QByteArray> &before) const;
+    bool pushSpans(ByteSpans spans, const TStep &step);
+    void levelsRearranged(const TStep &step, int firstLevel, bool undone, const ByteSpans &spans);
+    void startAfresh(const TShownHeader &headerShown, const TShownLevel &levelShown, bool fileBytes,
+                     const QByteArray &bytesBefore);
     bool pushChanges(const QVector<ByteRange> &ranges, const QVector<QByteArray> &before, const TStep &step);
 
     std::unique_ptr<TAdventure> m_record;

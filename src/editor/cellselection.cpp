@@ -100,12 +100,6 @@ void TCellSelection::replaySelection(const TStep &step, bool undone)
     setArea(undone ? selection.before : selection.after);
 }
 
-void TCellSelection::showGrid()
-{
-    RedrawGrid(m_grid->picture(), m_document->levelOnShowRecord());
-    m_grid->update();
-}
-
 template <class Change>
 std::optional<QRect> TCellSelection::changeCells(const QString &name, int mergeField, const QRect &before,
                                                  Change &&change)
@@ -118,16 +112,13 @@ std::optional<QRect> TCellSelection::changeCells(const QString &name, int mergeF
         step.key = {MoveCellsStep, mergeField, level, m_serial};
     step.selection = {true, before, QRect()};
     std::optional<QRect> after;
-    const bool changed = m_document->edit({levelRange(level)}, step, [&](TAdventure &record) {
+    // The grid page paints the cells the step changed.
+    m_document->edit({levelRange(level)}, step, [&](TAdventure &record) {
         after = change(levelAt(record, level));
         // The step is pushed after the change: it keeps the selection left.
         if (after)
             step.selection.after = *after;
     });
-    if (changed) {
-        showGrid();
-        m_grid->announceCells(gridArea());
-    }
     return after;
 }
 

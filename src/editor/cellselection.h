@@ -91,7 +91,6 @@ private:
     // that selection.
     template <class Change>
     std::optional<QRect> changeCells(const QString &name, int mergeField, const QRect &before, Change &&change);
-    void showGrid();
     bool readClipboard(TCellBlock &block);
     // Answers the size of the block copied.
     QSize copyToClipboard();

@@ -6,6 +6,7 @@
 #include "messagedialog.h"
 #include "adventuredocument.h"
 #include "filesession.h"
+#include "recordparts.h"
 #include "windowmemory.h"
 
 #include <QCheckBox>
@@ -66,31 +67,26 @@ QString countText(int count)
     return QCoreApplication::translate("TCompareView", "%n differences", nullptr, count);
 }
 
-// The group of controls that shows a field of a level, so that a take shows
-// the right tab of the main window.
-TRecordPart levelPartOf(int offsetInLevel)
-{
-    if (offsetInLevel < int(offsetof(TLevel, P1Source)))
-        return TRecordPart::Settings;
-    if (offsetInLevel < int(offsetof(TLevel, Elements)))
-        return TRecordPart::Grid;
-    if (offsetInLevel < int(offsetof(TLevel, Letters)))
-        return TRecordPart::Elements;
-    if (offsetInLevel < int(offsetof(TLevel, LevelHighScore)))
-        return TRecordPart::Letters;
-    return TRecordPart::Settings;
-}
-
+// The tab of the main window that shows a difference, so that a take shows it.
 TRecordPart partOf(const TDifference &difference)
 {
-    switch (difference.scope) {
-    case TDifference::Scope::Level:
-        return levelPartOf(difference.offset - levelRange(difference.number).offset);
-    case TDifference::Scope::HighScore:
+    const TRecordParts parts = recordPartsOf(QVector<ByteRange>{{difference.offset, difference.size}});
+    if (parts.highScores)
         return TRecordPart::HighScores;
-    default:
+    if (parts.firstLevel() == 0)
         return TRecordPart::Header;
-    }
+    // The part of the difference's first byte; titles and high scores of a
+    // level are on the level settings tab.
+    const int touched = parts.levelParts(parts.firstLevel());
+    if (touched & (LevelTitle | LevelSettings))
+        return TRecordPart::Settings;
+    if (touched & LevelGrid)
+        return TRecordPart::Grid;
+    if (touched & LevelElements)
+        return TRecordPart::Elements;
+    if (touched & LevelLetters)
+        return TRecordPart::Letters;
+    return TRecordPart::Settings;
 }
 
 QPushButton *newButton(QWidget *parent, const char *name, const QString &caption)

@@ -356,8 +356,6 @@ void TFindReplaceController::replaceAll()
     });
     if (!result.ok())
         return refuse(result.refusal);
-    if (changed && result.levels.contains(shown))
-        m_grid.display(levelAt(m_document->record(), shown));
     if (result.cellCount == 0)
         m_dialog->setResultText(tr("No cells found: nothing was replaced."));
     else if (!changed)

@@ -453,7 +453,6 @@ void TLevelsController::pasteLevel()
         // error names what is wrong
     } else {
         m_document->pasteLevel(pasted, m_session.shownLevelNow());
-        m_session.showLevelAgain();
         return;
     }
     //: %1 says what is wrong with the clipboard's text.
@@ -503,6 +502,4 @@ void TLevelsController::changeSelectedLevels()
     const QString problem = m_document->changeLevelSettings(levels, change, name);
     if (!problem.isEmpty())
         return levelError(problem);
-    if (levels.contains(m_document->levelOnShow()))
-        m_session.showLevelAgain();
 }

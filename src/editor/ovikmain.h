@@ -153,7 +153,6 @@ public:
     // Level selector and display.
     void ShowLevel(quint8 levelNumber);
     void CBLevelChange();
-    void RedrawGrid(int levelNumber);
 
     // Adventure tab.
     void EditAdventureTitleChange();

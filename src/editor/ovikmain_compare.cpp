@@ -94,16 +94,9 @@ TCompareView *TOvikMain::compareWith(const TAdventure &other, const QString &oth
 
 bool TOvikMain::takeFromOther(const TAdventure &other, const QVector<ByteRange> &ranges, const TStep &step)
 {
-    const bool taken = m_document->edit(ranges, step, [&](TAdventure &record) {
-        for (const ByteRange &range : ranges)
-            std::memcpy(recordData(record) + range.offset, recordData(other) + range.offset, size_t(range.length));
-    });
-    if (!taken)
+    // The pages follow the bytes taken; the window goes to their place.
+    if (!m_document->take(other, ranges, step))
         return false;
-    if (std::any_of(ranges.cbegin(), ranges.cend(), [](const ByteRange &range) { return range.overlaps(HeaderRange); })) {
-        m_document->setTypedLevelCount(wholeNumberText(adventure().LastLevelIndex + 1));
-        displayHeader();
-    }
     // The level taken into is shown, as undo shows a step's level, when it is
     // one of the levels counted.
     const int level = step.place.level;
@@ -111,9 +104,8 @@ bool TOvikMain::takeFromOther(const TAdventure &other, const QVector<ByteRange> 
     if (level > 0 && count && level <= *count && level != m_displayedLevel) {
         m_document->setLevelOnShow(level);
         CBLevel->setItemIndex(level - 1);
-    }
-    if (level > 0 && level == levelOnShow())
         displayLevel(level, AllLevelParts);
+    }
     if (step.place.part != TRecordPart::Level)
         PageControl->setCurrentIndex(tabOf(step.place.part));
     return true;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The edit history in the frame: the Edit menu, and showing a step's place
+// The edit history in the frame: the Edit menu, and going to a step's place
 // again (its record part's tab, its level, the text typed) when it is undone
 // or redone.
 #include "ovikmain.h"
@@ -63,46 +63,17 @@ int TOvikMain::tabOf(TRecordPart part) const
     return PageControl->currentIndex();
 }
 
-namespace {
-
-// Which groups of level controls show the bytes of the spans.
-int levelPartsTouched(const ByteSpans &spans, int levelNumber)
+void TOvikMain::replayStep(const TStep &step, const ByteSpans &, bool undone)
 {
-    const ByteRange level = levelRange(levelNumber);
-    const struct {
-        int first;
-        int end;
-        int part;
-    } parts[] = {
-        {0, int(offsetof(TLevel, LevelType)), TitlePart},
-        {int(offsetof(TLevel, LevelType)), int(offsetof(TLevel, P1Source)), SettingsPart},
-        {int(offsetof(TLevel, P1Source)), int(offsetof(TLevel, Elements)), GridPart},
-        {int(offsetof(TLevel, Elements)), int(offsetof(TLevel, Letters)), ElementsPart},
-        {int(offsetof(TLevel, Letters)), int(offsetof(TLevel, LevelHighScore)), LettersPart},
-    };
-    int touched = 0;
-    for (const ByteSpan &span : spans)
-        for (const auto &part : parts)
-            if (span.range().overlaps({level.offset + part.first, part.end - part.first}))
-                touched |= part.part;
-    return touched;
-}
-
-} // namespace
-
-void TOvikMain::replayStep(const TStep &step, const ByteSpans &spans, bool undone)
-{
+    // The pages have shown the record already; this goes to the step's place.
     PageControl->setCurrentIndex(tabOf(step.place.part));
     // The document has shown the step's level when it is one of those counted.
     const int level = levelOnShow();
     if (level != m_displayedLevel) {
         CBLevel->setItemIndex(level - 1);
         displayLevel(level, AllLevelParts);
-    } else if (const int parts = levelPartsTouched(spans, level)) {
-        displayLevel(level, parts);
     }
-    if (std::any_of(spans.cbegin(), spans.cend(), [](const ByteSpan &span) { return span.range().overlaps(HeaderRange); }))
-        displayHeader();
+    // What was typed, which the record's bytes may not spell ("010", "$10").
     if (QLineEdit *field = fieldBox(step.text.field)) {
         const QSignalBlocker quietly(field);
         field->setText(undone ? step.text.before : step.text.after);

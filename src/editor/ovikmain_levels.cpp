@@ -5,6 +5,7 @@
 
 #include "labeledcontrol.h"
 #include "levelscontroller.h"
+#include "levelspanel.h"
 
 #include <QTabWidget>
 
@@ -20,9 +21,12 @@ void TOvikMain::moveLevelTo(int from, int to) { m_levels->moveLevelTo(from, to);
 
 void TOvikMain::showRearrangedLevels(const TStep &step, int, bool)
 {
+    // The pages have shown the bytes that moved; this goes to the level on show.
     PageControl->setCurrentIndex(tabOf(step.place.part));
-    displayHeader();
     CBLevel->setItemIndex(levelOnShow() - 1);
-    displayLevel(levelOnShow(), AllLevelParts);
+    if (levelOnShow() != m_displayedLevel)
+        displayLevel(levelOnShow(), AllLevelParts);
+    else
+        LevelsPanel->selectLevel(levelOnShow());
 }
 

@@ -28,7 +28,6 @@ void TOvikMain::buildPages()
     m_adventurePage = new TAdventurePage(m_steps, this);
     m_adventurePage->shownLevel = shownLevel;
     connect(m_adventurePage, &TAdventurePage::charactersLeftOut, this, &TOvikMain::showLeftOutCharacters);
-    connect(m_adventurePage, &TAdventurePage::levelOnShowChanged, this, showAgain);
     m_settingsPage = new TLevelSettingsPage(m_steps);
     connect(m_settingsPage, &TLevelSettingsPage::charactersLeftOut, this, &TOvikMain::showLeftOutCharacters);
     m_gridPage = new TGridPage(m_steps, this);
@@ -146,8 +145,6 @@ void TOvikMain::displayLevel(int levelNumber, int parts)
     if (levelNumber == levelOnShow())
         LevelsPanel->selectLevel(levelNumber);
 }
-
-void TOvikMain::RedrawGrid(int levelNumber) { m_gridPage->display(levelAt(adventure(), levelNumber)); }
 
 void TOvikMain::rememberShownText(QLineEdit *field) { m_steps->rememberShownText(field); }
 

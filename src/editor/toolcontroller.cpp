@@ -156,32 +156,21 @@ void TToolController::useTool(ToolEvent event, const QPoint &position, Qt::Keybo
     step.name = tool->stepName();
     step.place = {level, TRecordPart::Grid};
     step.key = {StrokeStep, 0, level, m_strokeSerial};
-    CellDraws draws;
+    // The grid page paints the cells the step changed.
     m_document->edit({levelRange(level)}, step, [&](TAdventure &record) {
         TLevel &target = levelAt(record, level);
         switch (event) {
         case ToolEvent::Press:
-            draws = tool->press(target, input);
+            tool->press(target, input);
             break;
         case ToolEvent::Move:
-            draws = tool->move(target, input);
+            tool->move(target, input);
             break;
         case ToolEvent::Release:
-            draws = tool->release(target, input);
+            tool->release(target, input);
             break;
         }
     });
-    DrawCells(m_grid->picture(), draws);
-    QRect changed;
-    QRect cells;
-    for (const CellDraw &draw : draws) {
-        changed |= QRect((draw.col - 1) * CellPitch, (draw.row - 1) * CellPitch, CellPitch + 1, CellPitch + 1);
-        cells |= QRect(draw.col, draw.row, 1, 1);
-    }
-    if (!changed.isEmpty()) {
-        m_grid->pictureChanged(changed);
-        m_grid->announceCells(cells);
-    }
     enableEscape();
 }
 

@@ -168,6 +168,30 @@ void RedrawGrid(QImage &picture, const TLevel &level)
         DrawCell(picture, level.SecondMarker.Col, level.SecondMarker.Row, SolidFuchsia);
 }
 
+QRect RedrawCells(QImage &picture, const TLevel &level, const QVector<QPoint> &cells)
+{
+    if (picture.size() != QSize(GridPictureSize, GridPictureSize) || picture.format() != QImage::Format_RGB32)
+        picture = emptyGridPicture();
+    const auto marks = [](const TGridPos &marker, int col, int row) {
+        return marker.Col != 0 && marker.Col == col && marker.Row == row;
+    };
+    CellDraws draws;
+    QRect area;
+    for (const QPoint &cell : cells) {
+        if (!isGridCell(cell.x(), cell.y()))
+            continue;
+        TCellLook look = CellLook(cellAt(level, cell.x(), cell.y()).Code);
+        if (marks(level.SecondMarker, cell.x(), cell.y()))
+            look = SolidFuchsia;
+        else if (marks(level.P1Source, cell.x(), cell.y()))
+            look = SolidLime;
+        draws.append({cell.x(), cell.y(), look});
+        area |= QRect((cell.x() - 1) * CellPitch, (cell.y() - 1) * CellPitch, CellPitch + 1, CellPitch + 1);
+    }
+    DrawCells(picture, draws);
+    return area;
+}
+
 void fillWithLook(QImage &picture, const QRect &area, const TCellLook &look, QRgb background)
 {
     fillArea(picture, area.left(), area.top(), area.right() + 1, area.bottom() + 1, look, background);

@@ -23,6 +23,9 @@ void DrawCells(QImage &picture, const CellDraws &draws);
 
 // All 900 cells of the level, then the P1 source marker, then the second marker.
 void RedrawGrid(QImage &picture, const TLevel &level);
+// Some cells of the level, (column, row), with the pixels RedrawGrid gives
+// them, markers included; answers the picture's rectangle they cover.
+QRect RedrawCells(QImage &picture, const TLevel &level, const QVector<QPoint> &cells);
 
 // Fills a rectangle with a look; hatch lines go over the given background,
 // as on the legend swatches.

@@ -11,24 +11,24 @@ TLevelDelete::TLevelDelete(TAdventureDocument *document, const TStep &step, cons
 
 void TLevelDelete::redo()
 {
-    TAdventure &record = m_document->writableRecord();
-    // From the last one up, so that the places not yet removed stay where they were.
-    m_removed = QList<TLevel>(m_places.size());
-    for (int i = m_places.size() - 1; i >= 0; --i)
-        m_removed[i] = removeLevel(record, m_places[i], emptyLevel());
-    record.LastLevelIndex = quint8(m_lastLevelIndexBefore - m_places.size());
-    m_document->levelsRearranged(m_step, m_places.first(), false);
+    m_document->rearrangeLevels(m_step, m_places.first(), false, [this](TAdventure &record) {
+        // From the last one up, so that the places not yet removed stay where they were.
+        m_removed = QList<TLevel>(m_places.size());
+        for (int i = m_places.size() - 1; i >= 0; --i)
+            m_removed[i] = removeLevel(record, m_places[i], emptyLevel());
+        record.LastLevelIndex = quint8(m_lastLevelIndexBefore - m_places.size());
+    });
 }
 
 void TLevelDelete::undo()
 {
-    TAdventure &record = m_document->writableRecord();
-    // The empty levels in the last slots are pushed out again; the old last
-    // levels come back from the slots above.
-    for (int i = 0; i < m_places.size(); ++i)
-        insertLevel(record, m_places[i], m_removed[i]);
-    record.LastLevelIndex = m_lastLevelIndexBefore;
     TStep shown = m_step;
     shown.place.level = m_levelShownOnUndo;
-    m_document->levelsRearranged(shown, m_places.first(), true);
+    m_document->rearrangeLevels(shown, m_places.first(), true, [this](TAdventure &record) {
+        // The empty levels in the last slots are pushed out again; the old last
+        // levels come back from the slots above.
+        for (int i = 0; i < m_places.size(); ++i)
+            insertLevel(record, m_places[i], m_removed[i]);
+        record.LastLevelIndex = m_lastLevelIndexBefore;
+    });
 }

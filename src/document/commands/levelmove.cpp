@@ -12,16 +12,18 @@ TLevelMove::TLevelMove(TAdventureDocument *document, const TStep &step, const QL
 
 void TLevelMove::redo()
 {
-    for (const auto &move : qAsConst(m_moves))
-        moveLevel(m_document->writableRecord(), move.first, move.second);
-    m_document->levelsRearranged(m_step, m_firstLevel, false);
+    m_document->rearrangeLevels(m_step, m_firstLevel, false, [this](TAdventure &record) {
+        for (const auto &move : qAsConst(m_moves))
+            moveLevel(record, move.first, move.second);
+    });
 }
 
 void TLevelMove::undo()
 {
-    for (auto move = m_moves.crbegin(); move != m_moves.crend(); ++move)
-        moveLevel(m_document->writableRecord(), move->second, move->first);
     TStep shown = m_step;
     shown.place.level = m_levelShownOnUndo;
-    m_document->levelsRearranged(shown, m_firstLevel, true);
+    m_document->rearrangeLevels(shown, m_firstLevel, true, [this](TAdventure &record) {
+        for (auto move = m_moves.crbegin(); move != m_moves.crend(); ++move)
+            moveLevel(record, move->second, move->first);
+    });
 }

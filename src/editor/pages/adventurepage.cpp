@@ -9,6 +9,7 @@
 #include "enhlabel.h"
 #include "labeledcontrol.h"
 #include "messagedialog.h"
+#include "recordparts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -177,9 +178,9 @@ void TAdventurePage::copyLevel()
         return;
     if (*source < 1 || *source > LevelCount || *destination < 1 || *destination > LevelCount)
         return;
-    // The level on show is shown again, and may store values back.
+    // What the level on show's controls cannot show is stored back too; the
+    // pages follow what changed.
     m_steps->document()->copyLevel(*source, *destination, shownLevel());
-    emit levelOnShowChanged();
 }
 
 void TAdventurePage::resetHighScores()
@@ -199,6 +200,29 @@ void TAdventurePage::resetHighScores()
 TAdventurePage::TAdventurePage(TFieldSteps *steps, QWidget *dialogParent)
     : QObject(steps), m_steps(steps), m_dialogParent(dialogParent)
 {
+    connect(steps->document(), &TAdventureDocument::changed, this, &TAdventurePage::follow);
+}
+
+void TAdventurePage::follow(const ByteSpans &spans)
+{
+    // A box being typed into keeps its text and caret.
+    if (!EditAdventureTitle || m_steps->storing() || !recordPartsOf(spans).header)
+        return;
+    const TAdventure &record = m_steps->document()->record();
+    showText(EditAdventureTitle, decodeText(shortStringBytes(record.Title)));
+    showText(EditAuthor, decodeText(shortStringBytes(record.Author)));
+    showText(EditAuthorMail, decodeText(shortStringBytes(record.AuthorMail)));
+    showText(EditNoOfLevels, m_steps->document()->typedLevelCount());
+}
+
+void TAdventurePage::showText(QLineEdit *box, const QString &text)
+{
+    // A box already showing the text keeps its caret (Save stores what the boxes show).
+    if (box->text() == text)
+        return;
+    const QSignalBlocker quietly(box);
+    box->setText(text);
+    m_steps->rememberShownText(box);
 }
 
 void TAdventurePage::display()

@@ -3,10 +3,12 @@
 // The "Adventure" tab: title, credits, number of levels, Copy level and
 // Reset high scores, bound to the header of the document's record.
 #include "levelshow.h"
+#include "recordspans.h"
 
 #include <QObject>
 #include <functional>
 
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -44,10 +46,12 @@ public:
 
 signals:
     void charactersLeftOut(const QStringList &runs);
-    // The level on show changed as a whole and is to be shown again.
-    void levelOnShowChanged();
 
 private:
+    // The boxes whose values a change of the record touched show them again.
+    void follow(const ByteSpans &spans);
+    void showText(QLineEdit *box, const QString &text);
+
     TFieldSteps *m_steps;
     QWidget *m_dialogParent;
 };

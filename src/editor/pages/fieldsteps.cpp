@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace {
 enum StepKind { NoMerging = 0, Typing = 1 };
@@ -24,6 +25,7 @@ void TFieldSteps::storeTyped(QLineEdit *field, TRecordField which, TRecordPart p
     step.place = {level, part};
     step.key = {Typing, int(which), level, m_typingSession};
     step.text = {which, m_storedText.value(field), field->text()};
+    const QScopedValueRollback<bool> storing(m_storing, true);
     m_document->edit({range}, step, change);
     m_storedText.insert(field, field->text());
 }
@@ -36,6 +38,7 @@ void TFieldSteps::changeLevelOnShow(const QString &name, TRecordPart part, const
     TStep step;
     step.name = name;
     step.place = {level, part};
+    const QScopedValueRollback<bool> storing(m_storing, true);
     m_document->edit({levelRange(level)}, step, [&](TAdventure &adventure) { change(levelAt(adventure, level)); });
 }
 

@@ -27,6 +27,9 @@ public:
     void rememberShownText(QLineEdit *field);
     // One step on the level on show, named name, made on part.
     void changeLevelOnShow(const QString &name, TRecordPart part, const std::function<void(TLevel &)> &change);
+    // A control of a page is storing its value: the pages leave what their
+    // controls show as it is, the text typed and its caret too.
+    bool storing() const { return m_storing; }
     // Leaving a box ends its typing step.
     void endTyping() { ++m_typingSession; }
     // The number in text, or an error box and nothing.
@@ -37,6 +40,7 @@ private:
     TAdventureDocument *m_document;
     QWidget *m_dialogParent;
     quint64 m_typingSession = 0;
+    bool m_storing = false;
     // The text each box showed when its value was last stored or shown.
     QHash<const QLineEdit *, QString> m_storedText;
 };

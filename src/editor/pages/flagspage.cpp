@@ -5,6 +5,7 @@
 
 #include "adventureops.h"
 #include "pictures.h"
+#include "recordparts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -189,7 +190,23 @@ void TFlagsPage::selectAllElements() { applyElementSet(int(ElementSet::All), tr(
 void TFlagsPage::deselectAllLetters() { applyLetterSet(false, tr("Deselect all letters")); }
 void TFlagsPage::selectAllLetters() { applyLetterSet(true, tr("Select all letters")); }
 
-TFlagsPage::TFlagsPage(TFieldSteps *steps) : QObject(steps), m_steps(steps) {}
+TFlagsPage::TFlagsPage(TFieldSteps *steps) : QObject(steps), m_steps(steps)
+{
+    connect(steps->document(), &TAdventureDocument::changed, this, &TFlagsPage::follow);
+}
+
+void TFlagsPage::follow(const ByteSpans &spans)
+{
+    // A box ticked keeps what it shows.
+    if (!CBElement[0] || !CBLetter[0] || m_steps->storing())
+        return;
+    const TAdventureDocument &document = *m_steps->document();
+    const int parts = recordPartsOf(spans).levelParts(document.levelOnShow());
+    if (parts & LevelElements)
+        displayElements(document.levelOnShowRecord());
+    if (parts & LevelLetters)
+        displayLetters(document.levelOnShowRecord());
+}
 
 void TFlagsPage::displayElements(const TLevel &level)
 {

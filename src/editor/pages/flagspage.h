@@ -4,6 +4,7 @@
 // take part in the level on show, a box each, and the set buttons.
 #include "adventure.h"
 #include "levelshow.h"
+#include "recordspans.h"
 
 #include <QObject>
 
@@ -44,6 +45,9 @@ public:
     QPushButton *BtnSelectAllLetters = nullptr;
 
 private:
+    // The ticks of the level on show follow a change of their bytes.
+    void follow(const ByteSpans &spans);
+
     void applyElementSet(int set, const QString &name);
     void applyLetterSet(bool on, const QString &name);
 

@@ -11,6 +11,7 @@
 #include "messagedialog.h"
 #include "pictures.h"
 #include "radiogroup.h"
+#include "recordparts.h"
 #include "strokes.h"
 #include "toolcontroller.h"
 #include "toolregistry.h"
@@ -155,11 +156,6 @@ void TGridPage::clearGrid()
     m_steps->document()->setModified(true);
     //: Step name in the History panel and Edit > Undo
     m_steps->changeLevelOnShow(tr("Clear grid"), TRecordPart::Grid, [](TLevel &level) { ::clearGrid(level); });
-    // 900 white cells are the empty grid, markers included.
-    for (int col = 1; col <= GridColumns; ++col)
-        for (int row = 1; row <= GridRows; ++row)
-            DrawCell(GridImage->picture(), col, row, SolidWhite);
-    GridImage->update();
 }
 
 void TGridPage::copyGridFromLevel()
@@ -180,6 +176,26 @@ void TGridPage::copyGridFromLevel()
 TGridPage::TGridPage(TFieldSteps *steps, QWidget *dialogParent)
     : QObject(steps), m_steps(steps), m_dialogParent(dialogParent)
 {
+    connect(steps->document(), &TAdventureDocument::changed, this, &TGridPage::follow);
+}
+
+void TGridPage::follow(const ByteSpans &spans)
+{
+    if (!GridImage)
+        return;
+    const TAdventureDocument &document = *m_steps->document();
+    const int level = document.levelOnShow();
+    const int parts = recordPartsOf(spans).levelParts(level);
+    if (parts & LevelMarkers) {
+        display(document.levelOnShowRecord());
+    } else if (parts & LevelCells) {
+        const QVector<QPoint> cells = changedCellsOf(spans, level);
+        QRect changed;
+        for (const QPoint &cell : cells)
+            changed |= QRect(cell, QSize(1, 1));
+        GridImage->pictureChanged(RedrawCells(GridImage->picture(), document.levelOnShowRecord(), cells));
+        GridImage->announceCells(changed);
+    }
 }
 
 void TGridPage::display(const TLevel &level)

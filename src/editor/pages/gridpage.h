@@ -3,6 +3,7 @@
 // The "Logical scheme" tab: the grid picture with its tool controller, the
 // legend, the drawing items and tools, and the whole-grid operations.
 #include "levelshow.h"
+#include "recordspans.h"
 #include "toolcontroller.h"
 
 #include <QObject>
@@ -48,6 +49,11 @@ signals:
     void levelOnShowChanged();
 
 private:
+    // The one painter of the grid after a change of the record, whoever made
+    // it: the cells of the level on show whose bytes changed, or the whole
+    // grid when a marker moved.
+    void follow(const ByteSpans &spans);
+
     TFieldSteps *m_steps;
     QWidget *m_dialogParent;
 };

@@ -8,6 +8,7 @@
 #include "enhlabel.h"
 #include "labeledcontrol.h"
 #include "radiogroup.h"
+#include "recordparts.h"
 #include "wholenumber.h"
 
 #include <QGroupBox>
@@ -260,7 +261,23 @@ void TLevelSettingsPage::timeToFinishChanged()
                      [](TLevel &level, qint32 value) { level.TimeToFinish = value; });
 }
 
-TLevelSettingsPage::TLevelSettingsPage(TFieldSteps *steps) : QObject(steps), m_steps(steps) {}
+TLevelSettingsPage::TLevelSettingsPage(TFieldSteps *steps) : QObject(steps), m_steps(steps)
+{
+    connect(steps->document(), &TAdventureDocument::changed, this, &TLevelSettingsPage::follow);
+}
+
+void TLevelSettingsPage::follow(const ByteSpans &spans)
+{
+    // A control storing its value keeps what it shows, a box its caret.
+    if (!EditLevelTitle || m_steps->storing())
+        return;
+    const TAdventureDocument &document = *m_steps->document();
+    const int parts = recordPartsOf(spans).levelParts(document.levelOnShow());
+    if (parts & LevelTitle)
+        displayTitle(document.levelOnShowRecord());
+    if (parts & LevelSettings)
+        displaySettings(document.levelOnShowRecord());
+}
 
 void TLevelSettingsPage::displayTitle(const TLevel &level)
 {

@@ -4,6 +4,7 @@
 // appearance, speeds, preview count and speed increase of the level on show.
 #include "adventuredocument.h"
 #include "levelshow.h"
+#include "recordspans.h"
 
 #include <QObject>
 
@@ -59,6 +60,8 @@ signals:
     void charactersLeftOut(const QStringList &runs);
 
 private:
+    // The title and settings of the level on show follow a change of their bytes.
+    void follow(const ByteSpans &spans);
     void storeLevelNumber(QLineEdit *field, TRecordField which, const QString &name, void (*store)(TLevel &, qint32));
 
     TFieldSteps *m_steps;
