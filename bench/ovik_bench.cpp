@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "support/windowdriver.h"
 #include "adventurediff.h"
 #include "cellblock.h"
 #include "cellcodes.h"
@@ -103,7 +104,7 @@ TOvikMain &window()
         const auto record = sample();
         w->document()->replaceRecord(*record, QByteArray(), DiskState(), shownHeader(*record),
                                      shownLevel(levelAt(*record, 1)));
-        w->PageControl->setCurrentIndex(2);
+        control<QTabWidget>(w, "PageControl")->setCurrentIndex(2);
         return w;
     }();
     return *main;
@@ -216,8 +217,8 @@ BENCHMARK(BM_Floor_FillImage);
 void stroke(benchmark::State &state, bool brush)
 {
     TOvikMain &w = window();
-    (brush ? w.BtnBrush : w.BtnPencil)->setChecked(true);
-    w.RGDrawCube->setItemIndex(1); // Breakable: the costliest item (random variants)
+    (brush ? control<QToolButton>(w, "BtnBrush") : control<QToolButton>(w, "BtnPencil"))->setChecked(true);
+    control<TRadioGroup>(w, "RGDrawCube")->setItemIndex(1); // Breakable: the costliest item (random variants)
     int i = 0;
     for (auto _ : state) {
         const QPointF pos(16 * (i % 30) + 8, 16 * ((i / 30) % 30) + 8);
@@ -226,7 +227,7 @@ void stroke(benchmark::State &state, bool brush)
         QApplication::sendEvent(w.gridImage(), &event);
         ++i;
     }
-    w.BtnPencil->setChecked(true);
+    control<QToolButton>(w, "BtnPencil")->setChecked(true);
 }
 
 void BM_PencilStroke(benchmark::State &state) { stroke(state, false); }
@@ -246,13 +247,13 @@ void gridMouse(TOvikMain &w, QEvent::Type type, int col, int row)
 // One brush drag whose 100 blocks cover all 900 cells: one undo step.
 void brushDragOverTheWholeGrid(TOvikMain &w, int item)
 {
-    w.BtnBrush->setChecked(true);
-    w.RGDrawCube->setItemIndex(item);
+    control<QToolButton>(w, "BtnBrush")->setChecked(true);
+    control<TRadioGroup>(w, "RGDrawCube")->setItemIndex(item);
     gridMouse(w, QEvent::MouseButtonPress, 2, 2);
     for (int i = 1; i < 100; ++i)
         gridMouse(w, QEvent::MouseMove, 2 + 3 * (i % 10), 2 + 3 * (i / 10));
     gridMouse(w, QEvent::MouseButtonRelease, 29, 29);
-    w.BtnPencil->setChecked(true);
+    control<QToolButton>(w, "BtnPencil")->setChecked(true);
 }
 
 void BM_HistoryPushBrushDrag900Cells(benchmark::State &state)
@@ -319,10 +320,12 @@ void BM_HistoryMemory10000Strokes(benchmark::State &state)
     QUndoStack *history = w.document()->undoStack();
     history->clear();
     const long before = residentKilobytes();
+    // Found once, outside the timing.
+    TRadioGroup *items = control<TRadioGroup>(w, "RGDrawCube");
     for (auto _ : state) {
-        w.BtnPencil->setChecked(true);
+        control<QToolButton>(w, "BtnPencil")->setChecked(true);
         for (int i = 0; i < 10000; ++i) {
-            w.RGDrawCube->setItemIndex((i + i / 900) % 2 ? 0 : 2);
+            items->setItemIndex((i + i / 900) % 2 ? 0 : 2);
             gridMouse(w, QEvent::MouseButtonPress, 1 + i % 30, 1 + i / 30 % 30);
             gridMouse(w, QEvent::MouseButtonRelease, 1 + i % 30, 1 + i / 30 % 30);
         }
@@ -347,8 +350,8 @@ void releaseAt(TOvikMain &w, int col, int row, Qt::KeyboardModifiers modifiers)
 void BM_LinePreviewMove(benchmark::State &state)
 {
     TOvikMain &w = window();
-    w.BtnLine->setChecked(true);
-    w.RGDrawCube->setItemIndex(0);
+    control<QToolButton>(w, "BtnLine")->setChecked(true);
+    control<TRadioGroup>(w, "RGDrawCube")->setItemIndex(0);
     gridMouse(w, QEvent::MouseButtonPress, 1, 1);
     int i = 0;
     for (auto _ : state) {
@@ -357,7 +360,7 @@ void BM_LinePreviewMove(benchmark::State &state)
             QApplication::processEvents();
         ++i;
     }
-    w.BtnPencil->setChecked(true); // ends the drag
+    control<QToolButton>(w, "BtnPencil")->setChecked(true); // ends the drag
     w.document()->undoStack()->clear();
 }
 BENCHMARK(BM_LinePreviewMove)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
@@ -379,8 +382,8 @@ void BM_PencilStrokeAtZoom(benchmark::State &state)
 {
     TOvikMain &w = window();
     w.setGridZoom(int(state.range(0)));
-    w.BtnPencil->setChecked(true);
-    w.RGDrawCube->setItemIndex(1);
+    control<QToolButton>(w, "BtnPencil")->setChecked(true);
+    control<TRadioGroup>(w, "RGDrawCube")->setItemIndex(1);
     QApplication::processEvents();
     zoomedMouse(w, QEvent::MouseButtonPress, 1, 1, Qt::LeftButton);
     int i = 0;
@@ -399,8 +402,8 @@ void BM_LinePreviewMoveAtZoom(benchmark::State &state)
 {
     TOvikMain &w = window();
     w.setGridZoom(int(state.range(0)));
-    w.BtnLine->setChecked(true);
-    w.RGDrawCube->setItemIndex(0);
+    control<QToolButton>(w, "BtnLine")->setChecked(true);
+    control<TRadioGroup>(w, "RGDrawCube")->setItemIndex(0);
     QApplication::processEvents();
     zoomedMouse(w, QEvent::MouseButtonPress, 1, 1, Qt::LeftButton);
     int i = 0;
@@ -416,7 +419,7 @@ void BM_LinePreviewMoveAtZoom(benchmark::State &state)
         QApplication::processEvents();
         ++i;
     }
-    w.BtnPencil->setChecked(true); // ends the drag
+    control<QToolButton>(w, "BtnPencil")->setChecked(true); // ends the drag
     w.setGridZoom(100);
     w.document()->undoStack()->clear();
 }
@@ -434,7 +437,7 @@ BENCHMARK(BM_LinePreviewMoveAtZoom)
 void BM_FillWholeGrid(benchmark::State &state)
 {
     TOvikMain &w = window();
-    w.BtnFill->setChecked(true);
+    control<QToolButton>(w, "BtnFill")->setChecked(true);
     const int shown = w.document()->levelOnShow();
     w.document()->edit({levelRange(shown)}, TStep{QStringLiteral("Clear"), {shown, TRecordPart::Grid}, {}, {}, {}},
                        [shown](TAdventure &record) {
@@ -443,13 +446,15 @@ void BM_FillWholeGrid(benchmark::State &state)
                                    cell.Code = ccClear;
                        });
     int item = 0;
+    // Found once, outside the timing.
+    TRadioGroup *items = control<TRadioGroup>(w, "RGDrawCube");
     for (auto _ : state) {
-        w.RGDrawCube->setItemIndex(item);
+        items->setItemIndex(item);
         gridMouse(w, QEvent::MouseButtonPress, 15, 15);
         gridMouse(w, QEvent::MouseButtonRelease, 15, 15);
         item = 3 - item; // Solid, then Clear
     }
-    w.BtnPencil->setChecked(true);
+    control<QToolButton>(w, "BtnPencil")->setChecked(true);
     w.document()->undoStack()->clear();
 }
 BENCHMARK(BM_FillWholeGrid)->Unit(benchmark::kMicrosecond);
@@ -457,16 +462,18 @@ BENCHMARK(BM_FillWholeGrid)->Unit(benchmark::kMicrosecond);
 void BM_FilledRectangle30x30(benchmark::State &state)
 {
     TOvikMain &w = window();
-    w.BtnRect->setChecked(true);
+    control<QToolButton>(w, "BtnRect")->setChecked(true);
     int item = 0;
+    // Found once, outside the timing.
+    TRadioGroup *items = control<TRadioGroup>(w, "RGDrawCube");
     for (auto _ : state) {
-        w.RGDrawCube->setItemIndex(item);
+        items->setItemIndex(item);
         gridMouse(w, QEvent::MouseButtonPress, 1, 1);
         gridMouse(w, QEvent::MouseMove, 30, 30);
         releaseAt(w, 30, 30, Qt::ShiftModifier);
         item = 2 - item;
     }
-    w.BtnPencil->setChecked(true);
+    control<QToolButton>(w, "BtnPencil")->setChecked(true);
     w.document()->undoStack()->clear();
 }
 BENCHMARK(BM_FilledRectangle30x30)->Unit(benchmark::kMicrosecond);
@@ -488,11 +495,13 @@ BENCHMARK(BM_LevelsPanelBuild100)->Unit(benchmark::kMillisecond);
 void BM_LevelsPanelRefreshAfterStroke(benchmark::State &state)
 {
     TOvikMain &w = window();
-    w.BtnPencil->setChecked(true);
+    control<QToolButton>(w, "BtnPencil")->setChecked(true);
     QApplication::processEvents();
     int i = 0;
+    // Found once, outside the timing.
+    TRadioGroup *items = control<TRadioGroup>(w, "RGDrawCube");
     for (auto _ : state) {
-        w.RGDrawCube->setItemIndex(i % 2 ? 0 : 2);
+        items->setItemIndex(i % 2 ? 0 : 2);
         gridMouse(w, QEvent::MouseButtonPress, 1 + i % 30, 1 + i / 30 % 30);
         QApplication::processEvents();
         ++i;
@@ -506,13 +515,15 @@ BENCHMARK(BM_LevelsPanelRefreshAfterStroke)->Unit(benchmark::kMicrosecond);
 void BM_MoveLevelFirstToLastWithUndo(benchmark::State &state)
 {
     TOvikMain &w = window();
-    w.EditNoOfLevels->setText(QStringLiteral("100"));
-    w.CBLevel->setCurrentIndex(0);
+    control<TLblEdit>(w, "EditNoOfLevels")->setText(QStringLiteral("100"));
+    control<TLblComboBox>(w, "CBLevel")->setCurrentIndex(0);
     w.CBLevelChange();
     QApplication::processEvents();
+    // Found once, outside the timing.
+    QAction *undo = action(w, "Undo1");
     for (auto _ : state) {
         w.moveLevelTo(1, 100);
-        w.Undo1->trigger();
+        undo->trigger();
         if (state.range(0))
             QApplication::processEvents();
     }
@@ -545,7 +556,7 @@ void BM_CellBlocks(benchmark::State &state)
 {
     TOvikMain &w = window();
     TCellSelection *selection = w.cellSelection();
-    w.BtnSelect->setChecked(true);
+    control<QToolButton>(w, "BtnSelect")->setChecked(true);
     selection->selectAll();
     selection->copy();
     const QString copied = QApplication::clipboard()->text();
@@ -583,7 +594,7 @@ void BM_CellBlocks(benchmark::State &state)
         ++i;
     }
     selection->clear();
-    w.BtnPencil->setChecked(true);
+    control<QToolButton>(w, "BtnPencil")->setChecked(true);
     w.document()->undoStack()->clear();
 }
 BENCHMARK(BM_CellBlocks)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
@@ -933,8 +944,8 @@ BENCHMARK(BM_ReplaceAll100Levels)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)
 void BM_FindReplaceInTheWindow(benchmark::State &state)
 {
     TOvikMain &w = window();
-    w.EditNoOfLevels->setText(QStringLiteral("100"));
-    w.CBLevel->setCurrentIndex(0);
+    control<TLblEdit>(w, "EditNoOfLevels")->setText(QStringLiteral("100"));
+    control<TLblComboBox>(w, "CBLevel")->setCurrentIndex(0);
     w.CBLevelChange();
     w.FindReplaceCells1Click();
     TFindReplaceController *findReplace = w.findReplace();
@@ -947,6 +958,8 @@ void BM_FindReplaceInTheWindow(benchmark::State &state)
     w.document()->undoStack()->clear();
     QApplication::processEvents();
     int i = 0;
+    // Found once, outside the timing.
+    QAction *undo = action(w, "Undo1");
     for (auto _ : state) {
         switch (state.range(0)) {
         case 0:
@@ -958,7 +971,7 @@ void BM_FindReplaceInTheWindow(benchmark::State &state)
             findReplace->replaceAll();
             QApplication::processEvents();
             state.PauseTiming();
-            w.Undo1->trigger();
+            undo->trigger();
             QApplication::processEvents();
             state.ResumeTiming();
             break;
@@ -967,7 +980,7 @@ void BM_FindReplaceInTheWindow(benchmark::State &state)
             findReplace->replaceAll();
             QApplication::processEvents();
             state.ResumeTiming();
-            w.Undo1->trigger();
+            undo->trigger();
             QApplication::processEvents();
             break;
         }
@@ -1027,7 +1040,7 @@ QList<int> allLevelNumbers()
 void BM_ChangeSettings100LevelsInWindow(benchmark::State &state)
 {
     TOvikMain &w = window();
-    w.EditNoOfLevels->setText(QStringLiteral("100"));
+    control<TLblEdit>(w, "EditNoOfLevels")->setText(QStringLiteral("100"));
     QApplication::processEvents();
     const QList<int> levels = allLevelNumbers();
     int turn = 0;
@@ -1044,16 +1057,18 @@ BENCHMARK(BM_ChangeSettings100LevelsInWindow)->Unit(benchmark::kMicrosecond)->Ar
 void BM_UndoChangeSettings100LevelsInWindow(benchmark::State &state)
 {
     TOvikMain &w = window();
-    w.EditNoOfLevels->setText(QStringLiteral("100"));
+    control<TLblEdit>(w, "EditNoOfLevels")->setText(QStringLiteral("100"));
     QApplication::processEvents();
     const QList<int> levels = allLevelNumbers();
     int turn = 0;
+    // Found once, outside the timing.
+    QAction *undo = action(w, "Undo1");
     for (auto _ : state) {
         state.PauseTiming();
         w.document()->changeLevelSettings(levels, settingsFor100(turn++), QStringLiteral("Change 100 levels"));
         QApplication::processEvents();
         state.ResumeTiming();
-        w.Undo1->trigger();
+        undo->trigger();
         if (state.range(0))
             QApplication::processEvents();
     }
@@ -1128,13 +1143,15 @@ void BM_OverviewDockFollowsAPress(benchmark::State &state)
     column->setCurrentIndex(column->findText(state.range(0) == 2 ? QStringLiteral("Start speed") : QStringLiteral("Clear")));
     if (overview->isChecked() != (state.range(0) != 0))
         overview->trigger();
-    w.BtnPencil->setChecked(true);
+    control<QToolButton>(w, "BtnPencil")->setChecked(true);
     QApplication::processEvents();
     PaintCounter chart(w.findChild<QWidget *>(QStringLiteral("OverviewChart")));
     PaintCounter table(w.findChild<QAbstractItemView *>(QStringLiteral("OverviewTable"))->viewport());
     int i = 0;
+    // Found once, outside the timing.
+    TRadioGroup *items = control<TRadioGroup>(w, "RGDrawCube");
     for (auto _ : state) {
-        w.RGDrawCube->setItemIndex((i + i / 900) % 2 ? 0 : 3); // every press changes a cell
+        items->setItemIndex((i + i / 900) % 2 ? 0 : 3); // every press changes a cell
         gridMouse(w, QEvent::MouseButtonPress, 1 + i % 30, 1 + i / 30 % 30);
         gridMouse(w, QEvent::MouseButtonRelease, 1 + i % 30, 1 + i / 30 % 30);
         QApplication::processEvents();
@@ -1167,7 +1184,7 @@ void BM_OverviewDockFollowsAStroke(benchmark::State &state)
     column->setCurrentIndex(column->findText(state.range(0) == 2 ? QStringLiteral("Start speed") : QStringLiteral("Clear")));
     if (!overview->isChecked())
         overview->trigger();
-    w.BtnPencil->setChecked(true);
+    control<QToolButton>(w, "BtnPencil")->setChecked(true);
     QApplication::processEvents();
     QObject::disconnect(w.document(), &TAdventureDocument::recordChanged, controller, nullptr);
     const int level = w.document()->levelOnShow();
@@ -1185,9 +1202,11 @@ void BM_OverviewDockFollowsAStroke(benchmark::State &state)
         });
     PaintCounter chartPaints(chart), tablePaints(table);
     int i = 0;
+    // Found once, outside the timing.
+    TRadioGroup *items = control<TRadioGroup>(w, "RGDrawCube");
     for (auto _ : state) {
         state.PauseTiming();
-        w.RGDrawCube->setItemIndex((i + i / 900) % 2 ? 0 : 3); // every press changes a cell
+        items->setItemIndex((i + i / 900) % 2 ? 0 : 3); // every press changes a cell
         gridMouse(w, QEvent::MouseButtonPress, 1 + i % 30, 1 + i / 30 % 30);
         gridMouse(w, QEvent::MouseButtonRelease, 1 + i % 30, 1 + i / 30 % 30);
         QApplication::processEvents();

@@ -3,6 +3,7 @@
 // actions taken from the input: strokes, typing, picks, boxes, set buttons,
 // copies. Undoing everything must give back the shown record byte for byte,
 // and redoing everything the edited one.
+#include "support/windowdriver.h"
 #include "fuzzinput.h"
 #include "gridimage.h"
 #include "ovikmain.h"
@@ -67,22 +68,22 @@ void act(Input &in)
         break;
     }
     case 1:
-        window->RGDrawCube->button(in.next() % 17)->click();
+        control<TRadioGroup>(window, "RGDrawCube")->button(in.next() % 17)->click();
         break;
     case 2:
-        (in.next() % 2 ? window->BtnBrush : window->BtnPencil)->click();
+        (in.next() % 2 ? control<QToolButton>(window, "BtnBrush") : control<QToolButton>(window, "BtnPencil"))->click();
         break;
     case 3: { // a level within the number of levels
-        const int count = window->EditNoOfLevels->text().toInt();
+        const int count = control<TLblEdit>(window, "EditNoOfLevels")->text().toInt();
         if (count >= 1) {
-            window->CBLevel->setCurrentIndex(in.next() % qMin(count, 100));
-            emit window->CBLevel->activated(window->CBLevel->currentIndex());
+            control<TLblComboBox>(window, "CBLevel")->setCurrentIndex(in.next() % qMin(count, 100));
+            emit control<TLblComboBox>(window, "CBLevel")->activated(control<TLblComboBox>(window, "CBLevel")->currentIndex());
         }
         break;
     }
     case 4: {
-        QLineEdit *texts[] = {window->EditAdventureTitle, window->EditAuthor, window->EditAuthorMail,
-                              window->EditLevelTitle};
+        QLineEdit *texts[] = {control<TLblEdit>(window, "EditAdventureTitle"), control<TLblEdit>(window, "EditAuthor"), control<TLblEdit>(window, "EditAuthorMail"),
+                              control<TLblEdit>(window, "EditLevelTitle")};
         QLineEdit *edit = texts[in.next() % 4];
         edit->setText(edit->text().left(in.next() % 8) + QString(QChar('a' + in.next() % 26)));
         if (in.next() % 2)
@@ -90,53 +91,53 @@ void act(Input &in)
         break;
     }
     case 5: {
-        QLineEdit *numbers[] = {window->EditIncSpeed, window->EditLinesToFinish, window->EditTimeToFinish,
-                                window->EditNoOfLevels};
+        QLineEdit *numbers[] = {control<QLineEdit>(window, "EditIncSpeed"), control<QLineEdit>(window, "EditLinesToFinish"), control<QLineEdit>(window, "EditTimeToFinish"),
+                                control<TLblEdit>(window, "EditNoOfLevels")};
         numbers[in.next() % 4]->setText(QString::number(in.next() - 20));
         break;
     }
     case 6: {
-        TRadioGroup *groups[] = {window->RGLevelType, window->RGThemeSpeciality, window->RGLetterAppearance};
+        TRadioGroup *groups[] = {control<TRadioGroup>(window, "RGLevelType"), control<TRadioGroup>(window, "RGThemeSpeciality"), control<TRadioGroup>(window, "RGLetterAppearance")};
         TRadioGroup *group = groups[in.next() % 3];
         group->button(in.next() % group->count())->click();
         break;
     }
     case 7:
-        pickCombo(in.next() % 2 ? static_cast<TComboBox *>(window->CBStartSpeed) : window->CBEndSpeed, in.next());
+        pickCombo(in.next() % 2 ? static_cast<TComboBox *>(control<TLblComboBox>(window, "CBStartSpeed")) : control<TLblComboBox>(window, "CBEndSpeed"), in.next());
         break;
     case 8:
-        pickCombo(window->CBNextElements, in.next());
+        pickCombo(control<TComboBox>(window, "CBNextElements"), in.next());
         break;
     case 9:
-        window->CBElement[in.next() % ElementCount]->click();
+        elementBox(window, in.next() % ElementCount)->click();
         break;
     case 10:
-        window->CBLetter[in.next() % LetterItemCount]->click();
+        letterBox(window, in.next() % LetterItemCount)->click();
         break;
     case 11: {
-        QPushButton *sets[] = {window->BtnDeselectAllElements, window->BtnSelectClassicElements,
-                               window->BtnSelectAllElements, window->BtnDeselectAllLetters, window->BtnSelectAllLetters};
+        QPushButton *sets[] = {control<QPushButton>(window, "BtnDeselectAllElements"), control<QPushButton>(window, "BtnSelectClassicElements"),
+                               control<QPushButton>(window, "BtnSelectAllElements"), control<QPushButton>(window, "BtnDeselectAllLetters"), control<QPushButton>(window, "BtnSelectAllLetters")};
         sets[in.next() % 5]->click();
         break;
     }
     case 12:
-        window->EditCopyGrid->setText(QString::number(in.next() % 100 + 1));
-        window->BtnCopyGrid->click();
+        control<QLineEdit>(window, "EditCopyGrid")->setText(QString::number(in.next() % 100 + 1));
+        control<QPushButton>(window, "BtnCopyGrid")->click();
         break;
     case 13:
-        window->EditLevelSource->setText(QString::number(in.next() % 100 + 1));
-        window->EditLevelDestination->setText(QString::number(in.next() % 100 + 1));
-        window->BtnCopyLevel->click();
+        control<TLblEdit>(window, "EditLevelSource")->setText(QString::number(in.next() % 100 + 1));
+        control<TLblEdit>(window, "EditLevelDestination")->setText(QString::number(in.next() % 100 + 1));
+        control<QPushButton>(window, "BtnCopyLevel")->click();
         break;
     case 14: {
-        QToolButton *tools[] = {window->BtnLine, window->BtnRect, window->BtnFill, window->BtnSelect};
+        QToolButton *tools[] = {control<QToolButton>(window, "BtnLine"), control<QToolButton>(window, "BtnRect"), control<QToolButton>(window, "BtnFill"), control<QToolButton>(window, "BtnSelect")};
         tools[in.next() % 4]->click();
         break;
     }
     case 15: { // what a selection can do; those without one do nothing
-        QAction *commands[] = {window->CutCells1,       window->CopyCells1,      window->PasteCells1,
-                               window->DeleteCells1,    window->SelectAllCells1, window->FlipHorizontal1,
-                               window->FlipVertical1,   window->RotateCells1};
+        QAction *commands[] = {action(window, "CutCells1"),       action(window, "CopyCells1"),      action(window, "PasteCells1"),
+                               action(window, "DeleteCells1"),    action(window, "SelectAllCells1"), action(window, "FlipHorizontal1"),
+                               action(window, "FlipVertical1"),   action(window, "RotateCells1")};
         commands[in.next() % 8]->trigger();
         break;
     }
@@ -194,8 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                             shownLevel(window->currentLevelRecord()));
     Input in(data, qMin<size_t>(size, 400));
     const int index = in.next() % (record->LastLevelIndex + 1);
-    window->CBLevel->setItemIndex(index);
-    window->PageControl->setCurrentIndex(in.next() % 5);
+    control<TLblComboBox>(window, "CBLevel")->setItemIndex(index);
+    control<QTabWidget>(window, "PageControl")->setCurrentIndex(in.next() % 5);
     window->ShowLevel(quint8(index + 1));
     document->clearHistory();
     const QByteArray shown = recordBytes();

@@ -158,8 +158,8 @@ void TestDocument::newGivesNewValues()
         for (quint8 flag : level.Letters)
             QCOMPARE(int(flag), 0);
     }
-    for (QCheckBox *box : window->CBElement)
-        QVERIFY(!box->isChecked());
+    for (int element = 0; element < ElementCount; ++element)
+        QVERIFY(!elementBox(window, element)->isChecked());
     QCOMPARE(control<TGridImage>(window, "GridImage")->picture(), emptyGridPicture());
     // With no file name, Save asks for one.
     answers.cancelFile();
@@ -206,7 +206,7 @@ void TestDocument::openShowsTheFileAndSavesItBackIdentical()
     QCOMPARE(answers.seen, QStringList());
     QCOMPARE(fileBytes(file), original);
     QVERIFY(!window->isModified());
-    QCOMPARE(window->SavedNoticeTicks, 0);
+    QCOMPARE(window->property("SavedNoticeTicks").toInt(), 0);
     QCOMPARE(control<QLabel>(window, "LabelSaved")->text(), QStringLiteral("File saved to ") + file);
 }
 
@@ -306,7 +306,7 @@ void TestDocument::saveChecksInOrder()
         QCOMPARE(answers.seen, QStringList{QStringLiteral("Error|") + message});
         QCOMPARE(fileBytes(file), onDisk);
         QVERIFY(window->isModified());
-        QCOMPARE(window->SavedNoticeTicks, -1);
+        QCOMPARE(window->property("SavedNoticeTicks").toInt(), -1);
     }
 }
 
@@ -409,7 +409,7 @@ void TestDocument::saveWriteFailureKeepsTheWork()
     QCOMPARE(answers.seen, QStringList{error});
     QCOMPARE(fileBytes(file), before);
     QVERIFY2(window->isModified(), "the work is still unsaved");
-    QCOMPARE(window->SavedNoticeTicks, -1);
+    QCOMPARE(window->property("SavedNoticeTicks").toInt(), -1);
     QStringList expected{"kept.zdv"};
     if (fault == "folder")
         expected.append("sub.zdv");
@@ -425,17 +425,17 @@ void TestDocument::savedNoticeRunsFortyNineTicks()
     const QString file = path("notice.zdv");
     openCrafted(*window, file, *validAdventure(1));
     QVERIFY(window->BtnSaveClick());
-    QCOMPARE(window->SavedNoticeTicks, 0);
+    QCOMPARE(window->property("SavedNoticeTicks").toInt(), 0);
     int visibleTicks = 0;
     for (int tick = 1; tick <= 50; ++tick) {
         window->TimerTimer();
         visibleTicks += control<QLabel>(window, "LabelSaved")->isVisible() ? 1 : 0;
     }
     QCOMPARE(visibleTicks, 49);
-    QCOMPARE(window->SavedNoticeTicks, 50);
+    QCOMPARE(window->property("SavedNoticeTicks").toInt(), 50);
     QVERIFY(!control<QLabel>(window, "LabelSaved")->isVisible());
     window->TimerTimer();
-    QCOMPARE(window->SavedNoticeTicks, -1);
+    QCOMPARE(window->property("SavedNoticeTicks").toInt(), -1);
 }
 
 void TestDocument::unsavedQuestionCancelAndNo_data()

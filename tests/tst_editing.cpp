@@ -326,10 +326,10 @@ void TestEditing::letterSetsAndTheHiddenLetters()
 {
     auto window = windowWithNew();
     control<QPushButton>(window, "BtnSelectAllLetters")->click();
-    for (QCheckBox *box : window->CBLetter)
-        QVERIFY(box->isChecked());
-    for (QCheckBox *box : window->CBLetter)
-        box->click();
+    for (int letter = 0; letter < LetterItemCount; ++letter)
+        QVERIFY(letterBox(window, letter)->isChecked());
+    for (int letter = 0; letter < LetterItemCount; ++letter)
+        letterBox(window, letter)->click();
     const TLevel &level = window->currentLevelRecord();
     for (int i = 0; i < 12; ++i)
         QCOMPARE(int(level.Letters[i]), 0);

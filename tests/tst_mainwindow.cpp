@@ -67,10 +67,10 @@ void TestMainWindow::stateRightAfterStart()
     QVERIFY(control<QToolButton>(window, "BtnNew")->isEnabled() && control<QToolButton>(window, "BtnOpen")->isEnabled() && control<QToolButton>(window, "BtnExit")->isEnabled());
     QVERIFY(action(window, "AboutOVIK1")->isEnabled());
     QCOMPARE(window->isModified(), false);
-    QCOMPARE(window->SavedNoticeTicks, -1);
-    QVERIFY(window->AdventuresDir.endsWith(QStringLiteral("/Adventures/")));
-    QVERIFY(window->AdventuresDir.startsWith(QCoreApplication::applicationDirPath()));
-    QVERIFY2(!QDir(window->AdventuresDir).exists() || QFileInfo(QCoreApplication::applicationDirPath() + "/Adventures").isDir(),
+    QCOMPARE(window->property("SavedNoticeTicks").toInt(), -1);
+    QVERIFY(window->property("AdventuresDir").toString().endsWith(QStringLiteral("/Adventures/")));
+    QVERIFY(window->property("AdventuresDir").toString().startsWith(QCoreApplication::applicationDirPath()));
+    QVERIFY2(!QDir(window->property("AdventuresDir").toString()).exists() || QFileInfo(QCoreApplication::applicationDirPath() + "/Adventures").isDir(),
              "the folder is never created");
 
     // Ctrl+S and Ctrl+C do nothing while no adventure is open.

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -160,15 +159,10 @@ TRecoveryKeeper *keepRecoveryFor(TOvikMain *window, const QString &folder)
     keeper->setDiscardedWork(window->discardedWork());
     keeper->setBeforeRecovering([window] { return window->askToSaveUnsavedWork(); });
     window->setOpenOffer([keeper](const QByteArray &nativePath) { return keeper->offerCopyOf(nativePath); });
-    // File > Recover: on while something waits, looked at as the menu opens.
-    const auto updateRecoverNow = [window, keeper] { window->RecoverNow1->setEnabled(keeper->hasWaitingWork()); };
-    QObject::connect(keeper, &TRecoveryKeeper::offered, window, updateRecoverNow);
-    if (QMenu *file = window->findChild<QMenu *>(QStringLiteral("File1")))
-        QObject::connect(file, &QMenu::aboutToShow, keeper, updateRecoverNow);
-    QObject::connect(window->RecoverNow1, &QAction::triggered, keeper, [keeper] {
-        keeper->offerRecovery(TRecoveryKeeper::Offer::Asked);
-    });
-    updateRecoverNow();
+    // File > Recover: on while something waits.
+    window->setRecoverNow([keeper] { return keeper->hasWaitingWork(); },
+                          [keeper] { keeper->offerRecovery(TRecoveryKeeper::Offer::Asked); });
+    QObject::connect(keeper, &TRecoveryKeeper::offered, window, &TOvikMain::updateRecoverNow);
     return keeper;
 }
 

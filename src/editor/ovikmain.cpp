@@ -322,6 +322,16 @@ void TOvikMain::updateRecoverDiscarded()
     RecoverDiscarded1->setEnabled(kept && !kept->isEmpty());
 }
 
+void TOvikMain::setRecoverNow(const std::function<bool()> &waiting, const std::function<void()> &recover)
+{
+    m_recoveryWaiting = waiting;
+    disconnect(RecoverNow1, &QAction::triggered, nullptr, nullptr);
+    connect(RecoverNow1, &QAction::triggered, this, [recover] { recover(); });
+    updateRecoverNow();
+}
+
+void TOvikMain::updateRecoverNow() { RecoverNow1->setEnabled(m_recoveryWaiting && m_recoveryWaiting()); }
+
 void TOvikMain::followFileSession()
 {
     connect(m_session, &TFileSession::opened, this, &TOvikMain::adventureOpened);

@@ -67,6 +67,7 @@ class TOvikMain : public TRememberedWindow {
     Q_PROPERTY(QString AdventureFileName READ adventureFileName)
     Q_PROPERTY(quint8 CurrentLevel READ currentLevel WRITE setCurrentLevel)
     Q_PROPERTY(qint32 SavedNoticeTicks MEMBER SavedNoticeTicks)
+    Q_PROPERTY(QString AdventuresDir MEMBER AdventuresDir)
 public:
     // Complete: every part is built at once. AfterFirstPaint (the ovik
     // program, so that its window appears at once): what nobody sees until an
@@ -104,10 +105,6 @@ public:
     void setModified(bool modified) { m_document->setModified(modified); }
     QString adventureFileName() const { return m_document->fileName(); }
 
-    // Editor state.
-    qint32 SavedNoticeTicks = -1;
-    QString AdventuresDir;
-    bool FirstActivate = true;
 
     // Document commands; each answers whether it went through.
     void BtnNewClick();
@@ -135,6 +132,10 @@ public:
     void RecoverDiscarded1Click();
     // The item is on while any piece is kept.
     void updateRecoverDiscarded();
+    // File > Recover, driven by crash recovery: on while waiting() says work
+    // waits (asked again whenever the File menu opens), recover() when chosen.
+    void setRecoverNow(const std::function<bool()> &waiting, const std::function<void()> &recover);
+    void updateRecoverNow();
 
 signals:
     void adventureOpened(const QString &path);
@@ -335,11 +336,17 @@ private:
     TLevelSettingsPage *m_settingsPage = nullptr;
     TGridPage *m_gridPage = nullptr;
     TFlagsPage *m_flagsPage = nullptr;
+    std::function<bool()> m_recoveryWaiting;
     bool m_ending = false;
     bool m_closing = false; // inside closeEvent
 
-public:
-    // Controls, by the names the user-facing tests and tools look them up by.
+    // Editor state: the saved notice's ticks, the folder the file dialogs
+    // open in, whether the window has been activated yet.
+    qint32 SavedNoticeTicks = -1;
+    QString AdventuresDir;
+    bool FirstActivate = true;
+
+    // The controls its handlers use; from outside, each is found by its objectName.
     QFrame *ToolBar = nullptr;
     QToolButton *BtnNew = nullptr;
     QToolButton *BtnOpen = nullptr;

@@ -213,6 +213,7 @@ void TOvikMain::buildMenu()
     RecoverNow1->setObjectName(QStringLiteral("RecoverNow1"));
     RecoverNow1->setEnabled(false);
     connect(file, &QMenu::aboutToShow, this, &TOvikMain::updateRecoverDiscarded);
+    connect(file, &QMenu::aboutToShow, this, &TOvikMain::updateRecoverNow);
 
     //: Menu bar item; its &-letter must be unique in the menu bar
     QMenu *edit = bar->addMenu(tr("&Edit"));

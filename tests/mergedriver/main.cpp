@@ -11,6 +11,7 @@
 //   geometry                prints the merge window's frame and the
 //                           screen's available area (x y width height each)
 // The questions seen are printed on standard error, one a line.
+#include "../support/windowdriver.h"
 #include "../dialoganswerer.h"
 #include "compareview.h"
 #include "editorrun.h"
@@ -44,7 +45,7 @@ void takeStep(TOvikMain &window, DialogAnswerer &answers, const QString &step)
         chooseConflict();
         view->BtnMarkSettled->click();
     } else if (verb == QLatin1String("author")) {
-        window.EditAuthor->setText(value);
+        control<TLblEdit>(window, "EditAuthor")->setText(value);
     } else if (verb == QLatin1String("answer")) {
         answers.button(value.toInt());
     } else if (verb == QLatin1String("save")) {

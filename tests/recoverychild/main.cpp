@@ -31,6 +31,7 @@
 //       ("BOUND name"), "MODIFIED 1" and "REAL 1" (real unsaved work).
 //   ovik_recovery_child hold FILE           opens FILE, prints READY once it
 //       has it open and waits to be killed.
+#include "../support/windowdriver.h"
 #include "adventurefile.h"
 #include "editorstartup.h"
 #include "labeledcontrol.h"
@@ -53,9 +54,9 @@ namespace {
 
 void edit(TOvikMain &window)
 {
-    window.EditLevelTitle->setText(QStringLiteral("Kept by recovery"));
-    window.EditAuthor->setText(QStringLiteral("Crash Tester"));
-    window.BtnSelectAllLetters->click();
+    control<TLblEdit>(window, "EditLevelTitle")->setText(QStringLiteral("Kept by recovery"));
+    control<TLblEdit>(window, "EditAuthor")->setText(QStringLiteral("Crash Tester"));
+    control<QPushButton>(window, "BtnSelectAllLetters")->click();
 }
 
 void waitForCopy(TEditorStartup &session)
@@ -164,11 +165,11 @@ void makeEdits(TOvikMain &window, const QString &edits)
         return;
     for (const QString &edit : edits.split(QLatin1Char(','))) {
         if (edit == QLatin1String("h")) {
-            window.EditAuthor->setText(QStringLiteral("Discarding Tester"));
+            control<TLblEdit>(window, "EditAuthor")->setText(QStringLiteral("Discarding Tester"));
             continue;
         }
         window.ShowLevel(quint8(edit.toInt()));
-        window.EditLevelTitle->setText(QStringLiteral("Dropped ") + edit);
+        control<TLblEdit>(window, "EditLevelTitle")->setText(QStringLiteral("Dropped ") + edit);
     }
     window.ShowLevel(1);
 }
@@ -237,15 +238,15 @@ int discarded(TEditorStartup &session, const QStringList &args)
             return;
         ready->stop();
         TOvikMain &window = *session.window;
-        std::printf("ENABLED %d\n", int(window.RecoverDiscarded1->isEnabled()));
+        std::printf("ENABLED %d\n", int(::action(window, "RecoverDiscarded1")->isEnabled()));
         std::fflush(stdout);
         driveDiscardedWork(action, row);
-        window.RecoverDiscarded1->trigger();
+        ::action(window, "RecoverDiscarded1")->trigger();
         writeRecord(window, args.value(6));
         std::printf("BOUND %s\n", qPrintable(window.adventureFileName()));
         std::printf("MODIFIED %d\n", int(window.isModified()));
         std::printf("REAL %d\n", int(window.document()->hasRealChanges()));
-        std::printf("ENABLED %d\n", int(window.RecoverDiscarded1->isEnabled()));
+        std::printf("ENABLED %d\n", int(::action(window, "RecoverDiscarded1")->isEnabled()));
         std::fflush(stdout);
         session.window.reset();
         QCoreApplication::exit(0);
@@ -290,7 +291,7 @@ int main(int argc, char *argv[])
         answerDialogs({QStringLiteral("1")});
         startEditor(session, QFile::encodeName(args[2]));
         QTimer::singleShot(100, [&] {
-            session.window->EditAuthor->setText(QStringLiteral("Saved under a limit"));
+            control<TLblEdit>(session.window, "EditAuthor")->setText(QStringLiteral("Saved under a limit"));
             std::printf(session.window->BtnSaveClick() ? "SAVED\n" : "NOT SAVED\n");
             std::fflush(stdout);
             session.window.reset();

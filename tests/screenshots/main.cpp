@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Renders the five tabs of the real window, with an adventure open, into PNG
 // files: ovik_screenshots ADVENTURE OUT_DIR [LANGUAGE]. Needs no display.
+#include "../support/windowdriver.h"
 #include "languages.h"
 #include "ovikmain.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char *argv[])
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const char *names[] = {"adventure", "level-settings", "logical-scheme", "elements", "letters"};
     for (int tab = 0; tab < 5; ++tab) {
-        window.PageControl->setCurrentIndex(tab);
+        control<QTabWidget>(window, "PageControl")->setCurrentIndex(tab);
         QApplication::processEvents();
         const QString file = out.filePath(QStringLiteral("tab-%1-%2.png").arg(tab + 1).arg(QLatin1String(names[tab])));
         if (!window.grab().save(file)) {
