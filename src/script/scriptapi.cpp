@@ -44,11 +44,15 @@ const char ApiSource[] = R"JS(
                      function (value) { host.setSetting(n, name, value); });
         });
         level.cell = function (column, row) {
-            whole(column, 1, 30, "column");
-            whole(row, 1, 30, "row");
-            var grid = gridOf(n);
-            var at = ((column - 1) * 30 + (row - 1)) * 2;
-            return { item: cellNames[grid[at]], variant: grid[at + 1], code: grid[at] };
+            // The common case checked inline: this is the hot path of most scripts.
+            if (!(column >= 1 && column <= 30 && (column | 0) === column))
+                whole(column, 1, 30, "column");
+            if (!(row >= 1 && row <= 30 && (row | 0) === row))
+                whole(row, 1, 30, "row");
+            var grid = grids[n] || gridOf(n);
+            var at = (column * 30 + row - 31) * 2;
+            var code = grid[at];
+            return { item: cellNames[code], variant: grid[at + 1], code: code };
         };
         level.setCell = function (column, row, item, variant) {
             grids[n] = undefined;
