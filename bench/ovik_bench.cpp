@@ -49,6 +49,11 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include "adventuredocument.h"
+#include "sampleadventure.h"
+#include "scriptdocument.h"
+#include "scriptengine.h"
+
 #include <fcntl.h>
 #include <memory>
 #include <sys/wait.h>
@@ -1286,6 +1291,41 @@ void BM_CompareViewNextLevel(benchmark::State &state)
 BENCHMARK(BM_CompareViewNextLevel)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
 
 } // namespace
+
+
+// A script as one action over a full adventure: all 90,000 cells read and
+// 900 written, the run applied to the document as one step.
+void BM_ScriptReadAllWrite900(benchmark::State &state)
+{
+    TAdventureDocument document;
+    TAdventure full;
+    makeSampleAdventure(full);
+    full.LastLevelIndex = LevelCount - 1;
+    document.edit({ByteRange{0, AdventureRecordSize}}, TStep{}, [&](TAdventure &record) { record = full; });
+    TScriptEngine engine;
+    const TScriptRun load = engine.runScript(QStringLiteral(R"(
+        var flip = 0;
+        ovik.registerAction({ id: "Sweep", text: "Sweep", run: function () {
+            var count = 0;
+            ovik.adventure.levels.forEach(function (level) {
+                for (var c = 1; c <= 30; ++c)
+                    for (var r = 1; r <= 30; ++r)
+                        if (level.cell(c, r).item === "Solid") ++count;
+            });
+            flip = 1 - flip;
+            for (var n = 1; n <= 100; ++n)
+                for (var i = 1; i <= 9; ++i)
+                    ovik.adventure.level(n).setCell(i + 5, 10, flip ? "Wine" : "Genie");
+        }});)"), QStringLiteral("bench.js"), nullptr);
+    if (!load.ok)
+        state.SkipWithError(qPrintable(load.error));
+    for (auto _ : state) {
+        const TScriptRun run = engine.runAction(QStringLiteral("Sweep"), &document.record());
+        if (!run.ok || !applyScriptRun(document, run, QStringLiteral("Sweep")))
+            state.SkipWithError("the run failed");
+    }
+}
+BENCHMARK(BM_ScriptReadAllWrite900)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -8,7 +8,7 @@
 #                           Google Benchmark, and the desktop's accessibility
 #                           bus with pyatspi for scripts/a11y-check.sh
 set -euo pipefail
-packages=(build-essential ccache cmake git qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+packages=(build-essential ccache cmake git qt6-base-dev qt6-declarative-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           fonts-dejavu-core fonts-liberation)
 if [ "${1:-}" = "--package" ] || [ "${1:-}" = "--ci" ]; then
   packages+=(dpkg-dev lintian appstream desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl file man-db

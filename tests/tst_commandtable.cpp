@@ -39,9 +39,9 @@ QString TestCommandTable::source(const char *relative)
 
 void TestCommandTable::usageListsEveryCommand()
 {
-    // Thirteen commands, written out: the table may not lose one unseen.
+    // Fourteen commands, written out: the table may not lose one unseen.
     QCOMPARE(tableNames(), (QStringList{"check", "info", "export", "import", "render", "new", "thumbnail", "diff",
-                                        "merge", "git-setup", "replace", "set", "stats"}));
+                                        "merge", "git-setup", "replace", "set", "stats", "run"}));
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
     QCOMPARE(runTool({"ovik-tool", "--help"}, {outStream, errStream}), 0);

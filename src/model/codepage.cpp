@@ -67,3 +67,13 @@ bool canEncodeText(const QString &text)
             return false;
     return true;
 }
+
+QString storableTextProblem(const QString &text, int capacity)
+{
+    if (!canEncodeText(text))
+        return QStringLiteral("\"%1\" has characters an adventure file cannot hold").arg(text);
+    // One byte a character in this code page.
+    if (text.size() > capacity)
+        return QStringLiteral("at most %1 characters fit, not %2").arg(capacity).arg(text.size());
+    return {};
+}

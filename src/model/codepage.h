@@ -10,3 +10,7 @@ QString decodeText(const QByteArray &bytes);
 // where that matters.
 QByteArray encodeText(const QString &text);
 bool canEncodeText(const QString &text);
+// Why text cannot be stored in a field of capacity bytes (what a text box of
+// that length lets through), or empty: the check for values that come from
+// anywhere but a box.
+QString storableTextProblem(const QString &text, int capacity);

@@ -34,6 +34,10 @@ const std::vector<TToolCommand> &toolCommandTable()
          false,
          runSet},
         {"stats", {{"stats FILE [--csv | --json]", "every level's figures"}}, false, runStats},
+        {"run",
+         {{"run SCRIPT FILE [-o OUT] [--timeout SECONDS]", "run a JavaScript file on an adventure"}},
+         false,
+         runRun},
     };
     return table;
 }

@@ -7,7 +7,7 @@ _ovik_tool()
     current=${COMP_WORDS[COMP_CWORD]}
     previous=${COMP_WORDS[COMP_CWORD-1]}
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "check info export import render new thumbnail diff merge git-setup replace set stats help --help" -- "$current"))
+        COMPREPLY=($(compgen -W "check info export import render new thumbnail diff merge git-setup replace set stats run help --help" -- "$current"))
         return
     fi
     command=${COMP_WORDS[1]}
@@ -25,10 +25,11 @@ _ovik_tool()
         git-setup) options="--help"; files= ;;
         replace) options="--find --with --levels -o --output --help"; files=zdv ;;
         set) options="--levels --type --lines-to-finish --seconds-to-finish --start-speed --end-speed --speed-up-lines --next-elements --speciality --letter-appearance --elements --letters -o --output --help"; files=zdv ;;
+        run) options="-o --output --timeout --help"; files=js ;;
         *) return ;;
     esac
     case $previous in
-        --level|--scale|--levels|--lines-to-finish|--seconds-to-finish|--start-speed|--end-speed|--speed-up-lines|--next-elements|--elements|--letters|--size) COMPREPLY=(); return ;;
+        --level|--scale|--levels|--lines-to-finish|--seconds-to-finish|--start-speed|--end-speed|--speed-up-lines|--next-elements|--elements|--letters|--size|--timeout) COMPREPLY=(); return ;;
         --find|--with)
             # Quoted, so that "P1 source" stays one word.
             local IFS=$'\n'
@@ -53,6 +54,7 @@ _ovik_tool()
         return
     fi
     [ "$command" = thumbnail ] && [ "$COMP_CWORD" -eq 3 ] && files=png
+    [ "$command" = run ] && [ "$COMP_CWORD" -ge 3 ] && files=zdv
     if [ -n "$files" ]; then
         compopt -o filenames 2>/dev/null
         COMPREPLY=($(compgen -f -X "!*.$files" -- "$current") $(compgen -d -- "$current"))

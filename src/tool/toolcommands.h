@@ -37,6 +37,7 @@ int runMerge(const QStringList &arguments, ToolStreams io);
 int runGitSetup(const QStringList &arguments, ToolStreams io);
 int runReplace(const QStringList &arguments, ToolStreams io); // replacecommand.cpp
 int runSet(const QStringList &arguments, ToolStreams io);     // setcommand.cpp
+int runRun(const QStringList &arguments, ToolStreams io);     // runcommand.cpp
 // Whether a command draws pictures (and so needs Qt Gui, never a display).
 bool commandDraws(const QString &command);
 int runTool(const QStringList &arguments, ToolStreams io);
