@@ -1258,9 +1258,7 @@ void BM_CompareViewOpen(benchmark::State &state)
     TOvikMain &w = window();
     const auto other = otherSample();
     for (auto _ : state) {
-        auto *view = new TCompareView(&w);
-        view->compareWith(*other, QStringLiteral("other"));
-        view->show();
+        TCompareView *view = w.compareWith(*other, QStringLiteral("other"));
         QApplication::processEvents();
         state.PauseTiming();
         delete view;
@@ -1275,9 +1273,7 @@ void BM_CompareViewNextLevel(benchmark::State &state)
 {
     TOvikMain &w = window();
     const auto other = otherSample();
-    TCompareView view(&w);
-    view.compareWith(*other, QStringLiteral("other"));
-    view.show();
+    TCompareView &view = *w.compareWith(*other, QStringLiteral("other"));
     QApplication::processEvents();
     int n = 0;
     for (auto _ : state) {

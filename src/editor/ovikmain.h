@@ -148,75 +148,21 @@ public:
     void BtnCloseClick();
     void BtnExitClick();
     void TimerTimer();
-    void ShowAdventureHeader();
-    void StoreAdventureHeader();
 
     // Level selector and display.
     void ShowLevel(quint8 levelNumber);
     void CBLevelChange();
 
-    // Adventure tab.
-    void EditAdventureTitleChange();
-    void EditAuthorChange();
-    void EditAuthorMailChange();
-    void EditNoOfLevelsChange();
-    void BtnCopyLevelClick();
-    void BtnResetHighScoresClick();
-
-    // Level settings tab.
-    void EditLevelTitleChange();
-    void RGLevelTypeClick();
-    void RGThemeSpecialityClick();
-    void RGLetterAppearanceClick();
-    void CBStartSpeedChange();
-    void CBEndSpeedChange();
-    void CBNextElementsChange();
-    void EditIncSpeedChange();
-    void EditLinesToFinishChange();
-    void EditTimeToFinishChange();
-
-    // Elements and letters tabs.
-    void CBElementClick(int element);
-    void CBLetterClick(int letter);
-    void BtnDeselectAllElementsClick();
-    void BtnSelectClassicElementsClick();
-    void BtnSelectAllElementsClick();
-    void BtnDeselectAllLettersClick();
-    void BtnSelectAllLettersClick();
-
-    // Logical scheme tab.
-    void GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &position);
-    void GridImageMouseMove(Qt::MouseButtons buttons, const QPoint &position);
-    void GridImageMouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers);
-    void BtnClearAllBricksClick();
-    void BtnCopyGridClick();
-
-    void AboutOVIK1Click();
     // Edit > Find and replace cells: its dialog, shown beside the window.
     void FindReplaceCells1Click();
     TFindReplaceController *findReplace() const { return m_findReplace; }
     TLevelsController *levelsController() const { return m_levels; }
 
-    // File > Compare with...: the open adventure beside another file, or
-    // beside the bound file as it is on disk now when another program
-    // changed it.
-    void CompareWith1Click();
     // Shows the compare view (made on first use) on the open adventure and other.
     TCompareView *compareWith(const TAdventure &other, const QString &otherName);
-    TCompareView *compareView() const { return m_compare; }
-    // Copies ranges of other into the open adventure as one step; whether
-    // any byte changed.
-    bool takeFromOther(const TAdventure &other, const QVector<ByteRange> &ranges, const TStep &step);
+    TCompareView *compareView() const;
 
-    // Levels panel and level management.
-    void LevelInsert1Click();
-    void LevelDuplicate1Click();
-    void LevelDelete1Click();
-    void LevelMoveUp1Click();
-    void LevelMoveDown1Click();
-    void LevelCopy1Click();
-    void LevelPaste1Click();
-    void ChangeLevels1Click();
+    // Levels panel: moves a level as dragging it there does.
     void moveLevelTo(int from, int to);
 
     // The panels shown while an adventure is open, as the View menu asks;
@@ -248,6 +194,16 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void AboutOVIK1Click();
+    // File > Compare with...: the open adventure beside another file, or
+    // beside the bound file as it is on disk now when another program
+    // changed it.
+    void CompareWith1Click();
+    // Copies ranges of other into the open adventure as one step; whether
+    // any byte changed.
+    bool takeFromOther(const TAdventure &other, const QVector<ByteRange> &ranges, const TStep &step);
+    void LevelCopy1Click();
+    void LevelPaste1Click();
     void FormCreate();
     void FormActivate();
 
@@ -309,7 +265,7 @@ private:
     THistoryPanel *m_history = nullptr;
     TOverviewController *m_overview = nullptr;
     TFindReplaceController *m_findReplace = nullptr;
-    TCompareView *m_compare = nullptr;
+    QPointer<TCompareView> m_compare; // made again once closed for good
     TZoomController *m_zoom = nullptr;
     TToolRegistry *m_tools = nullptr;
     TPanelRegistry *m_panels = nullptr;

@@ -72,6 +72,8 @@ void TOvikMain::CompareWith1Click()
         statusBar()->showMessage(longer + QLatin1Char('.'), 30000);
 }
 
+TCompareView *TOvikMain::compareView() const { return m_compare; }
+
 TCompareView *TOvikMain::compareWith(const TAdventure &other, const QString &otherName)
 {
     if (!m_compare)

@@ -48,14 +48,3 @@ void TOvikMain::TimerTimer()
     LabelSaved->setVisible(SavedNoticeTicks >= 1 && SavedNoticeTicks <= 49);
 }
 
-void TOvikMain::ShowAdventureHeader()
-{
-    displayHeader();
-    setModified(true);
-}
-
-void TOvikMain::StoreAdventureHeader()
-{
-    // The boxes already hold what the record holds; this is no edit of its own.
-    m_document->storeHeaderForSave();
-}

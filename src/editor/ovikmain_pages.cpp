@@ -148,45 +148,6 @@ void TOvikMain::displayLevel(int levelNumber, int parts)
 
 void TOvikMain::rememberShownText(QLineEdit *field) { m_steps->rememberShownText(field); }
 
-// The handlers the window names belong to the pages.
-void TOvikMain::EditAdventureTitleChange() { m_adventurePage->titleChanged(); }
-void TOvikMain::EditAuthorChange() { m_adventurePage->authorChanged(); }
-void TOvikMain::EditAuthorMailChange() { m_adventurePage->authorMailChanged(); }
-void TOvikMain::EditNoOfLevelsChange() { m_adventurePage->levelCountChanged(); }
-void TOvikMain::BtnCopyLevelClick() { m_adventurePage->copyLevel(); }
-void TOvikMain::BtnResetHighScoresClick() { m_adventurePage->resetHighScores(); }
-void TOvikMain::EditLevelTitleChange() { m_settingsPage->titleChanged(); }
-void TOvikMain::RGLevelTypeClick() { m_settingsPage->levelTypeClicked(); }
-void TOvikMain::RGThemeSpecialityClick() { m_settingsPage->specialityClicked(); }
-void TOvikMain::RGLetterAppearanceClick() { m_settingsPage->letterAppearanceClicked(); }
-void TOvikMain::CBStartSpeedChange() { m_settingsPage->startSpeedChanged(); }
-void TOvikMain::CBEndSpeedChange() { m_settingsPage->endSpeedChanged(); }
-void TOvikMain::CBNextElementsChange() { m_settingsPage->nextElementsChanged(); }
-void TOvikMain::EditIncSpeedChange() { m_settingsPage->incSpeedChanged(); }
-void TOvikMain::EditLinesToFinishChange() { m_settingsPage->linesToFinishChanged(); }
-void TOvikMain::EditTimeToFinishChange() { m_settingsPage->timeToFinishChanged(); }
-void TOvikMain::CBElementClick(int element) { m_flagsPage->elementClicked(element); }
-void TOvikMain::CBLetterClick(int letter) { m_flagsPage->letterClicked(letter); }
-void TOvikMain::BtnDeselectAllElementsClick() { m_flagsPage->deselectAllElements(); }
-void TOvikMain::BtnSelectClassicElementsClick() { m_flagsPage->selectClassicElements(); }
-void TOvikMain::BtnSelectAllElementsClick() { m_flagsPage->selectAllElements(); }
-void TOvikMain::BtnDeselectAllLettersClick() { m_flagsPage->deselectAllLetters(); }
-void TOvikMain::BtnSelectAllLettersClick() { m_flagsPage->selectAllLetters(); }
-void TOvikMain::GridImageMouseDown(Qt::MouseButtons buttons, const QPoint &position)
-{
-    m_gridPage->Tools->mouseDown(buttons, position);
-}
-void TOvikMain::GridImageMouseMove(Qt::MouseButtons buttons, const QPoint &position)
-{
-    m_gridPage->Tools->mouseMove(buttons, position);
-}
-void TOvikMain::GridImageMouseUp(Qt::MouseButton button, const QPoint &position, Qt::KeyboardModifiers modifiers)
-{
-    m_gridPage->Tools->mouseUp(button, position, modifiers);
-}
-void TOvikMain::BtnClearAllBricksClick() { m_gridPage->clearGrid(); }
-void TOvikMain::BtnCopyGridClick() { m_gridPage->copyGridFromLevel(); }
-
 void TOvikMain::enableToolKeys()
 {
     if (m_gridPage && m_gridPage->Tools)
