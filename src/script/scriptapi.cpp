@@ -94,8 +94,8 @@ const char ApiSource[] = R"JS(
              function (value) { host.showLevel(value); });
     accessor(ovik, "selection", function () { return host.selection(); });
     Object.defineProperty(ovik, "items", { enumerable: true, value: items });
-    ovik.registerAction = function (spec) { host.registerAction(spec); };
-    ovik.registerCheck = function (spec) { host.registerCheck(spec); };
+    ovik.registerAction = function (declared) { host.registerAction(declared); };
+    ovik.registerCheck = function (declared) { host.registerCheck(declared); };
     ovik.log = function () {
         host.log(Array.prototype.map.call(arguments, text).join(" "));
     };

@@ -46,8 +46,8 @@ TScriptEngine::TScriptEngine(QObject *parent) : QObject(parent), m_engine(std::m
 {
     // No installExtensions: scripts get the language's own globals and ovik.
     m_host = new TScriptHost(this);
-    m_host->registerActionHandler = [this](const QJSValue &spec) { return registerAction(spec); };
-    m_host->registerCheckHandler = [this](const QJSValue &spec) { return registerCheck(spec); };
+    m_host->registerActionHandler = [this](const QJSValue &declared) { return registerAction(declared); };
+    m_host->registerCheckHandler = [this](const QJSValue &declared) { return registerCheck(declared); };
     m_host->logHandler = [this](const QString &line) { emit logged(line); };
     m_reset = installScriptApi(*m_engine, m_host);
     m_fileOfUrl.clear();
@@ -227,13 +227,13 @@ QList<TScriptFinding> TScriptEngine::runChecks(const TAdventure &record)
     return findings;
 }
 
-QString TScriptEngine::registerAction(const QJSValue &spec)
+QString TScriptEngine::registerAction(const QJSValue &declared)
 {
-    const QString id = spec.property(QStringLiteral("id")).toString();
-    const QJSValue text = spec.property(QStringLiteral("text"));
-    const QJSValue shortcut = spec.property(QStringLiteral("shortcut"));
-    const QJSValue run = spec.property(QStringLiteral("run"));
-    if (!spec.isObject() || !spec.property(QStringLiteral("id")).isString() || id.isEmpty())
+    const QString id = declared.property(QStringLiteral("id")).toString();
+    const QJSValue text = declared.property(QStringLiteral("text"));
+    const QJSValue shortcut = declared.property(QStringLiteral("shortcut"));
+    const QJSValue run = declared.property(QStringLiteral("run"));
+    if (!declared.isObject() || !declared.property(QStringLiteral("id")).isString() || id.isEmpty())
         return QStringLiteral("registerAction needs an id");
     if (!text.isString() || text.toString().isEmpty())
         return QStringLiteral("registerAction \"%1\" needs a text").arg(id);
@@ -256,12 +256,12 @@ QString TScriptEngine::registerAction(const QJSValue &spec)
     return {};
 }
 
-QString TScriptEngine::registerCheck(const QJSValue &spec)
+QString TScriptEngine::registerCheck(const QJSValue &declared)
 {
-    const QString id = spec.property(QStringLiteral("id")).toString();
-    const QJSValue text = spec.property(QStringLiteral("text"));
-    const QJSValue run = spec.property(QStringLiteral("run"));
-    if (!spec.isObject() || !spec.property(QStringLiteral("id")).isString() || id.isEmpty())
+    const QString id = declared.property(QStringLiteral("id")).toString();
+    const QJSValue text = declared.property(QStringLiteral("text"));
+    const QJSValue run = declared.property(QStringLiteral("run"));
+    if (!declared.isObject() || !declared.property(QStringLiteral("id")).isString() || id.isEmpty())
         return QStringLiteral("registerCheck needs an id");
     if (!run.isCallable())
         return QStringLiteral("registerCheck \"%1\" needs a run function").arg(id);

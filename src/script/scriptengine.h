@@ -100,8 +100,8 @@ private:
     template <class Call>
     TScriptRun runOnCopy(const TAdventure *record, const TScriptContext &context, const QString &fileName, Call &&call);
     QString errorText(const QJSValue &error, const QString &fallbackFile) const;
-    QString registerAction(const QJSValue &spec);
-    QString registerCheck(const QJSValue &spec);
+    QString registerAction(const QJSValue &declared);
+    QString registerCheck(const QJSValue &declared);
     QString fileShownFor(const QString &url) const;
 
     std::unique_ptr<QJSEngine> m_engine;

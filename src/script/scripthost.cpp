@@ -340,15 +340,15 @@ QJSValue TScriptHost::selection()
     return rect;
 }
 
-void TScriptHost::registerAction(const QJSValue &spec)
+void TScriptHost::registerAction(const QJSValue &declared)
 {
-    if (const QString problem = registerActionHandler ? registerActionHandler(spec) : QString(); !problem.isEmpty())
+    if (const QString problem = registerActionHandler ? registerActionHandler(declared) : QString(); !problem.isEmpty())
         qjsEngine(this)->throwError(problem);
 }
 
-void TScriptHost::registerCheck(const QJSValue &spec)
+void TScriptHost::registerCheck(const QJSValue &declared)
 {
-    if (const QString problem = registerCheckHandler ? registerCheckHandler(spec) : QString(); !problem.isEmpty())
+    if (const QString problem = registerCheckHandler ? registerCheckHandler(declared) : QString(); !problem.isEmpty())
         qjsEngine(this)->throwError(problem);
 }
 

@@ -25,8 +25,8 @@ public:
     void setSeed(quint32 seed) { m_seed = seed; }
 
     // Set by the engine: what registerAction, registerCheck and log do.
-    std::function<QString(const QJSValue &spec)> registerActionHandler;
-    std::function<QString(const QJSValue &spec)> registerCheckHandler;
+    std::function<QString(const QJSValue &declared)> registerActionHandler;
+    std::function<QString(const QJSValue &declared)> registerCheckHandler;
     std::function<void(const QString &line)> logHandler;
 
     Q_INVOKABLE bool hasAdventure() const { return m_record != nullptr; }
@@ -43,8 +43,8 @@ public:
     Q_INVOKABLE int levelOnShow() const { return m_levelOnShow; }
     Q_INVOKABLE void showLevel(const QJSValue &level);
     Q_INVOKABLE QJSValue selection();
-    Q_INVOKABLE void registerAction(const QJSValue &spec);
-    Q_INVOKABLE void registerCheck(const QJSValue &spec);
+    Q_INVOKABLE void registerAction(const QJSValue &declared);
+    Q_INVOKABLE void registerCheck(const QJSValue &declared);
     Q_INVOKABLE void log(const QString &line);
 
 private:
