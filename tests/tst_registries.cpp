@@ -42,9 +42,11 @@ public:
 };
 
 // A panel no editor has, shown only while an adventure is open.
-class TNotesPanel : public TPanel {
+// Owned by the window, as the editor's own panels are.
+class TNotesPanel : public QObject, public TPanel {
 public:
-    explicit TNotesPanel(QWidget *window) : m_dock(new QDockWidget(QStringLiteral("Notes"), window))
+    explicit TNotesPanel(QWidget *window)
+        : QObject(window), m_dock(new QDockWidget(QStringLiteral("Notes"), window))
     {
         m_dock->setObjectName(QStringLiteral("NotesDock"));
     }

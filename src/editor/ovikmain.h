@@ -3,9 +3,9 @@
 // The editor's one window: the frame (toolbar, menus, level selector, tab
 // control, saved notice, About) composed of the parts that do the work: the
 // file session, recent files, one page per tab, the tool controller and the
-// levels controller, all over the document, which alone changes the record,
-// and the editor session, which says what the editor is doing. Its controls
-// are its own: from outside, each is found by its objectName.
+// levels controller, all over the document, which alone changes the record.
+// Every handler the window names stays here, forwarding to its part, and
+// every control keeps its pointer and objectName.
 #include "adventuredocument.h"
 #include "windowmemory.h"
 #include <QDateTime>
