@@ -2,10 +2,6 @@
 #include "scriptdocument.h"
 
 #include "adventuredocument.h"
-#include "wholenumber.h"
-
-#include <algorithm>
-#include <cstring>
 
 bool applyScriptRun(TAdventureDocument &document, const TScriptRun &run, const QString &stepName)
 {
@@ -20,13 +16,6 @@ bool applyScriptRun(TAdventureDocument &document, const TScriptRun &run, const Q
             level = 0;
     step.place = {level, level > 0 ? TRecordPart::Grid : TRecordPart::Header};
     step.namesItsLevel = level == 0;
-    const TAdventure &result = *run.record;
-    const bool taken = document.edit(run.changed, step, [&](TAdventure &record) {
-        for (const ByteRange &range : run.changed)
-            std::memcpy(recordData(record) + range.offset, recordData(result) + range.offset, size_t(range.length));
-    });
-    if (taken && std::any_of(run.changed.cbegin(), run.changed.cend(),
-                             [](const ByteRange &range) { return range.overlaps(HeaderRange); }))
-        document.setTypedLevelCount(wholeNumberText(document.record().LastLevelIndex + 1));
-    return taken;
+    // The bytes it changed come over as a take from another record does.
+    return document.take(*run.record, run.changed, step);
 }
